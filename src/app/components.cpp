@@ -1,0 +1,7 @@
+#include "app/components.h"
+
+namespace app {
+
+void RegisterAllComponents() {}
+
+} // namespace app

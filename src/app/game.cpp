@@ -1,0 +1,90 @@
+#include "app/game.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/components.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_file.h"
+#include "platform/core/time.h"
+
+namespace app {
+
+using namespace platform;
+
+namespace {
+
+/// A headless run without --frames plays this long: ten seconds of game.
+constexpr int demoFrames = 600;
+
+} // namespace
+
+Game::Game(Options options) : m_options(std::move(options)) {}
+
+Game::~Game() = default;
+
+std::string Game::FirstScene() const {
+    if (!m_options.scene.empty()) return m_options.scene;
+    Json settings;
+    std::string error;
+    const auto path = DataFolder::Resolve("settings/game.json");
+    if (DataFolder::ReadJson(path, settings, error) && settings.contains("firstScene") && settings["firstScene"].is_string()) {
+        return settings["firstScene"].get<std::string>();
+    }
+    if (!error.empty()) Log::Error(error);
+    return {};
+}
+
+bool Game::Start() {
+    if (!std::filesystem::is_directory(m_options.dataDir)) {
+        std::fprintf(stderr, "platformer: the data folder '%s' does not exist\n", m_options.dataDir.c_str());
+        return false;
+    }
+    DataFolder::SetRoot(m_options.dataDir);
+    if (m_options.seed) Random::Seed(*m_options.seed);
+    RegisterAllComponents();
+    m_engine = std::make_unique<Engine>();
+
+    if (!m_options.traceFile.empty() && !m_trace.Open(m_options.traceFile, m_options.watched)) {
+        std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
+        return false;
+    }
+
+    const std::string sceneName = FirstScene();
+    if (sceneName.empty()) {
+        std::fprintf(stderr, "platformer: no scene to start in (give --scene NAME or set firstScene in data/settings/game.json)\n");
+        return false;
+    }
+    std::string error;
+    Scene* scene = SceneFile::Load(sceneName, error);
+    if (!scene) {
+        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        return false;
+    }
+    m_engine->SetActiveScene(*scene);
+    return true;
+}
+
+int Game::Run() {
+    if (!Start()) return BadInput;
+    return RunHeadless();
+}
+
+int Game::RunHeadless() {
+    const int frames = m_options.frames.value_or(demoFrames);
+    for (int frame = 0; frame < frames; ++frame) {
+        m_engine->Tick(m_options.frameSeconds);
+        m_trace.WriteFrame();
+    }
+    size_t objects = 0;
+    m_engine->ForEachObject(true, [&](GameObject&) { ++objects; });
+    std::printf("platformer: ran %d frames (%.2f s of game time) in scene '%s'; %zu objects; %zu warnings, %zu errors\n", frames,
+                Time::time(), m_engine->activeScene().name().c_str(), objects, Log::CountOf(LogLevel::Warning),
+                Log::CountOf(LogLevel::Error));
+    return Success;
+}
+
+} // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "app/trace.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+/// Exit codes of the executable.
+enum ExitCode { Success = 0, Failure = 1, BadInput = 2 };
+
+/// The whole game: the engine with its subsystems, the first scene, and the frame loop.
+class Game {
+public:
+    explicit Game(Options options);
+    ~Game();
+
+    /// Plays until the end (a window closed, or the frames of a headless run); the exit code.
+    int Run();
+
+private:
+    bool Start();
+    int RunHeadless();
+    std::string FirstScene() const;
+
+    Options m_options;
+    std::unique_ptr<platform::Engine> m_engine;
+    TraceWriter m_trace;
+};
+
+} // namespace app

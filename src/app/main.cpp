@@ -1,0 +1,19 @@
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    std::string error;
+    if (!app::ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        return app::BadInput;
+    }
+    if (options.help) {
+        std::fputs(app::HelpText().c_str(), stdout);
+        return app::Success;
+    }
+    app::Game game(std::move(options));
+    return game.Run();
+}

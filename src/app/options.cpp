@@ -1,0 +1,96 @@
+#include "app/options.h"
+
+#include <string_view>
+
+#include "platform/core/number_text.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* help = R"(platformer: a side-view platform game
+
+Usage: platformer [flags]
+
+  --headless          run without a window at a fixed frame time, then exit
+  --frames N          frames to run headless (default: the demo's length)
+  --dt SECONDS        frame time of a headless run (default 1/60)
+  --scene NAME        start in scene NAME (data/scenes/NAME.json)
+  --data DIR          read the game's data from DIR (default: data)
+  --save-dir DIR      keep the saves in DIR
+  --seed N            seed the random numbers
+  --input FILE        play the scripted input timeline in FILE
+  --trace FILE        write one JSON object per frame to FILE
+  --watch NAME        add the object NAME to the trace (repeatable)
+  --screenshot FILE   write the last frame as a PNG image
+  --help              show this text
+)";
+
+} // namespace
+
+std::string HelpText() { return help; }
+
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = std::string(flag) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--frames") {
+            int frames = 0;
+            if (!value(text)) return false;
+            if (!platform::ParseNumber(text, frames) || frames < 0) {
+                error = "--frames needs a whole number of frames, not '" + text + "'";
+                return false;
+            }
+            options.frames = frames;
+        } else if (flag == "--dt") {
+            float seconds = 0;
+            if (!value(text)) return false;
+            if (!platform::ParseNumber(text, seconds) || !(seconds >= 0.0f) || seconds > 1.0f) {
+                error = "--dt needs a frame time in seconds from 0 to 1, not '" + text + "'";
+                return false;
+            }
+            options.frameSeconds = seconds;
+        } else if (flag == "--seed") {
+            uint32_t seed = 0;
+            if (!value(text)) return false;
+            if (!platform::ParseNumber(text, seed)) {
+                error = "--seed needs a whole number, not '" + text + "'";
+                return false;
+            }
+            options.seed = seed;
+        } else if (flag == "--scene") {
+            if (!value(options.scene)) return false;
+        } else if (flag == "--data") {
+            if (!value(options.dataDir)) return false;
+        } else if (flag == "--save-dir") {
+            if (!value(options.saveDir)) return false;
+        } else if (flag == "--input") {
+            if (!value(options.inputFile)) return false;
+        } else if (flag == "--trace") {
+            if (!value(options.traceFile)) return false;
+        } else if (flag == "--watch") {
+            if (!value(text)) return false;
+            options.watched.push_back(text);
+        } else if (flag == "--screenshot") {
+            if (!value(options.screenshotFile)) return false;
+        } else {
+            error = "unknown flag '" + std::string(flag) + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace app

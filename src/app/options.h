@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What the command line asks of the `platformer` executable.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    float frameSeconds = 1.0f / 60.0f;
+    std::optional<int> frames;
+    std::string scene;
+    std::string dataDir = "data";
+    std::string saveDir;
+    std::optional<unsigned> seed;
+    std::string inputFile;
+    std::string traceFile;
+    std::vector<std::string> watched;
+    std::string screenshotFile;
+};
+
+/// Reads the arguments; false with `error` set for a wrong flag or value.
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+/// The text `--help` prints.
+std::string HelpText();
+
+} // namespace app

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/handle.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class TypeInfo;
+class Collider2D;
+class Collision2D;
+class Collider;
+class Collision;
+struct PointerEventData;
+
+/// A piece of an object: data and behaviour attached to a `GameObject`.
+///
+/// The engine calls these hooks with fixed meanings:
+/// - `Awake`: once, when the object is first active in a scene (inside its creation, before
+///   `Instantiate` returns; at a scene load every `Awake`/`OnEnable` runs before any `Start`);
+/// - `OnEnable` / `OnDisable`: when the component starts or stops taking part (object activated
+///   or deactivated, behaviour enabled or disabled, destruction);
+/// - `OnDestroy`: once, when a component that had awoken is destroyed.
+/// Frame hooks (`Start`, `Update`, ...) are the business of `Behaviour`.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    /// The registered description of this component's type.
+    const TypeInfo& typeInfo() const { return *m_type; }
+    const std::string& typeName() const;
+
+    /// Only behaviours can be switched off; every other component is always enabled.
+    virtual bool isBehaviour() const { return false; }
+    bool isDestroyed() const { return m_destroyed; }
+    const std::shared_ptr<int>& lifeToken() const { return m_life; }
+
+    template <class T>
+    T* GetComponent() const;
+    Component* GetComponent(std::string_view typeName) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class ComponentRegistry;
+
+    GameObject* m_gameObject = nullptr;
+    const TypeInfo* m_type = nullptr;
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
+    bool m_destroyed = false;
+    bool m_awoken = false;
+    /// OnEnable has run and OnDisable has not since.
+    bool m_enabledCalled = false;
+};
+
+} // namespace platform

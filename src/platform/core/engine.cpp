@@ -1,0 +1,629 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/log.h"
+#include "platform/core/registry.h"
+#include "platform/core/time.h"
+
+namespace platform {
+
+namespace {
+
+Engine* currentEngine = nullptr;
+
+/// A component takes part (OnEnable has a meaning for it) when it is enabled; only behaviours
+/// can be switched off.
+bool wantsEnabled(const Component& component) {
+    return !component.isBehaviour() || static_cast<const Behaviour&>(component).enabled();
+}
+
+} // namespace
+
+Engine::Engine() : m_persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    assert(!currentEngine && "only one engine exists at a time");
+    currentEngine = this;
+    Time::Reset();
+    m_active = &CreateScene("Untitled");
+}
+
+Engine::~Engine() {
+    UnloadAll();
+    m_modules.clear();
+    m_modulesByType.clear();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(currentEngine && "no engine exists");
+    return *currentEngine;
+}
+
+bool Engine::exists() { return currentEngine != nullptr; }
+
+// Scenes ------------------------------------------------------------------------------------
+
+Scene& Engine::activeScene() { return *m_active; }
+
+Scene& Engine::CreateScene(std::string name) {
+    m_scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    return *m_scenes.back();
+}
+
+void Engine::SetActiveScene(Scene& scene) { m_active = &scene; }
+
+std::vector<Scene*> Engine::scenes() const {
+    std::vector<Scene*> all;
+    all.reserve(m_scenes.size() + 1);
+    for (const auto& scene : m_scenes) all.push_back(scene.get());
+    all.push_back(m_persistent.get());
+    return all;
+}
+
+Scene* Engine::FindScene(std::string_view name) const {
+    for (const auto& scene : m_scenes)
+        if (scene->name() == name) return scene.get();
+    return nullptr;
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    if (&scene == m_persistent.get()) return;
+    for (GameObject* root : scene.GetRootGameObjects()) DestroyNow(*root);
+    const auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (it == m_scenes.end()) return;
+    // The scene's dead objects point at it until the graveyard is emptied.
+    for (auto& dead : m_deadObjects) dead->SetSceneRecursive(nullptr);
+    std::unique_ptr<Scene> unloaded = std::move(*it);
+    m_scenes.erase(it);
+    if (m_active == unloaded.get()) m_active = m_scenes.empty() ? &CreateScene("Untitled") : m_scenes.front().get();
+}
+
+void Engine::UnloadAll() {
+    while (!m_scenes.empty()) {
+        Scene& scene = *m_scenes.front();
+        m_active = &scene;
+        for (GameObject* root : scene.GetRootGameObjects()) DestroyNow(*root);
+        for (auto& dead : m_deadObjects) dead->SetSceneRecursive(nullptr);
+        m_scenes.erase(m_scenes.begin());
+    }
+    for (GameObject* root : m_persistent->GetRootGameObjects()) DestroyNow(*root);
+    ReleaseRoutines();
+    m_deadObjects.clear();
+    m_deadComponents.clear();
+    m_templates.Clear();
+}
+
+void Engine::MarkPersistent(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    if (&root != &object) Log::Warning("object '" + object.name + "': only a root object survives scene loads; its root '" + root.name + "' is kept");
+    Scene* from = root.scene();
+    if (!from || from == m_persistent.get()) return;
+    auto& roots = from->m_roots;
+    const auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &root; });
+    if (it == roots.end()) return;
+    std::unique_ptr<GameObject> moved = std::move(*it);
+    roots.erase(it);
+    moved->SetSceneRecursive(m_persistent.get());
+    m_persistent->m_roots.push_back(std::move(moved));
+}
+
+void Engine::AddRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>> roots) {
+    std::vector<GameObject*> added;
+    for (auto& root : roots) {
+        root->SetSceneRecursive(&scene);
+        added.push_back(root.get());
+        scene.m_roots.push_back(std::move(root));
+    }
+    // Every object is in place before the first Awake, so Awake may look anything up.
+    for (GameObject* root : added) {
+        Handle<GameObject> alive(root);
+        if (alive) Activate(*root);
+    }
+}
+
+// Frame -------------------------------------------------------------------------------------
+
+void Engine::Tick(float realSeconds) {
+    Clock& clock = Clock::get();
+    const float counted = std::clamp(realSeconds, 0.0f, clock.maximumDeltaTime);
+    clock.unscaledDeltaTime = counted;
+    clock.deltaTime = counted * clock.timeScale;
+    clock.unscaledTime += counted;
+    clock.time += clock.deltaTime;
+    ++clock.frameCount;
+
+    for (auto& module : m_modules) module->BeginFrame();
+
+    m_fixedAccumulator += clock.deltaTime;
+    // A tolerance keeps float rounding from dropping a step that is exactly due.
+    while (m_fixedAccumulator + 1e-6 >= clock.fixedDeltaTime) {
+        m_fixedAccumulator -= clock.fixedDeltaTime;
+        RunFixedStep();
+    }
+
+    RunPendingStarts();
+    for (size_t i = 0; i < m_behaviours.size(); ++i) {
+        Behaviour* behaviour = m_behaviours[i];
+        if (behaviour && behaviour->m_enabledCalled && behaviour->m_started) behaviour->Update();
+    }
+    for (size_t i = 0; i < m_behaviours.size(); ++i) {
+        Behaviour* behaviour = m_behaviours[i];
+        if (behaviour && behaviour->m_enabledCalled && behaviour->m_started) behaviour->LateUpdate();
+    }
+    RunRoutines();
+    ProcessDestruction();
+    for (auto& module : m_modules) module->EndFrame();
+    for (auto& module : m_modules) module->Draw();
+}
+
+void Engine::RunFrames(int frames, float secondsPerFrame) {
+    for (int i = 0; i < frames; ++i) Tick(secondsPerFrame);
+}
+
+void Engine::RunFixedStep() {
+    Clock& clock = Clock::get();
+    clock.inFixedStep = true;
+    RunPendingStarts();
+    for (size_t i = 0; i < m_behaviours.size(); ++i) {
+        Behaviour* behaviour = m_behaviours[i];
+        if (behaviour && behaviour->m_enabledCalled && behaviour->m_started) behaviour->FixedUpdate();
+    }
+    for (auto& module : m_modules) module->FixedStep(clock.fixedDeltaTime);
+    clock.fixedTime += clock.fixedDeltaTime;
+    clock.inFixedStep = false;
+}
+
+void Engine::QueueStart(Behaviour& behaviour) {
+    if (behaviour.m_started || behaviour.m_startQueued) return;
+    behaviour.m_startQueued = true;
+    m_pendingStarts.emplace_back(&behaviour);
+}
+
+void Engine::RunPendingStarts() {
+    // Starts may create objects whose own Start must also run before the first Update.
+    while (!m_pendingStarts.empty()) {
+        std::vector<Handle<Behaviour>> batch;
+        batch.swap(m_pendingStarts);
+        for (const auto& handle : batch) {
+            Behaviour* behaviour = handle.get();
+            if (!behaviour) continue;
+            behaviour->m_startQueued = false;
+            if (behaviour->m_started || !behaviour->m_enabledCalled) continue;
+            behaviour->m_started = true;
+            behaviour->Start();
+        }
+    }
+}
+
+// Lifecycle ---------------------------------------------------------------------------------
+
+void Engine::OnAttached(GameObject& object, Component& component) {
+    if (!object.activeInHierarchy()) return;
+    Handle<Component> alive(&component);
+    if (component.isBehaviour()) RegisterBehaviour(static_cast<Behaviour&>(component));
+    component.m_awoken = true;
+    component.Awake();
+    if (!alive || !object.activeInHierarchy()) return;
+    if (wantsEnabled(component) && !component.m_enabledCalled) {
+        component.m_enabledCalled = true;
+        component.OnEnable();
+        if (alive && component.isBehaviour()) QueueStart(static_cast<Behaviour&>(component));
+    }
+}
+
+void Engine::Activate(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    Handle<GameObject> objectAlive(&object);
+    for (size_t i = 0; i < object.m_components.size(); ++i) {
+        Component& component = *object.m_components[i];
+        if (component.isDestroyed()) continue;
+        Handle<Component> alive(&component);
+        if (!component.m_awoken) {
+            component.m_awoken = true;
+            if (component.isBehaviour()) RegisterBehaviour(static_cast<Behaviour&>(component));
+            component.Awake();
+            if (!objectAlive || !object.activeInHierarchy()) return;
+            if (!alive) continue;
+        }
+        if (wantsEnabled(component) && !component.m_enabledCalled) {
+            component.m_enabledCalled = true;
+            component.OnEnable();
+            if (!objectAlive || !object.activeInHierarchy()) return;
+            if (alive && component.isBehaviour()) QueueStart(static_cast<Behaviour&>(component));
+        }
+    }
+    for (size_t i = 0; i < object.m_transform->m_children.size(); ++i) {
+        GameObject& child = *object.m_transform->m_children[i];
+        if (!child.isDestroyed() && child.m_activeSelf) Activate(child);
+        if (!objectAlive || !object.activeInHierarchy()) return;
+    }
+}
+
+void Engine::Deactivate(GameObject& object) {
+    Handle<GameObject> objectAlive(&object);
+    StopRoutinesOf(object);
+    for (size_t i = 0; i < object.m_components.size(); ++i) {
+        Component& component = *object.m_components[i];
+        if (!component.m_enabledCalled) continue;
+        component.m_enabledCalled = false;
+        component.OnDisable();
+        if (!objectAlive) return;
+    }
+    for (size_t i = 0; i < object.m_transform->m_children.size(); ++i) {
+        GameObject& child = *object.m_transform->m_children[i];
+        if (child.m_activeSelf) Deactivate(child);
+    }
+}
+
+void Engine::OnActiveChanged(GameObject& object, bool wasActive) {
+    const bool isActive = object.activeInHierarchy();
+    if (isActive && !wasActive) Activate(object);
+    else if (!isActive && wasActive) Deactivate(object);
+}
+
+void Engine::OnParentChanged(GameObject& object, bool wasActive) { OnActiveChanged(object, wasActive); }
+
+void Engine::OnEnabledChanged(Behaviour& behaviour) {
+    if (!behaviour.m_awoken || !behaviour.gameObject().activeInHierarchy()) return;
+    if (behaviour.m_enabled && !behaviour.m_enabledCalled) {
+        behaviour.m_enabledCalled = true;
+        Handle<Component> alive(&behaviour);
+        behaviour.OnEnable();
+        if (alive) QueueStart(behaviour);
+    } else if (!behaviour.m_enabled && behaviour.m_enabledCalled) {
+        behaviour.m_enabledCalled = false;
+        behaviour.OnDisable();
+    }
+}
+
+// Destruction -------------------------------------------------------------------------------
+
+void Engine::Destroy(GameObject& object, float delaySeconds) {
+    if (object.isDestroyed()) return;
+    if (delaySeconds > 0.0f) {
+        m_delayed.push_back({Handle<GameObject>(&object), {}, Time::time() + delaySeconds});
+        return;
+    }
+    if (object.m_destroyQueued) return;
+    object.m_destroyQueued = true;
+    m_destroyQueue.emplace_back(&object);
+}
+
+void Engine::Destroy(Component& component, float delaySeconds) {
+    if (component.isDestroyed()) return;
+    if (&component == &component.gameObject().transform()) {
+        Log::Error("object '" + component.name() + "': a transform cannot be removed; destroy the object instead");
+        return;
+    }
+    if (delaySeconds > 0.0f) {
+        m_delayed.push_back({{}, Handle<Component>(&component), Time::time() + delaySeconds});
+        return;
+    }
+    m_componentDestroyQueue.emplace_back(&component);
+}
+
+void Engine::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+
+void Engine::DestroyImmediate(Component& component) {
+    if (&component == &component.gameObject().transform()) {
+        Log::Error("object '" + component.name() + "': a transform cannot be removed; destroy the object instead");
+        return;
+    }
+    DestroyNow(component);
+}
+
+void Engine::ProcessDestruction() {
+    const double now = Time::time();
+    for (auto it = m_delayed.begin(); it != m_delayed.end();) {
+        if (it->due > now + 1e-9) {
+            ++it;
+            continue;
+        }
+        if (GameObject* object = it->object.get()) m_destroyQueue.emplace_back(object);
+        if (Component* component = it->component.get()) m_componentDestroyQueue.emplace_back(component);
+        it = m_delayed.erase(it);
+    }
+    // OnDestroy may destroy more; everything asked for this frame goes this frame.
+    while (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()) {
+        std::vector<Handle<Component>> components;
+        components.swap(m_componentDestroyQueue);
+        for (const auto& handle : components)
+            if (Component* component = handle.get()) DestroyNow(*component);
+        std::vector<Handle<GameObject>> objects;
+        objects.swap(m_destroyQueue);
+        for (const auto& handle : objects)
+            if (GameObject* object = handle.get()) DestroyNow(*object);
+    }
+    CompactBehaviours();
+    if (m_routinePassDepth == 0) ReleaseRoutines();
+    m_deadComponents.clear();
+    m_deadObjects.clear();
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    if (object.isDestroyed()) return;
+    Handle<GameObject> alive(&object);
+    if (object.activeInHierarchy()) {
+        // Deactivate as a whole first: OnDisable everywhere, then OnDestroy everywhere.
+        object.m_activeSelf = false;
+        Deactivate(object);
+        if (!alive) return;
+    }
+    MarkDestroyed(object);
+    if (auto owned = Detach(object)) m_deadObjects.push_back(std::move(owned));
+}
+
+void Engine::MarkDestroyed(GameObject& object) {
+    object.m_destroyed = true;
+    // By index: OnDestroy may add components or children.
+    for (size_t i = 0; i < object.m_components.size(); ++i) {
+        Component& component = *object.m_components[i];
+        if (component.m_destroyed) continue;
+        if (component.m_awoken) component.OnDestroy();
+        Unregister(component);
+    }
+    for (size_t i = 0; i < object.m_transform->m_children.size(); ++i) {
+        GameObject& child = *object.m_transform->m_children[i];
+        if (!child.m_destroyed) MarkDestroyed(child);
+    }
+}
+
+void Engine::DestroyNow(Component& component) {
+    if (component.isDestroyed()) return;
+    GameObject& object = component.gameObject();
+    if (component.m_enabledCalled) {
+        component.m_enabledCalled = false;
+        component.OnDisable();
+    }
+    if (component.isDestroyed()) return;
+    if (component.m_awoken) component.OnDestroy();
+    Unregister(component);
+    auto& components = object.m_components;
+    const auto it = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != components.end()) {
+        m_deadComponents.push_back(std::move(*it));
+        components.erase(it);
+    }
+}
+
+void Engine::Unregister(Component& component) {
+    component.m_destroyed = true;
+    if (!component.isBehaviour()) return;
+    auto& behaviour = static_cast<Behaviour&>(component);
+    StopRoutinesOf(behaviour);
+    if (behaviour.m_slot < m_behaviours.size() && m_behaviours[behaviour.m_slot] == &behaviour) {
+        m_behaviours[behaviour.m_slot] = nullptr;
+        m_behavioursDirty = true;
+    }
+}
+
+void Engine::RegisterBehaviour(Behaviour& behaviour) {
+    behaviour.m_slot = m_behaviours.size();
+    m_behaviours.push_back(&behaviour);
+}
+
+void Engine::CompactBehaviours() {
+    if (!m_behavioursDirty) return;
+    std::erase(m_behaviours, nullptr);
+    for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
+    m_behavioursDirty = false;
+}
+
+std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
+    std::vector<std::unique_ptr<GameObject>>* owners = nullptr;
+    if (Transform* parent = object.transform().parent()) owners = &parent->m_children;
+    else if (Scene* scene = object.scene()) owners = &scene->m_roots;
+    if (!owners) return nullptr;
+    const auto it = std::find_if(owners->begin(), owners->end(), [&](const auto& o) { return o.get() == &object; });
+    if (it == owners->end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    owners->erase(it);
+    return owned;
+}
+
+// Copies ------------------------------------------------------------------------------------
+
+std::unique_ptr<GameObject> Engine::Clone(const GameObject& original) {
+    RemapTable table;
+    auto copy = std::make_unique<GameObject>(original.name);
+    CloneInto(original, *copy, table);
+    CopyFields(original, *copy, table);
+    return copy;
+}
+
+void Engine::CloneInto(const GameObject& original, GameObject& copy, RemapTable& table) {
+    table.objects[&original] = &copy;
+    table.components[&original.transform()] = &copy.transform();
+    copy.tag = original.tag;
+    copy.layer = original.layer;
+    copy.m_activeSelf = original.m_activeSelf;
+    Transform& transform = copy.transform();
+    transform.m_localPosition = original.transform().m_localPosition;
+    transform.m_localRotation = original.transform().m_localRotation;
+    transform.m_localScale = original.transform().m_localScale;
+    for (const auto& component : original.m_components) {
+        if (component->isDestroyed() || component.get() == &original.transform()) continue;
+        std::unique_ptr<Component> made = component->typeInfo().Create();
+        Component* raw = made.get();
+        raw->m_gameObject = &copy;
+        raw->m_type = &component->typeInfo();
+        copy.m_components.push_back(std::move(made));
+        table.components[component.get()] = raw;
+    }
+    for (const auto& child : original.transform().m_children) {
+        if (child->isDestroyed()) continue;
+        auto childCopy = std::make_unique<GameObject>(child->name);
+        CloneInto(*child, *childCopy, table);
+        copy.transform().AddChild(std::move(childCopy));
+    }
+}
+
+void Engine::CopyFields(const GameObject& original, GameObject& copy, const RemapTable& table) {
+    for (const auto& component : original.m_components) {
+        const auto found = table.components.find(component.get());
+        if (found == table.components.end() || found->second == &copy.transform()) continue;
+        for (const auto& field : component->typeInfo().fields()) field.Copy(*found->second, *component, table);
+    }
+    for (const auto& child : original.transform().m_children) {
+        const auto found = table.objects.find(child.get());
+        if (found != table.objects.end()) CopyFields(*child, *found->second, table);
+    }
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    const Transform& from = original.transform();
+    if (parent && !worldPositionStays) return Place(Clone(original), parent, nullptr, nullptr);
+    const Vector3 position = from.position();
+    const Quaternion rotation = from.rotation();
+    GameObject& made = Place(Clone(original), parent, &position, &rotation);
+    if (parent) made.transform().SetLocalScaleFromWorld(from.lossyScale());
+    return made;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    return Place(Clone(original), parent, &position, &rotation);
+}
+
+GameObject& Engine::Place(std::unique_ptr<GameObject> copy, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+    GameObject& made = *copy;
+    Transform& transform = made.transform();
+    if (parent) {
+        parent->AddChild(std::move(copy));
+        if (position) transform.setPosition(*position);
+        if (rotation) transform.setRotation(*rotation);
+        if (made.scene()) OnActiveChanged(made, false);
+        return made;
+    }
+    if (position) transform.setLocalPosition(*position);
+    if (rotation) transform.setLocalRotation(*rotation);
+    std::vector<std::unique_ptr<GameObject>> roots;
+    roots.push_back(std::move(copy));
+    AddRoots(activeScene(), std::move(roots));
+    return made;
+}
+
+// Routines ----------------------------------------------------------------------------------
+
+RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
+    Routine::Handle coroutine = routine.release();
+    if (!coroutine) return 0;
+    if (!owner.gameObject().activeInHierarchy() || owner.isDestroyed()) {
+        Log::Warning("object '" + owner.name() + "': a routine cannot start while the object is inactive");
+        coroutine.destroy();
+        return 0;
+    }
+    const RoutineId id = ++m_nextRoutine;
+    ++m_routinePassDepth;
+    coroutine.resume();
+    --m_routinePassDepth;
+    if (coroutine.done() || owner.isDestroyed() || !owner.gameObject().activeInHierarchy()) {
+        coroutine.destroy();
+        return id;
+    }
+    m_routines.push_back({id, coroutine, Handle<Behaviour>(&owner)});
+    return id;
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    for (auto& entry : m_routines)
+        if (entry.id == id) entry.stopped = true;
+    if (m_routinePassDepth == 0) ReleaseRoutines();
+}
+
+void Engine::StopRoutinesOf(const Behaviour& owner) {
+    for (auto& entry : m_routines)
+        if (entry.owner.get() == &owner || !entry.owner) entry.stopped = true;
+    if (m_routinePassDepth == 0) ReleaseRoutines();
+}
+
+void Engine::StopRoutinesOf(const GameObject& object) {
+    for (auto& entry : m_routines) {
+        Behaviour* owner = entry.owner.get();
+        if (!owner || &owner->gameObject() == &object) entry.stopped = true;
+    }
+    if (m_routinePassDepth == 0) ReleaseRoutines();
+}
+
+size_t Engine::routineCount() const {
+    return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(), [](const RoutineEntry& e) { return !e.stopped; }));
+}
+
+void Engine::ReleaseRoutines() {
+    for (auto& entry : m_routines)
+        if (entry.stopped) entry.coroutine.destroy();
+    std::erase_if(m_routines, [](const RoutineEntry& e) { return e.stopped; });
+}
+
+void Engine::RunRoutines() {
+    const Clock& clock = Clock::get();
+    ++m_routinePassDepth;
+    // Routines started during the pass wait for the next one.
+    const size_t count = m_routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = m_routines[i];
+        if (entry.stopped) continue;
+        Behaviour* owner = entry.owner.get();
+        if (!owner || !owner->gameObject().activeInHierarchy()) {
+            entry.stopped = true;
+            continue;
+        }
+        const RoutineWait& wait = entry.coroutine.promise().wait;
+        bool due = false;
+        switch (wait.clock) {
+            case RoutineWait::Clock::NextFrame: due = static_cast<double>(clock.frameCount) > wait.until; break;
+            case RoutineWait::Clock::GameTime: due = clock.time + 1e-9 >= wait.until; break;
+            case RoutineWait::Clock::UnscaledTime: due = clock.unscaledTime + 1e-9 >= wait.until; break;
+        }
+        if (!due) continue;
+        Routine::Handle coroutine = entry.coroutine;
+        coroutine.resume();
+        // `entry` may have moved if the routine started others; look it up again.
+        if (coroutine.done()) m_routines[i].stopped = true;
+    }
+    --m_routinePassDepth;
+    ReleaseRoutines();
+}
+
+std::vector<Component*> Engine::FindObjectsOfType(std::string_view typeName, bool includeInactive) const {
+    std::vector<Component*> found;
+    ForEachObject(includeInactive, [&](GameObject& object) {
+        for (const auto& component : object.components())
+            if (!component->isDestroyed() && component->typeInfo().isA(typeName)) found.push_back(component.get());
+    });
+    return found;
+}
+
+// Free functions ----------------------------------------------------------------------------
+
+void Destroy(GameObject* object, float delaySeconds) {
+    if (object) Engine::current().Destroy(*object, delaySeconds);
+}
+void Destroy(Component* component, float delaySeconds) {
+    if (component) Engine::current().Destroy(*component, delaySeconds);
+}
+void DestroyImmediate(GameObject* object) {
+    if (object) Engine::current().DestroyImmediate(*object);
+}
+void DestroyImmediate(Component* component) {
+    if (component) Engine::current().DestroyImmediate(*component);
+}
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) {
+        Log::Error("cannot create a copy of nothing (the template reference is empty)");
+        return nullptr;
+    }
+    return &Engine::current().Instantiate(*original, parent, worldPositionStays);
+}
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    if (!original) {
+        Log::Error("cannot create a copy of nothing (the template reference is empty)");
+        return nullptr;
+    }
+    return &Engine::current().Instantiate(*original, position, rotation, parent);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    if (object) Engine::current().MarkPersistent(*object);
+}
+
+} // namespace platform

@@ -1,0 +1,220 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/engine_module.h"
+#include "platform/core/field_codec.h"
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene.h"
+#include "platform/core/template_library.h"
+
+namespace platform {
+
+/// The world: loaded scenes, their objects, the frame loop, routines and the subsystems.
+///
+/// One engine exists at a time and is reachable as `Engine::current()`; creating one resets
+/// game time.
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& current();
+    static bool exists();
+
+    // Scenes -------------------------------------------------------------------------------
+    /// The scene new objects go to; there is always one.
+    Scene& activeScene();
+    Scene& CreateScene(std::string name);
+    void SetActiveScene(Scene& scene);
+    /// Destroys every object of the scene (with their OnDisable/OnDestroy) and drops it.
+    void UnloadScene(Scene& scene);
+    /// Loaded scenes in load order, then the scene of objects that survive scene loads.
+    std::vector<Scene*> scenes() const;
+    Scene* FindScene(std::string_view name) const;
+    /// Where objects marked to survive scene loads live.
+    Scene& persistentScene() { return *m_persistent; }
+    /// Moves the object's root to the persistent scene.
+    void MarkPersistent(GameObject& object);
+    /// Adds built roots to a scene and runs their Awake/OnEnable.
+    void AddRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>> roots);
+
+    // Frame --------------------------------------------------------------------------------
+    /// Runs one frame that lasted `realSeconds`.
+    void Tick(float realSeconds);
+    /// Runs frames of fixed length, for tests and headless runs.
+    void RunFrames(int frames, float secondsPerFrame = 1.0f / 60.0f);
+
+    // Subsystems ---------------------------------------------------------------------------
+    template <class M>
+    M& AddModule(std::unique_ptr<M> module);
+    template <class M>
+    M* module() const;
+
+    // Object life --------------------------------------------------------------------------
+    void Destroy(GameObject& object, float delaySeconds = 0.0f);
+    void Destroy(Component& component, float delaySeconds = 0.0f);
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+    /// A deep copy of `original` (a scene object or a template), awake before this returns.
+    /// Without a parent it stands where the original stands in the world; under a parent it
+    /// keeps the original's local placement unless `worldPositionStays`.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+    GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
+    /// A detached deep copy: no scene, no callbacks yet.
+    std::unique_ptr<GameObject> Clone(const GameObject& original);
+
+    TemplateLibrary& templates() { return m_templates; }
+
+    // Routines -----------------------------------------------------------------------------
+    RoutineId StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Behaviour& owner);
+    size_t routineCount() const;
+
+    // Searches (scene order) ---------------------------------------------------------------
+    /// Visits every object in scene order; inactive ones only when asked.
+    template <class F>
+    void ForEachObject(bool includeInactive, F&& visit) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    std::vector<Component*> FindObjectsOfType(std::string_view typeName, bool includeInactive = false) const;
+
+    // Called by objects and behaviours ------------------------------------------------------
+    void OnAttached(GameObject& object, Component& component);
+    void OnActiveChanged(GameObject& object, bool wasActive);
+    void OnEnabledChanged(Behaviour& behaviour);
+    void OnParentChanged(GameObject& object, bool wasActive);
+
+private:
+    struct RoutineEntry {
+        RoutineId id;
+        Routine::Handle coroutine;
+        Handle<Behaviour> owner;
+        bool stopped = false;
+    };
+    struct DelayedDestroy {
+        Handle<GameObject> object;
+        Handle<Component> component;
+        double due;
+    };
+
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void QueueStart(Behaviour& behaviour);
+    void RunPendingStarts();
+    void RunFixedStep();
+    void RunRoutines();
+    void ProcessDestruction();
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void MarkDestroyed(GameObject& object);
+    void Unregister(Component& component);
+    void RegisterBehaviour(Behaviour& behaviour);
+    void CompactBehaviours();
+    GameObject& Place(std::unique_ptr<GameObject> copy, Transform* parent, const Vector3* position, const Quaternion* rotation);
+    void StopRoutinesOf(const GameObject& object);
+    void ReleaseRoutines();
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+    void CloneInto(const GameObject& original, GameObject& copy, RemapTable& table);
+    void CopyFields(const GameObject& original, GameObject& copy, const RemapTable& table);
+    void UnloadAll();
+
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    std::unique_ptr<Scene> m_persistent;
+    Scene* m_active = nullptr;
+
+    std::vector<std::unique_ptr<EngineModule>> m_modules;
+    std::unordered_map<std::type_index, EngineModule*> m_modulesByType;
+
+    std::vector<Behaviour*> m_behaviours;
+    bool m_behavioursDirty = false;
+    std::vector<Handle<Behaviour>> m_pendingStarts;
+
+    std::vector<RoutineEntry> m_routines;
+    RoutineId m_nextRoutine = 0;
+    int m_routinePassDepth = 0;
+
+    std::vector<Handle<GameObject>> m_destroyQueue;
+    std::vector<Handle<Component>> m_componentDestroyQueue;
+    std::vector<DelayedDestroy> m_delayed;
+    std::vector<std::unique_ptr<GameObject>> m_deadObjects;
+    std::vector<std::unique_ptr<Component>> m_deadComponents;
+
+    double m_fixedAccumulator = 0.0;
+    TemplateLibrary m_templates;
+};
+
+// Free functions the game uses, acting on the current engine.
+void Destroy(GameObject* object, float delaySeconds = 0.0f);
+void Destroy(Component* component, float delaySeconds = 0.0f);
+void DestroyImmediate(GameObject* object);
+void DestroyImmediate(Component* component);
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
+void DontDestroyOnLoad(GameObject* object);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Engine::current().FindObjectsOfType<T>(includeInactive);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    auto found = Engine::current().FindObjectsOfType<T>(includeInactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+template <class M>
+M& Engine::AddModule(std::unique_ptr<M> module) {
+    M& added = *module;
+    m_modulesByType[std::type_index(typeid(M))] = module.get();
+    m_modules.push_back(std::move(module));
+    return added;
+}
+
+template <class M>
+M* Engine::module() const {
+    const auto found = m_modulesByType.find(std::type_index(typeid(M)));
+    return found == m_modulesByType.end() ? nullptr : static_cast<M*>(found->second);
+}
+
+namespace detail {
+template <class F>
+void VisitTree(const GameObject& object, bool includeInactive, F& visit) {
+    if (object.isDestroyed()) return;
+    if (!includeInactive && !object.activeInHierarchy()) return;
+    visit(const_cast<GameObject&>(object));
+    const Transform& transform = object.transform();
+    for (int i = 0; i < transform.childCount(); ++i) VisitTree(transform.GetChild(i)->gameObject(), includeInactive, visit);
+}
+} // namespace detail
+
+template <class F>
+void Engine::ForEachObject(bool includeInactive, F&& visit) const {
+    for (Scene* scene : scenes())
+        for (GameObject* root : scene->GetRootGameObjects()) detail::VisitTree(*root, includeInactive, visit);
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    ForEachObject(includeInactive, [&](GameObject& object) {
+        for (const auto& component : object.components()) {
+            if (component->isDestroyed()) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        }
+    });
+    return found;
+}
+
+} // namespace platform

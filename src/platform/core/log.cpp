@@ -1,0 +1,67 @@
+#include "platform/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+struct LogState {
+    std::vector<LogLine> lines;
+    bool echo = true;
+};
+
+LogState& state() {
+    static LogState logState;
+    return logState;
+}
+
+} // namespace
+
+const char* toString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& s = state();
+    s.lines.push_back({level, std::string(text)});
+    if (s.echo) {
+        std::fprintf(stderr, "[%s] %.*s\n", toString(level), static_cast<int>(text.size()), text.data());
+    }
+}
+
+const std::vector<LogLine>& Log::lines() { return state().lines; }
+
+std::vector<LogLine> Log::LinesSince(size_t count) {
+    const auto& all = state().lines;
+    if (count >= all.size()) return {};
+    return {all.begin() + static_cast<std::ptrdiff_t>(count), all.end()};
+}
+
+size_t Log::count() { return state().lines.size(); }
+
+size_t Log::CountOf(LogLevel level) {
+    const auto& all = state().lines;
+    return static_cast<size_t>(std::count_if(all.begin(), all.end(), [level](const LogLine& l) { return l.level == level; }));
+}
+
+bool Log::Contains(std::string_view fragment) {
+    const auto& all = state().lines;
+    return std::any_of(all.begin(), all.end(), [fragment](const LogLine& l) { return l.text.find(fragment) != std::string::npos; });
+}
+
+void Log::Clear() { state().lines.clear(); }
+
+void Log::SetEcho(bool echo) { state().echo = echo; }
+
+} // namespace platform

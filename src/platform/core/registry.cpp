@@ -1,0 +1,110 @@
+#include "platform/core/registry.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/transform.h"
+
+namespace platform {
+
+bool TypeInfo::isA(std::string_view typeName) const {
+    for (const TypeInfo* type = this; type; type = type->m_base)
+        if (type->m_name == typeName) return true;
+    return false;
+}
+
+const FieldDescriptor<Component>* TypeInfo::field(std::string_view name) const {
+    for (const auto& f : m_fields)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+namespace {
+
+struct BehaviourFields {
+    static void Reflect(Reflection<Behaviour>& r) { r.Property("enabled", &Behaviour::enabled, &Behaviour::setEnabled); }
+};
+
+std::string readableName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+} // namespace
+
+ComponentRegistry& ComponentRegistry::instance() {
+    static ComponentRegistry registry;
+    return registry;
+}
+
+ComponentRegistry::ComponentRegistry() {
+    Add(typeid(Component), "Component", nullptr);
+    TypeInfo& behaviour = Add(typeid(Behaviour), "Behaviour", Find(typeid(Component)));
+    Reflection<Behaviour> reflection;
+    BehaviourFields::Reflect(reflection);
+    for (auto& field : reflection.fields()) {
+        behaviour.m_fields.push_back({field.name,
+                                      [read = field.read](Component& owner, const Json& json, ReadContext& context) {
+                                          read(static_cast<Behaviour&>(owner), json, context);
+                                      },
+                                      [assign = field.assign](Component& to, const Component& from) {
+                                          assign(static_cast<Behaviour&>(to), static_cast<const Behaviour&>(from));
+                                      },
+                                      {}});
+    }
+    TypeInfo& transform = Add(typeid(Transform), "Transform", Find(typeid(Component)));
+    transform.m_create = [] { return std::unique_ptr<Component>(new Transform()); };
+}
+
+TypeInfo& ComponentRegistry::Add(const std::type_info& type, std::string name, const TypeInfo* base) {
+    auto info = std::make_unique<TypeInfo>();
+    info->m_name = name;
+    info->m_base = base;
+    if (base) info->m_fields = base->m_fields;
+    TypeInfo& added = *info;
+    m_byName[std::move(name)] = std::move(info);
+    m_byType[std::type_index(type)] = &added;
+    return added;
+}
+
+const TypeInfo* ComponentRegistry::Find(std::string_view name) const {
+    const auto found = m_byName.find(std::string(name));
+    return found == m_byName.end() ? nullptr : found->second.get();
+}
+
+const TypeInfo* ComponentRegistry::Find(const std::type_info& type) const {
+    const auto found = m_byType.find(std::type_index(type));
+    return found == m_byType.end() ? nullptr : found->second;
+}
+
+const TypeInfo& ComponentRegistry::Ensure(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour) {
+    if (const TypeInfo* known = Find(type)) return *known;
+    // Unregistered types (helpers inside tests) get a description under their class name,
+    // kept apart from registered names so they never shadow one.
+    TypeInfo& info = *new TypeInfo();
+    info.m_name = readableName(type);
+    info.m_base = Find(isBehaviour ? typeid(Behaviour) : typeid(Component));
+    info.m_fields = info.m_base->m_fields;
+    info.m_create = create;
+    m_unregistered.push_back(std::unique_ptr<TypeInfo>(&info));
+    m_byType[std::type_index(type)] = &info;
+    return info;
+}
+
+std::vector<std::string> ComponentRegistry::names() const {
+    std::vector<std::string> result;
+    for (const auto& [name, info] : m_byName) result.push_back(name);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour) {
+    return ComponentRegistry::instance().Ensure(type, create, isBehaviour);
+}
+
+} // namespace platform

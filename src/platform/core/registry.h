@@ -1,0 +1,183 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/field_codec.h"
+
+namespace platform {
+
+/// One designer field of a type: how to read it from data, copy it, and re-point its references.
+template <class Owner>
+struct FieldDescriptor {
+    std::string name;
+    std::function<void(Owner&, const Json&, ReadContext&)> read;
+    std::function<void(Owner&, const Owner&)> assign;
+    /// Empty for fields that hold no references.
+    std::function<void(Owner&, const RemapTable&)> remap;
+
+    /// A deep copy of the field: the value, then references into the copied hierarchy re-pointed.
+    void Copy(Owner& to, const Owner& from, const RemapTable& table) const {
+        assign(to, from);
+        if (remap) remap(to, table);
+    }
+};
+
+/// Collects the designer fields a type lists in its `static void Reflect(Reflection<T>&)`.
+template <class T>
+class Reflection {
+public:
+    /// A public member field, read and copied through its `FieldCodec`.
+    template <class C, class V>
+        requires std::is_base_of_v<C, T>
+    Reflection& Field(std::string name, V C::*member) {
+        FieldDescriptor<T> field{std::move(name),
+                                 [member](T& owner, const Json& json, ReadContext& context) { ReadField(json, owner.*member, context); },
+                                 [member](T& to, const T& from) { to.*member = from.*member; },
+                                 {}};
+        if constexpr (HasRemap<V>) field.remap = [member](T& owner, const RemapTable& table) { FieldCodec<V>::Remap(owner.*member, table); };
+        m_fields.push_back(std::move(field));
+        return *this;
+    }
+
+    /// A value reached through accessors, for fields whose change must run code.
+    template <class V>
+    Reflection& Property(std::string name, V (T::*getter)() const, void (T::*setter)(V)) {
+        m_fields.push_back({std::move(name),
+                            [getter, setter](T& owner, const Json& json, ReadContext& context) {
+                                std::remove_cvref_t<V> value = (owner.*getter)();
+                                ReadField(json, value, context);
+                                if (!context.failed()) (owner.*setter)(value);
+                            },
+                            [getter, setter](T& to, const T& from) { (to.*setter)((from.*getter)()); },
+                            {}});
+        return *this;
+    }
+
+    std::vector<FieldDescriptor<T>>& fields() { return m_fields; }
+
+private:
+    std::vector<FieldDescriptor<T>> m_fields;
+};
+
+template <class T>
+concept Reflected = requires(Reflection<T>& reflection) { T::Reflect(reflection); };
+
+/// The fields of a plain record type, described once.
+template <Reflected T>
+const std::vector<FieldDescriptor<T>>& recordFields() {
+    static const std::vector<FieldDescriptor<T>> fields = [] {
+        Reflection<T> reflection;
+        T::Reflect(reflection);
+        return std::move(reflection.fields());
+    }();
+    return fields;
+}
+
+/// Reads the listed fields of `json` into `owner`; an unknown field is an error.
+template <class Owner>
+void ReadFields(const Json& json, Owner& owner, const std::vector<FieldDescriptor<Owner>>& fields, ReadContext& context,
+                std::initializer_list<std::string_view> ignored = {}) {
+    if (!json.is_object()) {
+        context.Fail("expected an object with fields, got " + describeJson(json));
+        return;
+    }
+    for (auto it = json.begin(); it != json.end() && !context.failed(); ++it) {
+        if (std::find(ignored.begin(), ignored.end(), it.key()) != ignored.end()) continue;
+        ReadContext::Scope scope(context, it.key());
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == it.key(); });
+        if (field == fields.end()) {
+            context.Fail("unknown field");
+            return;
+        }
+        field->read(owner, it.value(), context);
+    }
+}
+
+/// Designer records (catalogue entries, parallel-list entries) are read field by field.
+template <Reflected V>
+struct FieldCodec<V> {
+    static void Read(const Json& json, V& value, ReadContext& context) { ReadFields(json, value, recordFields<V>(), context); }
+    static void Remap(V& value, const RemapTable& table) {
+        for (const auto& field : recordFields<V>())
+            if (field.remap) field.remap(value, table);
+    }
+};
+
+/// The registered description of a component type.
+class TypeInfo {
+public:
+    const std::string& name() const { return m_name; }
+    const TypeInfo* base() const { return m_base; }
+    /// This type is `typeName` or derives from it.
+    bool isA(std::string_view typeName) const;
+    bool isAbstract() const { return !m_create; }
+    const std::vector<FieldDescriptor<Component>>& fields() const { return m_fields; }
+    const FieldDescriptor<Component>* field(std::string_view name) const;
+    std::unique_ptr<Component> Create() const { return m_create ? m_create() : nullptr; }
+
+private:
+    friend class ComponentRegistry;
+    std::string m_name;
+    const TypeInfo* m_base = nullptr;
+    std::function<std::unique_ptr<Component>()> m_create;
+    std::vector<FieldDescriptor<Component>> m_fields;
+};
+
+/// Every component type the data may name, with its fields, registered once at start-up.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& instance();
+
+    /// Registers `T` under `name`, deriving from the registered type `Base`.
+    template <class T, class Base>
+    const TypeInfo& Register(std::string name);
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(const std::type_info& type) const;
+    /// The description for a C++ type, registering a field-less one for unregistered types.
+    const TypeInfo& Ensure(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour);
+    /// The names of every registered type, sorted, for error messages.
+    std::vector<std::string> names() const;
+
+private:
+    ComponentRegistry();
+    TypeInfo& Add(const std::type_info& type, std::string name, const TypeInfo* base);
+
+    std::unordered_map<std::string, std::unique_ptr<TypeInfo>> m_byName;
+    std::unordered_map<std::type_index, TypeInfo*> m_byType;
+    std::vector<std::unique_ptr<TypeInfo>> m_unregistered;
+};
+
+template <class T, class Base>
+const TypeInfo& ComponentRegistry::Register(std::string name) {
+    static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Component, Base>);
+    if (const TypeInfo* known = Find(typeid(T)); known && Find(known->name()) == known) return *known;
+    const TypeInfo* base = Find(typeid(Base));
+    TypeInfo& info = Add(typeid(T), std::move(name), base);
+    if constexpr (!std::is_abstract_v<T>) info.m_create = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (Reflected<T>) {
+        Reflection<T> reflection;
+        T::Reflect(reflection);
+        for (auto& field : reflection.fields()) {
+            FieldDescriptor<Component> erased{
+                field.name,
+                [read = field.read](Component& owner, const Json& json, ReadContext& context) { read(static_cast<T&>(owner), json, context); },
+                [assign = field.assign](Component& to, const Component& from) { assign(static_cast<T&>(to), static_cast<const T&>(from)); },
+                {}};
+            if (field.remap)
+                erased.remap = [remap = field.remap](Component& owner, const RemapTable& table) { remap(static_cast<T&>(owner), table); };
+            info.m_fields.push_back(std::move(erased));
+        }
+    }
+    return info;
+}
+
+} // namespace platform

@@ -1,0 +1,261 @@
+#include "platform/core/scene_file.h"
+
+#include <filesystem>
+
+#include "platform/core/data_folder.h"
+#include "platform/core/engine.h"
+#include "platform/core/layers.h"
+#include "platform/core/registry.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view objectKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "template", "components", "children"};
+
+bool isObjectKey(std::string_view key) {
+    for (auto known : objectKeys)
+        if (known == key) return true;
+    return false;
+}
+
+/// Builds one file's objects and binds its references once they all exist.
+class Builder final : public ReferenceResolver {
+public:
+    explicit Builder(std::string_view file) : m_file(file) {}
+
+    bool BuildAll(const Json& document, std::vector<std::unique_ptr<GameObject>>& roots) {
+        if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
+            return Fail(m_file + ": expected an object with a list \"objects\"");
+        }
+        for (auto it = document.begin(); it != document.end(); ++it) {
+            if (it.key() != "objects") return Fail(m_file + ": unknown key '" + it.key() + "'");
+        }
+        const Json& objects = document["objects"];
+        for (size_t i = 0; i < objects.size(); ++i) {
+            auto object = BuildObject(objects[i], "", "objects[" + std::to_string(i) + "]");
+            if (!object) return false;
+            m_tops.push_back(object.get());
+            roots.push_back(std::move(object));
+        }
+        return BindReferences();
+    }
+
+    const std::string& error() const { return m_error; }
+
+    void Defer(std::string path, std::function<std::string(GameObject&)> bind, std::string location) override {
+        m_pending.push_back({std::move(path), std::move(bind), std::move(location)});
+    }
+
+    GameObject* Template(std::string_view name, std::string& error) override {
+        return Engine::current().templates().Get(name, error);
+    }
+
+private:
+    struct Pending {
+        std::string path;
+        std::function<std::string(GameObject&)> bind;
+        std::string location;
+    };
+
+    bool Fail(std::string message) {
+        if (m_error.empty()) m_error = std::move(message);
+        return false;
+    }
+
+    std::string ObjectLocation(const std::string& path) const { return m_file + ": object '" + path + "'"; }
+
+    std::unique_ptr<GameObject> BuildObject(const Json& json, const std::string& parentPath, const std::string& fallbackName) {
+        if (!json.is_object()) {
+            Fail(m_file + ": " + (parentPath.empty() ? "" : "object '" + parentPath + "', ") + fallbackName +
+                 ": expected an object, got " + describeJson(json));
+            return nullptr;
+        }
+        std::string name = json.contains("name") && json["name"].is_string() ? json["name"].get<std::string>() : std::string();
+        std::unique_ptr<GameObject> object;
+        if (json.contains("template")) {
+            object = FromTemplate(json["template"], parentPath.empty() ? name : parentPath + "/" + name);
+            if (!object) return nullptr;
+            if (name.empty()) name = object->name;
+        } else {
+            object = std::make_unique<GameObject>(name.empty() ? "GameObject" : name);
+        }
+        object->name = name.empty() ? object->name : name;
+        const std::string path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
+        const std::string location = ObjectLocation(path);
+
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            if (!isObjectKey(it.key())) {
+                Fail(location + ": unknown key '" + it.key() + "'");
+                return nullptr;
+            }
+        }
+        if (!ReadObjectProperties(json, *object, location)) return nullptr;
+        if (json.contains("components") && !ReadComponents(json["components"], *object, location)) return nullptr;
+        if (json.contains("children")) {
+            const Json& children = json["children"];
+            if (!children.is_array()) {
+                Fail(location + ": \"children\" must be a list");
+                return nullptr;
+            }
+            for (size_t i = 0; i < children.size(); ++i) {
+                auto child = BuildObject(children[i], path, "children[" + std::to_string(i) + "]");
+                if (!child) return nullptr;
+                object->transform().AddChild(std::move(child));
+            }
+        }
+        return object;
+    }
+
+    std::unique_ptr<GameObject> FromTemplate(const Json& nameJson, const std::string& path) {
+        if (!nameJson.is_string()) {
+            Fail(ObjectLocation(path) + ": \"template\" must be a template name");
+            return nullptr;
+        }
+        std::string error;
+        GameObject* original = Template(nameJson.get<std::string>(), error);
+        if (!original) {
+            Fail(ObjectLocation(path) + ": " + error);
+            return nullptr;
+        }
+        return Engine::current().Clone(*original);
+    }
+
+    bool ReadObjectProperties(const Json& json, GameObject& object, const std::string& location) {
+        ReadContext context(nullptr, location);
+        if (json.contains("tag")) {
+            ReadContext::Scope scope(context, "tag");
+            ReadField(json["tag"], object.tag, context);
+        }
+        if (json.contains("layer") && !context.failed()) {
+            ReadContext::Scope scope(context, "layer");
+            const Json& layer = json["layer"];
+            if (layer.is_string()) {
+                const int number = Layers::NameToLayer(layer.get<std::string>());
+                if (number < 0) context.Fail("no layer is named \"" + layer.get<std::string>() + "\"");
+                else object.layer = number;
+            } else {
+                ReadField(layer, object.layer, context);
+                if (!context.failed() && (object.layer < 0 || object.layer >= Layers::count)) context.Fail("layer numbers go from 0 to 31");
+            }
+        }
+        if (json.contains("active") && !context.failed()) {
+            ReadContext::Scope scope(context, "active");
+            bool active = true;
+            ReadField(json["active"], active, context);
+            object.SetActive(active);
+        }
+        Transform& transform = object.transform();
+        if (json.contains("position") && !context.failed()) {
+            ReadContext::Scope scope(context, "position");
+            Vector3 position = transform.localPosition();
+            ReadField(json["position"], position, context);
+            transform.setLocalPosition(position);
+        }
+        if (json.contains("rotation") && !context.failed()) {
+            ReadContext::Scope scope(context, "rotation");
+            Quaternion rotation = transform.localRotation();
+            ReadField(json["rotation"], rotation, context);
+            transform.setLocalRotation(rotation);
+        }
+        if (json.contains("scale") && !context.failed()) {
+            ReadContext::Scope scope(context, "scale");
+            Vector3 scale = transform.localScale();
+            if (json["scale"].is_array() && json["scale"].size() == 2) scale.z = 1.0f;
+            ReadField(json["scale"], scale, context);
+            transform.setLocalScale(scale);
+        }
+        if (context.failed()) return Fail(context.error());
+        return true;
+    }
+
+    bool ReadComponents(const Json& list, GameObject& object, const std::string& location) {
+        if (!list.is_array()) return Fail(location + ": \"components\" must be a list");
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Json& entry = list[i];
+            const std::string entryLocation = location + ", components[" + std::to_string(i) + "]";
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+                return Fail(entryLocation + ": expected an object with a \"type\"");
+            }
+            const std::string typeName = entry["type"].get<std::string>();
+            const TypeInfo* type = ComponentRegistry::instance().Find(typeName);
+            const std::string componentLocation = location + ", component '" + typeName + "'";
+            if (!type) return Fail(componentLocation + ": unknown component type");
+            if (typeName == "Transform") return Fail(componentLocation + ": a transform is set with \"position\", \"rotation\" and \"scale\"");
+            if (type->isAbstract()) return Fail(componentLocation + ": an abstract type cannot be created");
+
+            // A template instance may already carry the component: the entry then overrides fields.
+            Component* component = nullptr;
+            for (const auto& existing : object.components()) {
+                if (&existing->typeInfo() == type) {
+                    component = existing.get();
+                    break;
+                }
+            }
+            if (!component) component = object.AddComponent(typeName);
+            ReadContext context(this, componentLocation);
+            ReadFields(entry, *component, type->fields(), context, {"type"});
+            if (context.failed()) return Fail(context.error());
+        }
+        return true;
+    }
+
+    GameObject* FindByPath(std::string_view path) const {
+        const auto slash = path.find('/');
+        const std::string_view top = path.substr(0, slash);
+        for (GameObject* candidate : m_tops) {
+            if (candidate->name != top) continue;
+            if (slash == std::string_view::npos) return candidate;
+            if (Transform* found = candidate->transform().Find(path.substr(slash + 1))) return &found->gameObject();
+        }
+        return nullptr;
+    }
+
+    bool BindReferences() {
+        for (const Pending& pending : m_pending) {
+            GameObject* target = FindByPath(pending.path);
+            if (!target) return Fail(pending.location + ": no object at path '" + pending.path + "'");
+            const std::string problem = pending.bind(*target);
+            if (!problem.empty()) return Fail(pending.location + ": '" + pending.path + "': " + problem);
+        }
+        return true;
+    }
+
+    std::string m_file;
+    std::string m_error;
+    std::vector<GameObject*> m_tops;
+    std::vector<Pending> m_pending;
+};
+
+} // namespace
+
+bool SceneFile::Build(const Json& document, std::string_view fileLabel, std::vector<std::unique_ptr<GameObject>>& roots, std::string& error) {
+    Builder builder(fileLabel);
+    std::vector<std::unique_ptr<GameObject>> built;
+    if (!builder.BuildAll(document, built)) {
+        error = builder.error();
+        return false;
+    }
+    for (auto& root : built) roots.push_back(std::move(root));
+    return true;
+}
+
+std::string SceneFile::PathOf(std::string_view sceneName) { return DataFolder::Resolve("scenes/" + std::string(sceneName) + ".json").string(); }
+
+Scene* SceneFile::Load(std::string_view sceneName, std::string& error) {
+    const std::string path = PathOf(sceneName);
+    if (!std::filesystem::exists(path)) {
+        error = "scene '" + std::string(sceneName) + "' not found (" + path + ")";
+        return nullptr;
+    }
+    Json document;
+    if (!DataFolder::ReadJson(path, document, error)) return nullptr;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    if (!Build(document, path, roots, error)) return nullptr;
+    Engine& engine = Engine::current();
+    Scene& scene = engine.CreateScene(std::string(sceneName));
+    engine.AddRoots(scene, std::move(roots));
+    return &scene;
+}
+
+} // namespace platform
