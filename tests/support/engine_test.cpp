@@ -5,6 +5,7 @@
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "support/probe.h"
 
 namespace testing_support {
 
@@ -15,6 +16,8 @@ EngineTest::EngineTest() {
     platform::Random::Seed(1);
     platform::DataFolder::SetRoot(PLATFORMER_FIXTURES_DIR);
     app::RegisterAllComponents();
+    RegisterProbe();
+    ProbeEvents().clear();
     engine = std::make_unique<platform::Engine>();
 }
 

@@ -1,0 +1,84 @@
+#include "platform/core/engine.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/layers.h"
+#include "platform/core/scene_file.h"
+#include "support/engine_test.h"
+#include "support/probe.h"
+
+namespace {
+
+using namespace platform;
+
+class SceneFileTest : public testing_support::EngineTest {
+protected:
+    /// Builds `text` as the file "level.json"; answers the error, empty on success.
+    std::string BuildError(const std::string& text) {
+        Json document;
+        std::string error;
+        if (!ParseJson(text, "level.json", document, error)) return error;
+        std::vector<std::unique_ptr<GameObject>> roots;
+        if (SceneFile::Build(document, "level.json", roots, error)) return {};
+        EXPECT_TRUE(roots.empty()) << "a bad file builds nothing";
+        return error;
+    }
+};
+
+struct BadData {
+    const char* what;
+    const char* text;
+    const char* error;
+};
+
+TEST_F(SceneFileTest, BadDataGivesOneErrorNamingFileObjectComponentAndField) {
+    const BadData cases[] = {
+        {"unknown component", R"({"objects": [{"name": "P", "components": [{"type": "Nope"}]}]})",
+         "level.json: object 'P', component 'Nope': unknown component type"},
+        {"unknown field", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "jumpForce": 1}]}]})",
+         "level.json: object 'P', component 'Probe', field 'jumpForce': unknown field"},
+        {"wrong type", R"({"objects": [{"name": "P", "children": [{"name": "C", "components": [{"type": "Probe", "count": "x"}]}]}]})",
+         "level.json: object 'P/C', component 'Probe', field 'count': expected a whole number, got \"x\""},
+        {"wrong element type", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "numbers": [1, true]}]}]})",
+         "level.json: object 'P', component 'Probe', field 'numbers[1]': expected a whole number, got true"},
+        {"dangling reference", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "target": "Q/R"}]}]})",
+         "level.json: object 'P', component 'Probe', field 'target': no object at path 'Q/R'"},
+        {"reference of the wrong type", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "partner": "Q"}]}, {"name": "Q"}]})",
+         "level.json: object 'P', component 'Probe', field 'partner': 'Q': the object has no component of the field's type"},
+        {"missing template", R"({"objects": [{"name": "P", "template": "Nope"}]})", "level.json: object 'P': template 'Nope' not found"},
+        {"unknown object key", R"({"objects": [{"name": "P", "colour": 1}]})", "level.json: object 'P': unknown key 'colour'"},
+        {"unknown layer", R"({"objects": [{"name": "P", "layer": "Lava"}]})", "level.json: object 'P', field 'layer': no layer is named \"Lava\""},
+        {"syntax error", "{\"objects\": [\n  {\"name\": \"P\",}\n]}", "level.json: syntax error at line 2, column 16"},
+        {"no object list", R"({"things": []})", "level.json: expected an object with a list \"objects\""},
+    };
+    for (const BadData& bad : cases) {
+        const std::string error = BuildError(bad.text);
+        EXPECT_EQ(error.rfind(bad.error, 0), 0u) << bad.what << ": " << error;
+    }
+}
+
+TEST_F(SceneFileTest, ReadsObjectPropertiesAndFieldsWithDefaultsForTheRest) {
+    Json document;
+    std::string error;
+    ASSERT_TRUE(ParseJson(R"({"objects": [{"name": "P", "tag": "Player", "layer": 8, "active": false, "position": [1, 2],
+        "rotation": 45, "scale": [-1, 2], "components": [{"type": "Probe", "speed": 2.5, "enabled": false}]}]})", "x", document, error));
+    std::vector<std::unique_ptr<GameObject>> roots;
+    ASSERT_TRUE(SceneFile::Build(document, "x", roots, error)) << error;
+    GameObject& p = *roots.front();
+    EXPECT_EQ(p.tag, "Player");
+    EXPECT_EQ(Layers::LayerToName(p.layer), "Ground");
+    EXPECT_FALSE(p.activeSelf());
+    EXPECT_EQ(p.transform().localPosition(), Vector3(1, 2, 0));
+    EXPECT_NEAR(p.transform().localEulerAngles().z, 45.0f, 1e-3f);
+    EXPECT_EQ(p.transform().localScale(), Vector3(-1, 2, 1));
+    auto* probe = p.GetComponent<testing_support::Probe>();
+    EXPECT_FLOAT_EQ(probe->speed, 2.5f);
+    EXPECT_EQ(probe->count, 0) << "unlisted fields keep their defaults";
+    EXPECT_FALSE(probe->enabled());
+}
+
+TEST_F(SceneFileTest, MissingSceneNamesIt) {
+    std::string error;
+    EXPECT_EQ(SceneFile::Load("Atlantis", error), nullptr);
+    EXPECT_NE(error.find("scene 'Atlantis' not found"), std::string::npos) << error;
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#include "support/run_executable.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <sys/wait.h>
+
+namespace testing_support {
+
+RunResult RunPlatformer(const std::string& arguments) {
+    RunResult result;
+    const std::string command = std::string(PLATFORMER_EXECUTABLE) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string MakeTempFolder(const std::string& stem) {
+    std::random_device random;
+    const auto path = std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(random()));
+    std::filesystem::create_directories(path);
+    return path.string();
+}
+
+} // namespace testing_support

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+/// What one run of the `platformer` executable did.
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // standard output and standard error together
+};
+
+/// Runs the built executable with `arguments` (already shell-quoted where needed).
+RunResult RunPlatformer(const std::string& arguments);
+
+/// A fresh empty folder under the system's temporary folder.
+std::string MakeTempFolder(const std::string& stem);
+
+} // namespace testing_support
