@@ -7,6 +7,8 @@
 
 using TarnEnumerations::PlayerStatesEnum;
 
+static_assert(platform::EnumNames<PlayerStatesEnum>::names.size() == PlayerStates::stateCount);
+
 namespace {
 
 struct Table {
