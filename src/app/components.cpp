@@ -1,7 +1,9 @@
 #include "app/components.h"
 
+#include "platform/audio/audio_components.h"
+
 namespace app {
 
-void RegisterAllComponents() {}
+void RegisterAllComponents() { platform::RegisterAudioComponents(); }
 
 } // namespace app
