@@ -8,7 +8,7 @@
 
 #include "platform/store/key_value_store.h"
 #include "platform/store/sqlite_database.h"
-#include "platform/store/text_hash.h"
+#include "platform/core/text_hash.h"
 
 namespace platform {
 
