@@ -27,6 +27,9 @@ struct GameSettings {
     /// The asset the settings are read from.
     static constexpr std::string_view assetName = "settings/game";
 
+    /// The settings file of the data folder in use, for messages.
+    static std::string FilePath();
+
     /// The settings of the data folder in use (cached with the asset); defaults, after one
     /// error line, when the file is missing or bad.
     static GameSettings Load();
