@@ -1,7 +1,9 @@
 #include "app/components.h"
 
+#include "platform/device/device_components.h"
+
 namespace app {
 
-void RegisterAllComponents() {}
+void RegisterAllComponents() { platform::RegisterDeviceComponents(); }
 
 } // namespace app

@@ -27,7 +27,6 @@ public:
 private:
     bool Start();
     int RunHeadless();
-    std::string FirstScene() const;
 
     Options m_options;
     std::unique_ptr<platform::Engine> m_engine;

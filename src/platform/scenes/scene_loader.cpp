@@ -18,8 +18,6 @@ namespace {
 constexpr float readShare = 0.1f;
 constexpr float buildShare = 0.8f;
 
-constexpr const char* currentStays = "; the current scene stays";
-
 } // namespace
 
 SceneLoader::SceneLoader() : m_settings(GameSettings::Load()) {}
@@ -32,18 +30,18 @@ SceneLoader& SceneLoader::current() {
 
 bool SceneLoader::CheckName(std::string_view name) const {
     if (name.empty()) {
-        Log::Error(std::string("a scene without a name cannot be loaded") + currentStays);
+        Log::Error("a scene without a name cannot be loaded" + currentStays());
         return false;
     }
     const auto& scenes = m_settings.scenes;
     if (!scenes.empty() && std::find(scenes.begin(), scenes.end(), name) == scenes.end()) {
-        Log::Error("scene '" + std::string(name) + "' is not one of the game's scenes (\"scenes\" in " + GameSettings::FilePath() + ")" + currentStays);
+        Log::Error("scene '" + std::string(name) + "' is not one of the game's scenes (\"scenes\" in " + GameSettings::FilePath() + ")" + currentStays());
         return false;
     }
     const std::string path = SceneFile::PathOf(name);
     std::error_code failure;
     if (!std::filesystem::is_regular_file(path, failure)) {
-        Log::Error("scene '" + std::string(name) + "' not found (" + path + ")" + currentStays);
+        Log::Error("scene '" + std::string(name) + "' not found (" + path + ")" + currentStays());
         return false;
     }
     return true;
@@ -52,7 +50,7 @@ bool SceneLoader::CheckName(std::string_view name) const {
 bool SceneLoader::Read(std::string_view name, Json& document) const {
     std::string error;
     if (DataFolder::ReadJson(SceneFile::PathOf(name), document, error)) return true;
-    Log::Error(error + currentStays);
+    Log::Error(error + currentStays());
     return false;
 }
 
@@ -62,7 +60,7 @@ bool SceneLoader::Load(std::string_view name) {
     std::vector<std::unique_ptr<GameObject>> roots;
     std::string error;
     if (!SceneFile::Build(document, SceneFile::PathOf(name), roots, error)) {
-        Log::Error(error + currentStays);
+        Log::Error(error + currentStays());
         return false;
     }
     Activate(std::string(name), std::move(roots));
@@ -98,7 +96,7 @@ void SceneLoader::Advance(SceneLoadOperation& operation) {
             SceneBuilder& builder = *operation.m_builder;
             std::string error;
             if (!builder.BuildNext(SceneManager::topObjectsPerFrame, error)) {
-                Log::Error(error + currentStays);
+                Log::Error(error + currentStays());
                 return Finish(operation, false);
             }
             operation.m_progress = readShare + buildShare * static_cast<float>(builder.builtCount()) / static_cast<float>(builder.objectCount());
@@ -109,7 +107,7 @@ void SceneLoader::Advance(SceneLoadOperation& operation) {
             std::vector<std::unique_ptr<GameObject>> roots;
             std::string error;
             if (!operation.m_builder->Finish(roots, error)) {
-                Log::Error(error + currentStays);
+                Log::Error(error + currentStays());
                 return Finish(operation, false);
             }
             Activate(operation.m_sceneName, std::move(roots));
@@ -120,7 +118,10 @@ void SceneLoader::Advance(SceneLoadOperation& operation) {
     }
 }
 
+std::string SceneLoader::currentStays() const { return m_anyLoaded ? "; the current scene stays" : ""; }
+
 void SceneLoader::Activate(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots) {
+    m_anyLoaded = true;
     Engine& engine = Engine::current();
     const std::string previous = engine.activeScene().name();
     Scene& next = engine.CreateScene(name);

@@ -41,8 +41,11 @@ private:
     void Advance(SceneLoadOperation& operation);
     void Activate(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots);
     void Finish(SceneLoadOperation& operation, bool succeeded);
+    /// The end of an error line about a load that did not happen.
+    std::string currentStays() const;
 
     GameSettings m_settings;
+    bool m_anyLoaded = false;
     std::deque<std::shared_ptr<SceneLoadOperation>> m_loads;
 };
 
