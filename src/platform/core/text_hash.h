@@ -12,7 +12,9 @@ namespace platform {
 /// without building a string first.
 struct TextHash {
     using is_transparent = void;
-    size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    // Deliberately not noexcept: the standard library then keeps each key's hash in its node,
+    // as it does for std::hash<std::string>, and compares hashes before texts when searching.
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
 /// A map from text keys, searchable by `std::string_view`.
