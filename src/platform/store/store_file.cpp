@@ -66,6 +66,20 @@ bool moveAside(const std::filesystem::path& path, const std::filesystem::path& t
     return true;
 }
 
+/// A name beside the file, stamped with the time, that no earlier damaged file has taken.
+std::filesystem::path damagedName(const std::filesystem::path& path) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path.stem().string() + ".damaged-" + stamp;
+    const std::string extension = path.extension().string();
+    std::filesystem::path target = path.parent_path() / (base + extension);
+    for (int copy = 2; taken(target); ++copy) target = path.parent_path() / (base + "-" + std::to_string(copy) + extension);
+    return target;
+}
+
 const char* const memoryOnly = "; this run keeps its saves in memory only";
 
 } // namespace
@@ -84,7 +98,7 @@ std::unique_ptr<StoreFile> StoreFile::Open(const std::filesystem::path& path, st
         Log::Error(where + " cannot be used (" + attempt.reason + ")" + memoryOnly);
         return nullptr;
     }
-    const auto target = DamagedName(path);
+    const auto target = damagedName(path);
     std::string error;
     if (!moveAside(path, target, error)) {
         Log::Error(where + " is damaged (" + attempt.reason + ") and " + error + memoryOnly);
@@ -125,7 +139,10 @@ StoreFile::Attempt StoreFile::TryOpen(const std::filesystem::path& path, std::ve
     std::string reason;
     if ((result = file->PrepareSchema(damaged, reason)) != SQLITE_OK) return failure(result);
     if (damaged) return {nullptr, Trouble::Damaged, reason};
-    if ((result = file->PrepareStatements()) != SQLITE_OK) return failure(result);
+    if ((result = file->PrepareStatements()) != SQLITE_OK) {
+        if ((result & 0xff) == SQLITE_ERROR) return {nullptr, Trouble::Damaged, "its table of entries is missing or not a store's"};
+        return failure(result);
+    }
     size_t skipped = 0;
     if ((result = file->ReadEntries(entries, skipped)) != SQLITE_OK) {
         entries.clear();
@@ -213,19 +230,6 @@ int StoreFile::Put(const std::string& key, const KeyValueStore::Value& value) {
 int StoreFile::Remove(const std::string& key) {
     m_remove.BindText(1, key);
     return m_remove.Run();
-}
-
-std::filesystem::path StoreFile::DamagedName(const std::filesystem::path& path) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path.stem().string() + ".damaged-" + stamp;
-    const std::string extension = path.extension().string();
-    std::filesystem::path target = path.parent_path() / (base + extension);
-    for (int copy = 2; taken(target); ++copy) target = path.parent_path() / (base + "-" + std::to_string(copy) + extension);
-    return target;
 }
 
 } // namespace platform

@@ -20,8 +20,8 @@ using StoreChanges = TextMap<std::optional<KeyValueStore::Value>>;
 class StoreFile {
 public:
     /// Opens the file at `path`, creating it readable by its owner only when missing, and reads
-    /// every entry into `entries`. A damaged or unreadable file is moved aside with one error
-    /// line and a new one is started. nullptr, after one error line, when no file can be used.
+    /// every entry into `entries`. A damaged or unreadable file is moved aside, under a name such
+    /// as `store.damaged-20260102-153000.sqlite3`, with one error line, and a new one is started. nullptr, after one error line, when no file can be used.
     static std::unique_ptr<StoreFile> Open(const std::filesystem::path& path, std::vector<KeyValueStore::Entry>& entries);
 
     /// Applies `changes` in one transaction, after removing every entry when `clearFirst`;
@@ -29,9 +29,6 @@ public:
     bool Write(bool clearFirst, const StoreChanges& changes, std::string& error);
 
     const std::filesystem::path& path() const { return m_path; }
-
-    /// The name a damaged file is moved to: `store.damaged-20260102-153000.sqlite3` beside it.
-    static std::filesystem::path DamagedName(const std::filesystem::path& path);
 
 private:
     struct Attempt;

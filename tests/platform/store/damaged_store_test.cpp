@@ -99,17 +99,33 @@ TEST_F(DamagedStoreNamingTest, ASecondDamagedFileNeverReplacesTheFirst) {
     EXPECT_NE(contentsOf(moved[0]), contentsOf(moved[1]));
 }
 
-TEST_F(DamagedStoreNamingTest, ADatabaseOfSomethingElseIsNotTakenOver) {
-    {
-        SqliteDatabase other;
-        std::string error;
-        ASSERT_TRUE(CreateOwnerOnlyFile(storeFile(), error));
-        ASSERT_EQ(other.Open(storeFile()), SQLITE_OK);
-        ASSERT_EQ(other.Execute("CREATE TABLE photos (id INTEGER)"), SQLITE_OK);
+TEST_F(DamagedStoreNamingTest, ADatabaseThatIsNoStoreIsNotTakenOver) {
+    struct Case {
+        const char* sql;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"CREATE TABLE photos (id INTEGER)", "it is a database of something else"},
+        {"PRAGMA user_version = 1", "its table of entries is missing"},
+        {"PRAGMA user_version = 7", "it has the unknown format version 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Log::Clear();
+        {
+            SqliteDatabase other;
+            std::string error;
+            ASSERT_TRUE(CreateOwnerOnlyFile(storeFile(), error));
+            ASSERT_EQ(other.Open(storeFile()), SQLITE_OK);
+            ASSERT_EQ(other.Execute(c.sql), SQLITE_OK);
+        }
+        EXPECT_TRUE(KeyValueStore::Open(folder.path()));
+        EXPECT_EQ(Log::count(), 1u);
+        EXPECT_TRUE(Log::Contains(c.reason)) << Log::lines()[0].text;
+        KeyValueStore::UseMemoryOnly();
+        std::filesystem::remove(storeFile());
     }
-    EXPECT_TRUE(KeyValueStore::Open(folder.path()));
-    EXPECT_TRUE(Log::Contains("it is a database of something else"));
-    EXPECT_EQ(damagedFiles(folder.path()).size(), 1u);
+    EXPECT_EQ(damagedFiles(folder.path()).size(), 3u);
 }
 
 } // namespace
