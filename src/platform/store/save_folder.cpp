@@ -22,7 +22,7 @@ std::string systemError() { return std::strerror(errno); }
 
 std::filesystem::path SaveFolder::Resolve(std::string_view overridePath) {
     if (!overridePath.empty()) return std::filesystem::path(overridePath);
-    // The base directory specification asks to ignore relative values.
+    // A relative XDG_DATA_HOME is to be ignored.
     const std::filesystem::path dataHome = environment("XDG_DATA_HOME");
     if (dataHome.is_absolute()) return dataHome / gameName;
     const std::string home = environment("HOME");

@@ -1,5 +1,6 @@
 #include "platform/store/store_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <limits>
@@ -132,7 +133,7 @@ StoreFile::Attempt StoreFile::TryOpen(const std::filesystem::path& path, std::ve
     if (mode != "wal") return {nullptr, Trouble::Unavailable, "the journal cannot be written beside it"};
     if ((result = database.Execute("PRAGMA synchronous = NORMAL")) != SQLITE_OK) return failure(result);
     std::string check;
-    if ((result = database.QueryText("PRAGMA quick_check", check)) != SQLITE_OK) return failure(result);
+    if ((result = file->CheckPages(check)) != SQLITE_OK) return failure(result);
     if (check != "ok") return {nullptr, Trouble::Damaged, check};
 
     bool damaged = false;
@@ -153,6 +154,22 @@ StoreFile::Attempt StoreFile::TryOpen(const std::filesystem::path& path, std::ve
                      " entries hold neither an integer, a float nor a text and are ignored");
     }
     return {std::move(file), Trouble::None, {}};
+}
+
+int StoreFile::CheckPages(std::string& verdict) {
+    SqliteStatement check;
+    int result = m_database.Prepare("PRAGMA quick_check(3)", check);
+    if (result != SQLITE_OK) return result;
+    verdict.clear();
+    while ((result = check.Step()) == SQLITE_ROW) {
+        std::string_view finding = check.columnText(0);
+        // The first finding comes after a heading line naming the database.
+        if (finding.starts_with("***")) finding.remove_prefix(std::min(finding.size(), finding.find('\n') + 1));
+        if (!finding.empty()) verdict += (verdict.empty() ? "" : "; ") + std::string(finding);
+    }
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    // A check that stops on damage after naming some is a verdict too.
+    return result == SQLITE_DONE || !verdict.empty() ? SQLITE_OK : result;
 }
 
 int StoreFile::PrepareSchema(bool& damaged, std::string& reason) {

@@ -34,6 +34,8 @@ private:
     struct Attempt;
     explicit StoreFile(std::filesystem::path path) : m_path(std::move(path)) {}
     static Attempt TryOpen(const std::filesystem::path& path, std::vector<KeyValueStore::Entry>& entries);
+    /// SQLite's quick check of every page: "ok", or its first findings.
+    int CheckPages(std::string& verdict);
     int PrepareSchema(bool& damaged, std::string& reason);
     int PrepareStatements();
     int ReadEntries(std::vector<KeyValueStore::Entry>& entries, size_t& skipped);
