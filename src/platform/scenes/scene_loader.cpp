@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/assets/assets.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -31,6 +32,12 @@ SceneLoader& SceneLoader::current() {
 bool SceneLoader::CheckName(std::string_view name) const {
     if (name.empty()) {
         Log::Error("a scene without a name cannot be loaded" + currentStays());
+        return false;
+    }
+    std::filesystem::path inData;
+    std::string ignored;
+    if (!Assets::PathOf("scenes/" + std::string(name), ".json", inData, ignored)) {
+        Log::Error("the scene name '" + std::string(name) + "' does not name a file inside the data folder" + currentStays());
         return false;
     }
     const auto& scenes = m_settings.scenes;

@@ -146,6 +146,7 @@ TEST_F(SceneManagerTest, ASceneThatCannotBeLoadedLeavesTheCurrentOne) {
         {"NotListed", "scene 'NotListed' is not one of the game's scenes (\"scenes\" in "},
         {"Broken", "scenes/Broken.json: object 'Door': unknown key 'colour'"},
         {"", "a scene without a name cannot be loaded"},
+        {"../settings/game", "does not name a file inside the data folder"},
     };
     ASSERT_TRUE(SceneManager::LoadScene("Menu"));
     for (const Case& c : cases) {
