@@ -1,7 +1,9 @@
 #include "app/components.h"
 
+#include "platform/render/render_components.h"
+
 namespace app {
 
-void RegisterAllComponents() {}
+void RegisterAllComponents() { platform::RegisterRenderComponents(); }
 
 } // namespace app

@@ -14,7 +14,7 @@ void DrawList::Reset(Color background) {
 
 void DrawList::Extend(const TextureRef& texture, size_t indexCount) {
     if (m_commands.empty() || m_commands.back().texture != texture) {
-        m_commands.push_back({texture, static_cast<uint32_t>(m_indices.size()), 0});
+        m_commands.push_back({texture, static_cast<uint32_t>(m_indices.size() - indexCount), 0});
     }
     m_commands.back().indexCount += static_cast<uint32_t>(indexCount);
 }

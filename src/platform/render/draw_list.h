@@ -46,6 +46,7 @@ public:
     size_t triangleCount() const { return m_indices.size() / 3; }
 
 private:
+    /// Counts the `indexCount` indices just added into a command drawn with `texture`.
     void Extend(const TextureRef& texture, size_t indexCount);
 
     Color m_background{0.0f, 0.0f, 0.0f, 1.0f};
