@@ -40,4 +40,16 @@ void Drawable::StopDrawing() {
     m_slot = notDrawing;
 }
 
+bool DrawsBefore(const DrawKey& a, uint64_t sequenceA, const DrawKey& b, uint64_t sequenceB) {
+    if (a.space != b.space) return a.space == DrawKey::Space::World;
+    if (a.space == DrawKey::Space::World) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+    } else if (a.order != b.order) {
+        return a.order < b.order;
+    }
+    return sequenceA < sequenceB;
+}
+
 } // namespace platform

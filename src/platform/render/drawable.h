@@ -67,4 +67,8 @@ private:
     uint64_t m_sequence = 0;
 };
 
+/// `a` is drawn before (under) `b`.
+bool DrawsBefore(const DrawKey& a, uint64_t sequenceA, const DrawKey& b, uint64_t sequenceB);
+inline bool DrawsBefore(const Drawable& a, const Drawable& b) { return DrawsBefore(a.drawKey(), a.drawSequence(), b.drawKey(), b.drawSequence()); }
+
 } // namespace platform

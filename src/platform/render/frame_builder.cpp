@@ -6,22 +6,6 @@
 
 namespace platform {
 
-namespace {
-
-bool drawsBefore(const DrawKey& a, uint64_t sequenceA, const DrawKey& b, uint64_t sequenceB) {
-    if (a.space != b.space) return a.space == DrawKey::Space::World;
-    if (a.space == DrawKey::Space::World) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
-    } else if (a.order != b.order) {
-        return a.order < b.order;
-    }
-    return sequenceA < sequenceB;
-}
-
-} // namespace
-
 void FrameBuilder::Build(DrawList& list, glm::ivec2 size) {
     const Camera* camera = Camera::main();
     list.Reset(camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f});
@@ -40,7 +24,7 @@ void FrameBuilder::Build(DrawList& list, glm::ivec2 size) {
         m_order.push_back({key, drawable->drawSequence(), drawable});
     }
     std::sort(m_order.begin(), m_order.end(),
-              [](const Entry& a, const Entry& b) { return drawsBefore(a.key, a.sequence, b.key, b.sequence); });
+              [](const Entry& a, const Entry& b) { return DrawsBefore(a.key, a.sequence, b.key, b.sequence); });
     for (const Entry& entry : m_order) entry.drawable->Draw(frame);
 }
 

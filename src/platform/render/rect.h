@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/field_codec.h"
 #include "platform/core/math.h"
 
 namespace platform {
@@ -27,6 +28,12 @@ struct Rect {
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     bool Contains(Vector2 point) const { return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height; }
     bool operator==(const Rect&) const = default;
+};
+
+/// A rectangle field is [x, y, width, height].
+template <>
+struct FieldCodec<Rect> {
+    static void Read(const Json& json, Rect& value, ReadContext& context);
 };
 
 } // namespace platform
