@@ -1,7 +1,9 @@
 #include "app/game.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "app/components.h"
 #include "platform/core/data_folder.h"
@@ -10,6 +12,12 @@
 #include "platform/core/random.h"
 #include "platform/core/scene_file.h"
 #include "platform/core/time.h"
+#include "platform/render/render_module.h"
+#include "platform/render/screen.h"
+#include "platform/render/sdl_window.h"
+#include "platform/render/software_renderer.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace app {
 
@@ -19,6 +27,8 @@ namespace {
 
 /// A headless run without --frames plays this long: ten seconds of game.
 constexpr int demoFrames = 600;
+/// A window that is not synchronised with the display still waits this long between frames.
+constexpr std::chrono::microseconds shortestFrame{4000};
 
 } // namespace
 
@@ -47,6 +57,7 @@ bool Game::Start() {
     if (m_options.seed) Random::Seed(*m_options.seed);
     RegisterAllComponents();
     m_engine = std::make_unique<Engine>();
+    InstallModules();
 
     if (!m_options.traceFile.empty() && !m_trace.Open(m_options.traceFile, m_options.watched)) {
         std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
@@ -68,9 +79,54 @@ bool Game::Start() {
     return true;
 }
 
+void Game::InstallModules() {
+    if (!m_options.headless) {
+        auto events = std::make_unique<SdlEvents>();
+        std::string error;
+        if (auto window = SdlWindow::Open("platformer", Screen::defaultWidth, Screen::defaultHeight, *events, error)) {
+            m_events = &m_engine->AddModule(std::move(events));
+            m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(window)));
+        } else {
+            std::fprintf(stderr, "platformer: %s: running headless\n", error.c_str());
+        }
+    }
+    if (!m_render) {
+        auto memory = std::make_unique<SoftwareRenderer>(Screen::defaultWidth, Screen::defaultHeight);
+        m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(memory)));
+    }
+    m_engine->AddModule(std::make_unique<UiEventSystem>());
+}
+
 int Game::Run() {
     if (!Start()) return BadInput;
-    return RunHeadless();
+    const int code = m_events ? RunWindowed() : RunHeadless();
+    if (!m_options.screenshotFile.empty() && !SaveScreenshot()) return Failure;
+    return code;
+}
+
+int Game::RunWindowed() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int frames = 0;
+    while (!m_events->quitRequested()) {
+        const auto now = Clock::now();
+        m_engine->Tick(std::chrono::duration<float>(now - last).count());
+        last = now;
+        m_trace.WriteFrame();
+        if (m_options.frames && ++frames >= *m_options.frames) break;
+        const auto spent = Clock::now() - now;
+        if (spent < shortestFrame) std::this_thread::sleep_for(shortestFrame - spent);
+    }
+    return Success;
+}
+
+bool Game::SaveScreenshot() {
+    if (!m_render->SaveScreenshot(m_options.screenshotFile)) {
+        std::fprintf(stderr, "platformer: cannot write the screenshot '%s'\n", m_options.screenshotFile.c_str());
+        return false;
+    }
+    std::printf("platformer: screenshot written to %s\n", m_options.screenshotFile.c_str());
+    return true;
 }
 
 int Game::RunHeadless() {

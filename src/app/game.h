@@ -8,7 +8,9 @@
 
 namespace platform {
 class Engine;
-}
+class RenderModule;
+class SdlEvents;
+} // namespace platform
 
 namespace app {
 
@@ -26,12 +28,18 @@ public:
 
 private:
     bool Start();
+    /// A window when there is a display and the run is not headless; drawing into memory otherwise.
+    void InstallModules();
+    int RunWindowed();
     int RunHeadless();
+    bool SaveScreenshot();
     std::string FirstScene() const;
 
     Options m_options;
     std::unique_ptr<platform::Engine> m_engine;
     TraceWriter m_trace;
+    platform::SdlEvents* m_events = nullptr;
+    platform::RenderModule* m_render = nullptr;
 };
 
 } // namespace app

@@ -55,9 +55,9 @@ void Image::SetFillAmount(float amount) { fillAmount = clamp01(amount); }
 
 void Image::Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) {
     const float amount = clamp01(fillAmount);
-    if (type == Type::Filled && amount <= 0.0f) return;
+    if (imageType == Type::Filled && amount <= 0.0f) return;
     Outline outline = wholeRectangle();
-    if (type == Type::Filled) {
+    if (imageType == Type::Filled) {
         switch (fillMethod) {
         case FillMethod::Horizontal: outline = linearFill(true, fillOrigin == 1, amount); break;
         case FillMethod::Vertical: outline = linearFill(false, fillOrigin == 1, amount); break;

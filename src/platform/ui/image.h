@@ -16,7 +16,7 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     SpriteRef sprite;
-    Type type = Type::Simple;
+    Type imageType = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     float fillAmount = 1.0f;
@@ -24,7 +24,7 @@ public:
 
     static void Reflect(Reflection<Image>& r) {
         r.Field("sprite", &Image::sprite);
-        r.Field("type", &Image::type);
+        r.Field("imageType", &Image::imageType);
         r.Field("fillMethod", &Image::fillMethod);
         r.Field("fillOrigin", &Image::fillOrigin);
         r.Field("fillAmount", &Image::fillAmount);
