@@ -356,6 +356,7 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::MarkDestroyed(GameObject& object) {
     object.m_destroyed = true;
+    object.m_life.reset();  // listeners owned by the object end now, not when its memory goes
     // By index: OnDestroy may add components or children.
     for (size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];
@@ -389,6 +390,7 @@ void Engine::DestroyNow(Component& component) {
 
 void Engine::Unregister(Component& component) {
     component.m_destroyed = true;
+    component.m_life.reset();  // listeners owned by the component end now, not when its memory goes
     if (!component.isBehaviour()) return;
     auto& behaviour = static_cast<Behaviour&>(component);
     StopRoutinesOf(behaviour);
