@@ -38,6 +38,8 @@ inline uint32_t modulate(uint32_t texel, Rgba8 tint) {
                      static_cast<uint8_t>(mul255((texel >> 16) & 0xff, tint.b)), static_cast<uint8_t>(mul255(texel >> 24, tint.a)));
 }
 
+/// Lays `source` over `destination` by the source's alpha. Red and blue, then green and alpha,
+/// are worked on two at a time in the lanes of one integer.
 inline void blend(uint32_t& destination, uint32_t source) {
     const uint32_t alpha = source >> 24;
     if (alpha == 255) {
@@ -47,11 +49,11 @@ inline void blend(uint32_t& destination, uint32_t source) {
     if (alpha == 0) return;
     const uint32_t keep = 255 - alpha;
     const uint32_t d = destination;
-    const uint32_t r = mul255(source & 0xff, alpha) + mul255(d & 0xff, keep);
-    const uint32_t g = mul255((source >> 8) & 0xff, alpha) + mul255((d >> 8) & 0xff, keep);
-    const uint32_t b = mul255((source >> 16) & 0xff, alpha) + mul255((d >> 16) & 0xff, keep);
-    const uint32_t a = alpha + mul255(d >> 24, keep);
-    destination = r | (g << 8) | (b << 16) | (a << 24);
+    // Each lane holds at most 255 * 255 + 255, so the lanes never spill into each other.
+    auto divideBy255 = [](uint32_t lanes) { return ((lanes + ((lanes >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu; };
+    const uint32_t redBlue = divideBy255((source & 0x00ff00ffu) * alpha + (d & 0x00ff00ffu) * keep + 0x00800080u);
+    const uint32_t greenAlpha = divideBy255((((source >> 8) & 0xffu) | 0x00ff0000u) * alpha + ((d >> 8) & 0x00ff00ffu) * keep + 0x00800080u);
+    destination = redBlue | (greenAlpha << 8);
 }
 
 /// Nearest-texel reads of a texture; without one, every texel is white.
@@ -65,6 +67,10 @@ struct Sampler {
         texels = texture->pixels().pixels.data();
         width = texture->width();
         height = texture->height();
+    }
+    /// The texels of row `y` (clamped to the texture); only for a texture.
+    const uint32_t* Row(int y) const {
+        return texels + static_cast<size_t>(std::clamp(y, 0, height - 1)) * static_cast<size_t>(width);
     }
     uint32_t At(int x, int y) const {
         if (!texels) return 0xffffffffu;
@@ -133,13 +139,21 @@ bool FillRectangle(Bitmap& target, std::span<const Vertex* const, 4> q, const Sa
     const int64_t uStart = fixed(uAtMinX * sampler.width + (firstColumn + 0.5 - startX) * texelsPerPixelX);
     const Rgba8 tint = first.color;
 
+    const int64_t uLast = uStart + uStep * (endColumn - firstColumn - 1);
+    const bool staysInside = sampler.texels && std::min(uStart, uLast) >= 0 && (std::max(uStart, uLast) >> 16) < sampler.width;
+    const bool plain = tint == Rgba8{};
     for (int64_t row = firstRow; row < endRow; ++row) {
         const double v = vAtMinY * sampler.height + (row + 0.5 - startY) * texelsPerPixelY;
         const int texelY = static_cast<int>(std::floor(v));
         uint32_t* out = &target.at(static_cast<int>(firstColumn), static_cast<int>(row));
+        uint32_t* const end = out + (endColumn - firstColumn);
         int64_t u = uStart;
-        for (int64_t column = firstColumn; column < endColumn; ++column, u += uStep, ++out) {
-            blend(*out, modulate(sampler.At(static_cast<int>(u >> 16), texelY), tint));
+        if (staysInside && plain) {
+            // The common case: every texel of the row is read straight from its row of the texture.
+            const uint32_t* texels = sampler.Row(texelY);
+            for (; out != end; ++out, u += uStep) blend(*out, texels[u >> 16]);
+        } else {
+            for (; out != end; ++out, u += uStep) blend(*out, modulate(sampler.At(static_cast<int>(u >> 16), texelY), tint));
         }
     }
     return true;
