@@ -16,6 +16,8 @@ std::vector<Camera*>& enabledCameras() {
 }
 } // namespace
 
+Camera::~Camera() { std::erase(enabledCameras(), this); }
+
 void Camera::OnEnable() { enabledCameras().push_back(this); }
 
 void Camera::OnDisable() { std::erase(enabledCameras(), this); }

@@ -35,6 +35,7 @@ public:
     /// Width over height of the screen.
     float aspect() const;
 
+    ~Camera() override;
     void OnEnable() override;
     void OnDisable() override;
 
