@@ -107,13 +107,11 @@ int Game::Run() {
 int Game::RunWindowed() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    int frames = 0;
-    while (!m_events->quitRequested()) {
+    for (int frame = 0; !m_events->quitRequested() && (!m_options.frames || frame < *m_options.frames); ++frame) {
         const auto now = Clock::now();
         m_engine->Tick(std::chrono::duration<float>(now - last).count());
         last = now;
         m_trace.WriteFrame();
-        if (m_options.frames && ++frames >= *m_options.frames) break;
         const auto spent = Clock::now() - now;
         if (spent < shortestFrame) std::this_thread::sleep_for(shortestFrame - spent);
     }

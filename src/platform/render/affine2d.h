@@ -14,7 +14,6 @@ struct Affine2D {
     Vector2 offset{0.0f};
 
     Vector2 Apply(Vector2 point) const { return linear * point + offset; }
-    Vector2 ApplyToDirection(Vector2 direction) const { return linear * direction; }
     Affine2D operator*(const Affine2D& inner) const { return {linear * inner.linear, linear * inner.offset + offset}; }
     /// How much the map scales areas (negative when it mirrors).
     float determinant() const { return glm::determinant(linear); }

@@ -29,6 +29,7 @@ struct DrawCommand {
 /// Consecutive geometry with the same texture shares one command.
 class DrawList {
 public:
+    /// Starts an empty frame on `background`.
     void Reset(Color background);
     const Color& background() const { return m_background; }
 
@@ -37,7 +38,7 @@ public:
     Vertex* AddTriangles(const TextureRef& texture, size_t vertexCount, std::span<const int32_t> indices);
     /// Adds a quad whose corners go around it in order.
     void AddQuad(const TextureRef& texture, const Vertex (&corners)[4]);
-    /// Adds a convex polygon whose corners go around it in order.
+    /// Adds a polygon as a fan around its first corner (convex, or every corner in sight of it).
     void AddConvexPolygon(const TextureRef& texture, std::span<const Vertex> corners);
 
     const std::vector<Vertex>& vertices() const { return m_vertices; }
@@ -63,9 +64,10 @@ struct ShapePoint {
     Rgba8 color;
 };
 
-/// Adds a convex shape painted with the picture at `uv` of `texture`. Where the fractions go
-/// beyond 0..1 the shape is cut along the picture's repeats, so each piece samples the
-/// picture itself: sheets and scrolled textures repeat the same way in every backend.
+/// Adds a shape painted with the picture at `uv` of `texture` (none: plain colour), as a fan
+/// around its first corner (up to 12). Where the fractions go beyond 0..1 the shape, which must
+/// then be convex, is cut along the picture's repeats, so each piece samples the picture itself:
+/// sheets and scrolled textures repeat the same way in every backend.
 void AddPaintedPolygon(DrawList& list, const TextureRef& texture, const UvRect& uv, std::span<const ShapePoint> corners);
 
 } // namespace platform

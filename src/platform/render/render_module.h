@@ -22,10 +22,6 @@ public:
     /// Draws the scene as it stands and writes it as a PNG; false (and an error line) on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
 
-    RenderBackend& backend() { return *m_backend; }
-    /// The last frame built.
-    const DrawList& lastFrame() const { return m_frame; }
-
 private:
     void Build();
 

@@ -27,9 +27,4 @@ const Bitmap& SoftwareRenderer::pixels() {
     return m_pixels;
 }
 
-void SoftwareRenderer::Resize(int width, int height) {
-    m_pixels = Bitmap(std::max(width, 1), std::max(height, 1));
-    m_filled = false;
-}
-
 } // namespace platform

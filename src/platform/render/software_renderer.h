@@ -18,7 +18,6 @@ public:
 
     /// The last presented frame.
     const Bitmap& pixels();
-    void Resize(int width, int height);
 
 private:
     DrawList m_frame;

@@ -32,8 +32,6 @@ public:
 
     /// Interactable, enabled and on an active object.
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
-    bool isPressed() const { return m_pressed; }
-    bool isHighlighted() const { return m_hovered; }
 
     void Awake() override;
     void OnEnable() override;

@@ -47,6 +47,7 @@ public:
     /// Removes the run-time listeners; the calls bound in the scene file stay.
     void RemoveAllListeners() { m_listeners.Clear(); }
 
+    /// Runs the calls bound in the file, in order, then the run-time listeners.
     void Invoke(Args... args) {
         const auto calls = m_persistent;
         for (const PersistentCall& call : calls) {

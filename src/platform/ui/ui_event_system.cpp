@@ -48,9 +48,14 @@ bool send(GameObject& object, PointerHook hook, const PointerEventData& event) {
     return !receivers.empty();
 }
 
+GameObject* parentOf(const GameObject& object) {
+    Transform* parent = object.transform().parent();
+    return parent ? &parent->gameObject() : nullptr;
+}
+
 /// The nearest object from `start` up through its parents that takes the hook.
 GameObject* handlerOf(GameObject* start, PointerHook hook) {
-    for (GameObject* object = start; object; object = object->transform().parent() ? &object->transform().parent()->gameObject() : nullptr)
+    for (GameObject* object = start; object; object = parentOf(*object))
         if (hasHandler(*object, hook)) return object;
     return nullptr;
 }
@@ -62,9 +67,10 @@ GameObject* sendUpwards(GameObject* start, PointerHook hook, const PointerEventD
     return handler;
 }
 
+/// The object and every object above it.
 std::vector<Handle<GameObject>> chainOf(GameObject* object) {
     std::vector<Handle<GameObject>> chain;
-    for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) chain.emplace_back(&t->gameObject());
+    for (; object; object = parentOf(*object)) chain.emplace_back(object);
     return chain;
 }
 

@@ -106,6 +106,11 @@ TEST_F(MeshAndLineTest, ALineIsAStripOfItsWidthThroughItsPoints) {
 
     line.SetPosition(5, {1, 1, 1});
     EXPECT_TRUE(Log::Contains("LineRenderer on 'Line': there is no point 5 (it has 3)"));
+    line.setPositionCount(2);
+    line.SetPosition(1, {3, 0, 0});
+    EXPECT_EQ(line.GetPosition(1), Vector3(3, 0, 0));
+    EXPECT_EQ(Frame().at(50, 25), black) << "the second segment is gone";
+    EXPECT_EQ(Frame().at(75, 50), red);
 }
 
 } // namespace
