@@ -96,15 +96,16 @@ uint32_t digestOf(std::span<const uint8_t> bytes) { return xxHash::CalculateHash
 
 std::span<const uint8_t> bytesOf(std::string_view text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
 
-std::string encryptRecord(std::string_view keyStream, std::span<const uint8_t> clean, DataType type) {
-    const bool bound = TarnSecureData::lockToDevice != DeviceLockLevel::None;
-    Bytes record(clean.begin(), clean.end());
+/// Turns clear bytes into record text, enciphering them in place.
+std::string encryptRecord(std::string_view keyStream, Bytes&& clean, DataType type) {
+    const uint32_t digest = digestOf(clean);
+    Bytes& record = clean;
     applyKeyStream(record, keyStream);
-    if (bound) secure_bytes::AppendU32(record, TarnSecureData::DeviceIdHash());
+    if (TarnSecureData::lockToDevice != DeviceLockLevel::None) secure_bytes::AppendU32(record, TarnSecureData::DeviceIdHash());
     record.push_back(static_cast<uint8_t>(type));
     record.push_back(TarnSecureData::VERSION);
     record.push_back(static_cast<uint8_t>(TarnSecureData::lockToDevice));
-    secure_bytes::AppendU32(record, digestOf(clean));
+    secure_bytes::AppendU32(record, digest);
     return EncodeBase64(record);
 }
 
@@ -137,16 +138,22 @@ template <class T>
 constexpr bool keptPlainlyByPlatform = std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, std::string>;
 
 template <class T, class V>
-std::string encryptValue(std::string_view key, const V& value) {
+std::string encryptValue(const DerivedKey& derived, const V& value) {
     Bytes clean;
+    clean.reserve(32);
     SecureValueCodec<T>::Write(value, clean);
-    return encryptRecord(derive(key).keyStream, clean, SecureValueCodec<T>::type);
+    return encryptRecord(derived.keyStream, std::move(clean), SecureValueCodec<T>::type);
+}
+
+template <class T, class V>
+std::string encryptValue(std::string_view key, const V& value) {
+    return encryptValue<T>(derive(key), value);
 }
 
 template <class T, class V>
 void setValue(std::string_view key, const V& value) {
-    const std::string record = encryptValue<T>(key, value);
-    KeyValueStore::SetString(derive(key).storedKey, record);
+    const DerivedKey& derived = derive(key);
+    KeyValueStore::SetString(derived.storedKey, encryptValue<T>(derived, value));
 }
 
 /// Rewrites a value read from the older text format in the current one.
@@ -399,7 +406,7 @@ DataType TarnSecureData::GetRawValueType(std::string_view value) {
 // Lower-level operations -------------------------------------------------------------------
 
 std::string TarnSecureData::EncryptData(std::string_view key, std::span<const uint8_t> cleanBytes, DataType type) {
-    return encryptRecord(derive(key).keyStream, cleanBytes, type);
+    return encryptRecord(derive(key).keyStream, Bytes(cleanBytes.begin(), cleanBytes.end()), type);
 }
 
 std::optional<Bytes> TarnSecureData::DecryptData(std::string_view key, std::string_view encryptedInput) {
