@@ -1,7 +1,9 @@
 #include "app/components.h"
 
+#include "persistence/persistence_components.h"
+
 namespace app {
 
-void RegisterAllComponents() {}
+void RegisterAllComponents() { persistence::RegisterPersistenceComponents(); }
 
 } // namespace app

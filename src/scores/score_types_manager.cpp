@@ -1,0 +1,11 @@
+#include "scores/score_types_manager.h"
+
+#include "platform/core/data_asset.h"
+
+const ScoreTypesManager& ScoreTypesManager::instance() {
+    if (!reference) {
+        reference.emplace();
+        platform::LoadDataAsset("Data/ScoreTypesManager", *reference);
+    }
+    return *reference;
+}
