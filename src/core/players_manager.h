@@ -14,12 +14,15 @@ public:
     /// One name per character.
     std::vector<std::string> playerNames;
 
-    /// The roster, loaded on first use (an empty one when the file is bad).
+    /// The roster, loaded on first use (an empty one when the file is bad); a default outside
+    /// the roster is reported and becomes character 0.
     static const PlayersManager& instance();
     static std::optional<PlayersManager> reference;
 
     /// The index names a character of the roster.
     bool IsInRoster(int playerIndex) const { return playerIndex >= 0 && static_cast<size_t>(playerIndex) < playerNames.size(); }
+    /// A default character outside a non-empty roster.
+    std::vector<std::string> ConfigurationProblems() const;
 
     static void Reflect(platform::Reflection<PlayersManager>& r) {
         r.Field("defaultPlayer", &PlayersManager::defaultPlayer).Field("playerNames", &PlayersManager::playerNames);

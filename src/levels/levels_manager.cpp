@@ -30,9 +30,10 @@ void LevelsManager::setListedWorlds(std::vector<World> worlds) { withPlaceholder
 
 const LevelsManager& LevelsManager::instance() {
     if (!reference) {
-        reference.emplace();
+        platform::DataAsset<LevelsManager> asset(assetName);
+        reference = asset.Get();
         // A catalogue that failed to load marks nothing and leaves the first run to come.
-        if (platform::LoadDataAsset(assetName, *reference) && platform::KeyValueStore::GetInt(initializedFlag, 0) == 0) {
+        if (asset.loaded() && platform::KeyValueStore::GetInt(initializedFlag, 0) == 0) {
             reference->MarkLevelsThatStartUnlocked();
             platform::KeyValueStore::SetInt(initializedFlag, 1);
         }

@@ -3,9 +3,6 @@
 #include "platform/core/data_asset.h"
 
 const ScoreTypesManager& ScoreTypesManager::instance() {
-    if (!reference) {
-        reference.emplace();
-        platform::LoadDataAsset("Data/ScoreTypesManager", *reference);
-    }
+    if (!reference) reference = platform::DataAsset<ScoreTypesManager>("Data/ScoreTypesManager").Get();
     return *reference;
 }

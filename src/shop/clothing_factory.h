@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "platform/core/registry.h"
+#include "platform/core/template_reference.h"
 
 /// A clothing item that can be worn on the character.
 struct ClothingItem {
     /// Category number: a position in the catalogue's `itemCategories`.
     int category = 0;
     std::string name;
-    /// Name of the object template created on the character while the item is worn; empty for none.
-    std::string gameObjectOfItem;
+    /// Object template created on the character while the item is worn; may be empty.
+    platform::TemplateReference gameObjectOfItem;
 
     ClothingItem() = default;
-    ClothingItem(int category, std::string name, std::string gameObjectOfItem)
+    ClothingItem(int category, std::string name, platform::TemplateReference gameObjectOfItem)
         : category(category), name(std::move(name)), gameObjectOfItem(std::move(gameObjectOfItem)) {}
 
     static void Reflect(platform::Reflection<ClothingItem>& r) {
@@ -39,9 +40,8 @@ public:
         r.Field("itemCategories", &ClothingFactory::itemCategories).Field("items", &ClothingFactory::items);
     }
 
-private:
-    /// Logs every item whose category is not in the catalogue.
-    void ReportItemsWithoutCategory() const;
+    /// Items whose category is not in the catalogue.
+    std::vector<std::string> ConfigurationProblems() const;
 };
 
 inline std::optional<ClothingFactory> ClothingFactory::reference;

@@ -35,6 +35,7 @@ TEST_F(PlayersManagerTest, ADefaultOutsideTheRosterIsReportedAndBecomesTheFirstC
     WriteData("Data/PlayersManager.json", R"({"defaultPlayer": 3, "playerNames": ["Ruby", "Moss", "Flint"]})");
     EXPECT_EQ(PlayersManager::instance().defaultPlayer, 0);
     ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(Log::lines()[0].level, platform::LogLevel::Warning);
     EXPECT_NE(Log::lines()[0].text.find("PlayersManager.json, field 'defaultPlayer': 3 is not a roster index (0 to 2)"), std::string::npos)
         << Log::lines()[0].text;
 }
@@ -47,7 +48,7 @@ TEST_F(PlayersManagerTest, AMissingRosterIsOneError) {
 }
 
 TEST_F(PlayersManagerTest, TheDemoRosterHasThreeCharacters) {
-    platform::DataFolder::SetRoot(PLATFORMER_SOURCE_DIR "/data");
+    platform::DataFolder::SetRoot(testing_support::ShippedDataFolder());
     EXPECT_EQ(PlayersManager::instance().playerNames.size(), 3u);
     EXPECT_TRUE(PlayersManager::instance().IsInRoster(PlayersManager::instance().defaultPlayer));
     EXPECT_TRUE(Log::lines().empty());

@@ -50,7 +50,7 @@ TEST_F(ScoreTypesManagerTest, AnUnknownFieldIsOneErrorNamingFileAndField) {
 }
 
 TEST_F(ScoreTypesManagerTest, TheDemoHasCoinsThatAccumulateGemsAndTime) {
-    platform::DataFolder::SetRoot(PLATFORMER_SOURCE_DIR "/data");
+    platform::DataFolder::SetRoot(testing_support::ShippedDataFolder());
     const auto& types = ScoreTypesManager::instance().ScoresData;
     ASSERT_EQ(types.size(), 3u);
     EXPECT_EQ(types[0].scoreName, "Coins");

@@ -1,8 +1,5 @@
 #include "support/saved_data_test.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "core/players_manager.h"
 #include "levels/levels_manager.h"
 #include "persistence/device_id_source.h"
@@ -10,16 +7,13 @@
 #include "persistence/player_stats.h"
 #include "persistence/secure_store_settings.h"
 #include "persistence/tarn_secure_data.h"
-#include "platform/core/data_folder.h"
 #include "platform/store/key_value_store.h"
 #include "scores/score_types_manager.h"
 #include "shop/clothing_factory.h"
-#include "support/run_executable.h"
 
 namespace testing_support {
 
-SavedDataTest::SavedDataTest() : dataFolder(MakeTempFolder("platformer-data")) {
-    platform::DataFolder::SetRoot(dataFolder);
+SavedDataTest::SavedDataTest() {
     platform::KeyValueStore::UseMemoryOnly();
     DeviceIdSource::Set([] { return "test-device"; });
     SecureStoreSettings::Use({});
@@ -33,15 +27,9 @@ SavedDataTest::SavedDataTest() : dataFolder(MakeTempFolder("platformer-data")) {
 SavedDataTest::~SavedDataTest() {
     StartNextRun();
     DeviceIdSource::Set({});
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
 }
 
-void SavedDataTest::WriteData(const std::string& relative, const std::string& text) const {
-    const auto path = std::filesystem::path(dataFolder) / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
+void SavedDataTest::WriteData(const std::string& relative, const std::string& text) const { data.Write(relative, text); }
 
 void SavedDataTest::StartNextRun() {
     LevelsManager::reference.reset();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/engine_test.h"
+#include "support/scratch_data_folder.h"
 
 namespace testing_support {
 
@@ -21,7 +22,7 @@ protected:
     /// Makes `sceneName` the active scene.
     void OpenScene(const std::string& sceneName);
 
-    std::string dataFolder;
+    ScratchDataFolder data;
 };
 
 } // namespace testing_support

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
@@ -9,29 +14,79 @@
 
 namespace platform {
 
-/// Loads the data asset `name` (a path in the data folder without ".json": "Data/LevelsManager"
-/// is `data/Data/LevelsManager.json`) into `asset` through its reflected fields.
-///
-/// A missing or malformed file logs one error naming the file and the field, leaves `asset`
-/// untouched and returns false.
+/// An asset that can point out the inconsistencies of its own data (lists of unequal length,
+/// numbers naming nothing), each text naming the field.
+template <class T>
+concept SelfChecking = requires(const T& asset) {
+    { asset.ConfigurationProblems() } -> std::convertible_to<std::vector<std::string>>;
+};
+
+/// Reads the designers' file of the data asset `name` ("Data/WeaponFactory" is
+/// `Data/WeaponFactory.json` in the data folder) field by field into `asset`. On failure
+/// `asset` is left as it was and `error` names the file and the field.
 template <Reflected T>
-bool LoadDataAsset(std::string_view name, T& asset) {
+bool LoadDataAsset(std::string_view name, T& asset, std::string& error) {
     const auto path = DataFolder::Resolve(std::string(name) + ".json");
     Json document;
-    std::string error;
-    if (!DataFolder::ReadJson(path, document, error)) {
-        Log::Error(error);
-        return false;
-    }
+    if (!DataFolder::ReadJson(path, document, error)) return false;
     T loaded;
     ReadContext context(nullptr, path.string());
     ReadFields(document, loaded, recordFields<T>(), context);
     if (context.failed()) {
-        Log::Error(context.error());
+        error = context.error();
         return false;
     }
     asset = std::move(loaded);
     return true;
 }
+
+/// A data asset loaded on first use and kept as long as its holder (the process, for the
+/// catalogues' static holders). A missing or bad file is one error line and leaves the asset
+/// default-constructed, so callers always get a usable, if empty, asset.
+template <Reflected T>
+class DataAsset {
+public:
+    using Listener = std::function<void(const T&)>;
+
+    explicit DataAsset(std::string name) : m_name(std::move(name)) {}
+
+    /// The asset, read from its file on the first call.
+    const T& Get() {
+        if (!m_asset) Load();
+        return *m_asset;
+    }
+    /// True once the file has been read without error.
+    bool loaded() const { return m_loaded; }
+    const std::string& name() const { return m_name; }
+
+    /// Runs `listener` right after the first successful load, or at once when that already
+    /// happened; never when the file could not be read.
+    void WhenLoaded(Listener listener) {
+        if (m_loaded) listener(*m_asset);
+        else m_listeners.push_back(std::move(listener));
+    }
+
+private:
+    void Load() {
+        m_asset.emplace();
+        std::string error;
+        m_loaded = LoadDataAsset(m_name, *m_asset, error);
+        if (!m_loaded) {
+            Log::Error(error + " (" + m_name + " stays empty)");
+            return;
+        }
+        if constexpr (SelfChecking<T>) {
+            const auto file = DataFolder::Resolve(m_name + ".json").string();
+            for (const std::string& problem : m_asset->ConfigurationProblems()) Log::Warning(file + ", " + problem);
+        }
+        auto listeners = std::exchange(m_listeners, {});
+        for (const Listener& listener : listeners) listener(*m_asset);
+    }
+
+    std::string m_name;
+    std::optional<T> m_asset;
+    bool m_loaded = false;
+    std::vector<Listener> m_listeners;
+};
 
 } // namespace platform

@@ -138,13 +138,30 @@ struct FieldCodec<std::string> {
     static void Read(const Json& json, std::string& value, ReadContext& context);
 };
 
+/// The name of an enumeration value from its `PLATFORM_ENUM_NAMES`, or "" when it has none.
+template <class E>
+    requires std::is_enum_v<E>
+constexpr std::string_view EnumName(E value) {
+    constexpr auto& names = EnumNames<E>::names;
+    const auto index = static_cast<long long>(value);
+    if (index < 0 || index >= static_cast<long long>(names.size())) return {};
+    return names[static_cast<size_t>(index)];
+}
+
+/// An enumeration is written by name or by number; with names known, a number must name one.
 template <class E>
     requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void Read(const Json& json, E& value, ReadContext& context) {
         constexpr auto& names = EnumNames<E>::names;
         if (json.is_number_integer()) {
-            value = static_cast<E>(json.get<std::underlying_type_t<E>>());
+            const auto number = json.get<long long>();
+            if (!names.empty() && (number < 0 || number >= static_cast<long long>(names.size()))) {
+                context.Fail("value " + std::to_string(number) + " names nothing (0 to " + std::to_string(names.size() - 1) + ": " +
+                             knownNames() + ")");
+                return;
+            }
+            value = static_cast<E>(number);
             return;
         }
         if (json.is_string()) {
@@ -155,12 +172,17 @@ struct FieldCodec<E> {
                     return;
                 }
             }
-            std::string known;
-            for (auto name : names) known += (known.empty() ? "" : ", ") + std::string(name);
-            context.Fail("unknown value \"" + text + "\"" + (known.empty() ? "" : " (one of: " + known + ")"));
+            context.Fail("unknown value \"" + text + "\"" + (names.empty() ? "" : " (one of: " + knownNames() + ")"));
             return;
         }
         context.Fail("expected a name or a number, got " + describeJson(json));
+    }
+
+private:
+    static std::string knownNames() {
+        std::string known;
+        for (auto name : EnumNames<E>::names) known += (known.empty() ? "" : ", ") + std::string(name);
+        return known;
     }
 };
 

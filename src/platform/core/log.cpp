@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <unordered_set>
 
 namespace platform {
 
@@ -9,6 +11,7 @@ namespace {
 
 struct LogState {
     std::vector<LogLine> lines;
+    std::unordered_set<std::string> reported;
     bool echo = true;
 };
 
@@ -31,6 +34,10 @@ const char* toString(LogLevel level) {
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::ErrorOnce(std::string_view text) {
+    if (state().reported.emplace(text).second) Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = state();
@@ -60,7 +67,10 @@ bool Log::Contains(std::string_view fragment) {
     return std::any_of(all.begin(), all.end(), [fragment](const LogLine& l) { return l.text.find(fragment) != std::string::npos; });
 }
 
-void Log::Clear() { state().lines.clear(); }
+void Log::Clear() {
+    state().lines.clear();
+    state().reported.clear();
+}
 
 void Log::SetEcho(bool echo) { state().echo = echo; }
 

@@ -21,6 +21,9 @@ public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
+    /// An error written only the first time this exact text comes up (until `Clear`): for
+    /// misconfiguration that is met again every frame.
+    static void ErrorOnce(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
     /// Every line written since the last `clear`.

@@ -1,0 +1,108 @@
+#include "weapons/weapon_factory.h"
+
+#include "platform/core/data_asset.h"
+#include "platform/core/log.h"
+
+namespace {
+
+platform::DataAsset<WeaponFactory>& reference() {
+    static platform::DataAsset<WeaponFactory> asset("Data/WeaponFactory");
+    return asset;
+}
+
+bool inRange(int number, size_t count) { return number >= 0 && static_cast<size_t>(number) < count; }
+
+/// "1 weapon", "3 weapons".
+std::string counted(size_t count, std::string_view singular, std::string_view plural) {
+    return std::to_string(count) + " " + std::string(count == 1 ? singular : plural);
+}
+
+/// Entry `number` of `list`, or nullptr after one error line naming what is missing.
+template <class List>
+const typename List::value_type* entry(const List& list, int number, std::string_view singular, std::string_view plural) {
+    if (inRange(number, list.size())) return &list[static_cast<size_t>(number)];
+    platform::Log::ErrorOnce("WeaponFactory: " + std::string(singular) + " " + std::to_string(number) + " does not exist (" +
+                             counted(list.size(), singular, plural) + ")");
+    return nullptr;
+}
+
+std::string_view nameIn(const std::vector<std::string>& names, int number, std::string_view singular, std::string_view plural) {
+    const std::string* name = entry(names, number, singular, plural);
+    return name ? std::string_view(*name) : std::string_view();
+}
+
+} // namespace
+
+const WeaponFactory& WeaponFactory::instance() { return reference().Get(); }
+
+void WeaponFactory::WhenFirstLoaded(std::function<void(const WeaponFactory&)> listener) { reference().WhenLoaded(std::move(listener)); }
+
+int WeaponFactory::weaponCount() const { return static_cast<int>(weaponsData.size()); }
+int WeaponFactory::bulletCount() const { return static_cast<int>(bulletData.size()); }
+int WeaponFactory::categoryCount() const { return static_cast<int>(weaponCategories.size()); }
+
+const WeaponData* WeaponFactory::GetWeapon(int weaponNumber) const {
+    if (weaponNumber == noWeapon) return nullptr;
+    return entry(weaponsData, weaponNumber, "weapon", "weapons");
+}
+
+const BulletData* WeaponFactory::GetBullet(int bulletNumber) const { return entry(bulletData, bulletNumber, "bullet", "bullets"); }
+
+std::string_view WeaponFactory::GetWeaponName(int weaponNumber) const {
+    return nameIn(weaponNames, weaponNumber, "weapon name", "weapon names");
+}
+
+std::string_view WeaponFactory::GetBulletName(int bulletNumber) const {
+    return nameIn(bulletNames, bulletNumber, "bullet name", "bullet names");
+}
+
+std::string_view WeaponFactory::GetCategoryName(int categoryNumber) const {
+    return nameIn(weaponCategories, categoryNumber, "weapon category", "weapon categories");
+}
+
+std::vector<std::string> WeaponFactory::ConfigurationProblems() const {
+    std::vector<std::string> problems;
+    auto field = [&](const std::string& name, const std::string& problem) { problems.push_back("field '" + name + "': " + problem); };
+
+    if (weaponCategories.empty()) field("weaponCategories", "no category; every weapon needs one");
+    if (bulletNames.size() != bulletData.size())
+        field("bulletNames", counted(bulletNames.size(), "name", "names") + " for " + counted(bulletData.size(), "bullet", "bullets"));
+    if (weaponNames.size() != weaponsData.size())
+        field("weaponNames", counted(weaponNames.size(), "name", "names") + " for " + counted(weaponsData.size(), "weapon", "weapons"));
+    if (startWithGunTheFirsTime && !inRange(gunToStartByFirstTime, weaponsData.size()))
+        field("gunToStartByFirstTime", "weapon " + std::to_string(gunToStartByFirstTime) + " does not exist (" +
+                                           counted(weaponsData.size(), "weapon", "weapons") + ")");
+
+    for (size_t i = 0; i < bulletData.size(); ++i) {
+        const BulletData& bullet = bulletData[i];
+        const std::string at = "bulletData[" + std::to_string(i) + "].";
+        if (bullet.bulletGameObject.empty()) field(at + "bulletGameObject", "no template");
+        if (bullet.bulletType == BulletData::Type::Grenade && bullet.explosionOfGrenadeGameObject.empty())
+            field(at + "explosionOfGrenadeGameObject", "a grenade needs an explosion template");
+    }
+    for (size_t i = 0; i < weaponsData.size(); ++i) {
+        const WeaponData& weapon = weaponsData[i];
+        const std::string at = "weaponsData[" + std::to_string(i) + "].";
+        if (weapon.weaponGameObject.empty()) field(at + "weaponGameObject", "no template");
+        if (!inRange(weapon.weaponCategory, weaponCategories.size()))
+            field(at + "weaponCategory", "category " + std::to_string(weapon.weaponCategory) + " does not exist (" +
+                                             counted(weaponCategories.size(), "category", "categories") + ")");
+        if (weapon.weaponType == WeaponType::Gun && !inRange(weapon.bulletToShoot, bulletData.size()))
+            field(at + "bulletToShoot", "bullet " + std::to_string(weapon.bulletToShoot) + " does not exist (" +
+                                            counted(bulletData.size(), "bullet", "bullets") + ")");
+        if (weapon.iUseACustomMovementScript && weapon.movementScript.empty())
+            field(at + "movementScript", "names no component, yet iUseACustomMovementScript is set");
+    }
+    return problems;
+}
+
+void WeaponFactory::Reflect(platform::Reflection<WeaponFactory>& r) {
+    r.Field("weaponCategories", &WeaponFactory::weaponCategories)
+        .Field("bulletData", &WeaponFactory::bulletData)
+        .Field("weaponsData", &WeaponFactory::weaponsData)
+        .Field("bulletNames", &WeaponFactory::bulletNames)
+        .Field("weaponNames", &WeaponFactory::weaponNames)
+        .Field("gunToStartByFirstTime", &WeaponFactory::gunToStartByFirstTime)
+        .Field("startWithGunTheFirsTime", &WeaponFactory::startWithGunTheFirsTime)
+        .Field("savingTypeOfBullets", &WeaponFactory::savingTypeOfBullets);
+}

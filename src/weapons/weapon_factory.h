@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/registry.h"
+#include "platform/core/template_reference.h"
+#include "weapons/bullet_data.h"
+
+struct WeaponData;
+
+/// The catalogue of every weapon, bullet and weapon category, read from the designers' file
+/// "Data/WeaponFactory" on first use and kept for the process. Weapons, bullets and categories
+/// are known everywhere by their position in its lists; weapon `noWeapon` (-1) is no weapon.
+class WeaponFactory {
+public:
+    /// How a weapon attacks.
+    enum class WeaponType : int { Gun = 0, MeleeWeapon = 1 };
+    /// What happens to saved bullet counts when a level (re)starts.
+    enum class TypeSave : int {
+        RestartBulletsOfCurrentGunWhenRestartLevel = 0,
+        RestartBulletsOfAllGunsWhenRestartLevel = 1,
+        SaveTheQuantityOfBullets = 2,
+    };
+
+    static constexpr int noWeapon = -1;
+
+    /// Names of the weapon categories; designers pick a category by name.
+    std::vector<std::string> weaponCategories{"Default"};
+    std::vector<BulletData> bulletData;
+    std::vector<WeaponData> weaponsData;
+    /// Display name of each bullet, parallel to `bulletData`.
+    std::vector<std::string> bulletNames;
+    /// Display name of each weapon, parallel to `weaponsData`.
+    std::vector<std::string> weaponNames;
+    /// The weapon held when no weapon in use was ever saved, if `startWithGunTheFirsTime`.
+    int gunToStartByFirstTime = 0;
+    bool startWithGunTheFirsTime = false;
+    TypeSave savingTypeOfBullets = TypeSave::RestartBulletsOfCurrentGunWhenRestartLevel;
+
+    /// The catalogue, read on first use. A missing or bad file is one error line and an
+    /// empty catalogue (no weapons, no bullets, the one category "Default").
+    static const WeaponFactory& instance();
+    /// Runs `listener` right after the catalogue's first successful load in the process, or at
+    /// once when that already happened. The saved-data layer grants the starting weapons here.
+    static void WhenFirstLoaded(std::function<void(const WeaponFactory&)> listener);
+
+    int weaponCount() const;
+    int bulletCount() const;
+    int categoryCount() const;
+    /// The weapon with this number; nullptr for `noWeapon`, and after an error line for a
+    /// number outside the catalogue.
+    const WeaponData* GetWeapon(int weaponNumber) const;
+    /// The bullet with this number; nullptr after an error line when it does not exist.
+    const BulletData* GetBullet(int bulletNumber) const;
+    /// Display names and category names; empty after an error line for a number outside the list.
+    std::string_view GetWeaponName(int weaponNumber) const;
+    std::string_view GetBulletName(int bulletNumber) const;
+    std::string_view GetCategoryName(int categoryNumber) const;
+
+    /// Inconsistencies of the designers' data (unequal parallel lists, numbers naming nothing).
+    std::vector<std::string> ConfigurationProblems() const;
+
+    static void Reflect(platform::Reflection<WeaponFactory>& r);
+};
+
+/// One weapon of the catalogue: what the user holds, how it fires or strikes, and how it
+/// stops its user. Its number is its position in `WeaponFactory::weaponsData`.
+struct WeaponData {
+    /// Created in the user's hand. A gun's has a child "BulletInstantiator" (bullets start there
+    /// and fly along its right axis); a melee weapon's has the 2D collider that strikes.
+    platform::TemplateReference weaponGameObject;
+    /// Guns: created at the muzzle on every shot; may be empty.
+    platform::TemplateReference shootingEffectGameObject;
+    /// Bullets before any count was saved, and the count the restart modes and pickups restore.
+    int defaultBulletQuantity = 0;
+    bool infiniteBullets = false;
+    /// Seconds between two shots or strikes at least.
+    float timeToNextShot = 0.0f;
+    /// Guns: the number of the bullet fired.
+    int bulletToShoot = 0;
+    /// Put into the player's inventory the first time the game runs.
+    bool startInWeaponInventory = false;
+    WeaponFactory::WeaponType weaponType = WeaponFactory::WeaponType::Gun;
+    /// Melee: seconds from the strike until the weapon's collider is switched off.
+    float attackDuration = 0.0f;
+    int weaponCategory = 0;
+    /// The user stands still while attacking.
+    bool stopMovementWhenAttack = false;
+    /// Stop the component named `movementScript` instead of the standard movement.
+    bool iUseACustomMovementScript = false;
+    std::string movementScript;
+    /// Seconds the user stays stopped after an attack.
+    float stoppingTime = 0.0f;
+    /// Melee: seconds from the strike until the weapon's collider is switched on.
+    float delayTimeBeforeAttack = 0.0f;
+    /// Guns: seconds from the trigger until the bullet is created.
+    float delayTimeBeforeShotActivation = 0.0f;
+
+    static void Reflect(platform::Reflection<WeaponData>& r) {
+        r.Field("weaponGameObject", &WeaponData::weaponGameObject)
+            .Field("shootingEffectGameObject", &WeaponData::shootingEffectGameObject)
+            .Field("defaultBulletQuantity", &WeaponData::defaultBulletQuantity)
+            .Field("infiniteBullets", &WeaponData::infiniteBullets)
+            .Field("timeToNextShot", &WeaponData::timeToNextShot)
+            .Field("bulletToShoot", &WeaponData::bulletToShoot)
+            .Field("startInWeaponInventory", &WeaponData::startInWeaponInventory)
+            .Field("weaponType", &WeaponData::weaponType)
+            .Field("attackDuration", &WeaponData::attackDuration)
+            .Field("weaponCategory", &WeaponData::weaponCategory)
+            .Field("stopMovementWhenAttack", &WeaponData::stopMovementWhenAttack)
+            .Field("iUseACustomMovementScript", &WeaponData::iUseACustomMovementScript)
+            .Field("movementScript", &WeaponData::movementScript)
+            .Field("stoppingTime", &WeaponData::stoppingTime)
+            .Field("delayTimeBeforeAttack", &WeaponData::delayTimeBeforeAttack)
+            .Field("delayTimeBeforeShotActivation", &WeaponData::delayTimeBeforeShotActivation);
+    }
+};
+
+PLATFORM_ENUM_NAMES(WeaponFactory::WeaponType, "Gun", "MeleeWeapon");
+PLATFORM_ENUM_NAMES(WeaponFactory::TypeSave, "RestartBulletsOfCurrentGunWhenRestartLevel", "RestartBulletsOfAllGunsWhenRestartLevel",
+                    "SaveTheQuantityOfBullets");
