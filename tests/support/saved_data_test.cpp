@@ -8,6 +8,7 @@
 #include "persistence/secure_store_settings.h"
 #include "persistence/tarn_secure_data.h"
 #include "platform/store/key_value_store.h"
+#include "powers/options_of_powers.h"
 #include "scores/score_types_manager.h"
 #include "shop/clothing_factory.h"
 
@@ -36,6 +37,7 @@ void SavedDataTest::StartNextRun() {
     ScoreTypesManager::reference.reset();
     PlayersManager::reference.reset();
     ClothingFactory::reference.reset();
+    OptionsOfPowers::reference.reset();
     TarnSecureData::ResetSettings();
 }
 
