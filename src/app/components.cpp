@@ -1,9 +1,13 @@
 #include "app/components.h"
 
 #include "persistence/persistence_components.h"
+#include "platform/audio/audio_components.h"
 
 namespace app {
 
-void RegisterAllComponents() { persistence::RegisterPersistenceComponents(); }
+void RegisterAllComponents() {
+    platform::RegisterAudioComponents();
+    persistence::RegisterPersistenceComponents();
+}
 
 } // namespace app

@@ -4,12 +4,17 @@
 #include <filesystem>
 
 #include "app/components.h"
+#include "platform/audio/audio_module.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_file.h"
 #include "platform/core/time.h"
+#include "platform/input/input_module.h"
+#include "platform/input/sdl_input_source.h"
+#include "platform/input/timeline_input_source.h"
+#include "platform/sdl/sdl_events.h"
 
 namespace app {
 
@@ -47,6 +52,8 @@ bool Game::Start() {
     if (m_options.seed) Random::Seed(*m_options.seed);
     RegisterAllComponents();
     m_engine = std::make_unique<Engine>();
+    if (!InstallInput()) return false;
+    m_engine->AddModule(AudioModule::Open(!m_options.headless));
 
     if (!m_options.traceFile.empty() && !m_trace.Open(m_options.traceFile, m_options.watched)) {
         std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
@@ -65,6 +72,20 @@ bool Game::Start() {
         return false;
     }
     m_engine->SetActiveScene(*scene);
+    return true;
+}
+
+bool Game::InstallInput() {
+    auto& input = m_engine->AddModule(std::make_unique<InputModule>(InputSettings::Load()));
+    if (auto* pump = m_engine->module<SdlEvents>()) input.AddSource(std::make_unique<SdlInputSource>(*pump, input.settings()));
+    if (m_options.inputFile.empty()) return true;
+    InputTimeline timeline;
+    std::string error;
+    if (!InputTimeline::Load(m_options.inputFile, timeline, error)) {
+        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        return false;
+    }
+    input.AddSource(std::make_unique<TimelineInputSource>(std::move(timeline)));
     return true;
 }
 

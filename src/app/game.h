@@ -26,6 +26,8 @@ public:
 
 private:
     bool Start();
+    /// The input devices, fed by the window's events and the `--input` timeline; false for a bad timeline.
+    bool InstallInput();
     int RunHeadless();
     std::string FirstScene() const;
 

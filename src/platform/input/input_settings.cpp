@@ -1,0 +1,31 @@
+#include "platform/input/input_settings.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/core/data_folder.h"
+#include "platform/core/log.h"
+
+namespace platform {
+
+InputSettings InputSettings::Load() {
+    const auto path = DataFolder::Resolve("settings/input.json");
+    if (!std::filesystem::exists(path)) return {};
+    Json document;
+    std::string error;
+    if (!DataFolder::ReadJson(path, document, error)) {
+        Log::Error(error);
+        return {};
+    }
+    InputSettings settings;
+    ReadContext context(nullptr, path.string());
+    ReadFields(document, settings, recordFields<InputSettings>(), context);
+    if (context.failed()) {
+        Log::Error(context.error());
+        return {};
+    }
+    settings.joystickDeadZone = std::clamp(settings.joystickDeadZone, 0.0f, 0.99f);
+    return settings;
+}
+
+} // namespace platform
