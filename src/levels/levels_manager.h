@@ -24,10 +24,6 @@ struct World {
     /// Position 0 is a placeholder, so that a level's number is its position.
     std::vector<Level> level{Level{}};
 
-    World() = default;
-    /// A world of the given levels, numbered 1, 2, ... in order.
-    explicit World(std::vector<Level> levels) { setListedLevels(std::move(levels)); }
-
     /// Designer files list the real levels only; the placeholder is not written.
     static void Reflect(platform::Reflection<World>& r) { r.Property("level", &World::listedLevels, &World::setListedLevels); }
 
@@ -41,10 +37,6 @@ class LevelsManager {
 public:
     /// Position 0 is a placeholder, so that a world's number is its position.
     std::vector<World> world{World{}};
-
-    LevelsManager() = default;
-    /// A catalogue of the given worlds, numbered 1, 2, ... in order.
-    explicit LevelsManager(std::vector<World> worlds) { setListedWorlds(std::move(worlds)); }
 
     /// The catalogue, loaded on first use; on the installation's first run the levels that
     /// start unlocked are marked cleared.
