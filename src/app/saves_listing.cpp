@@ -18,9 +18,11 @@
 #include "persistence/orvik_secure_string.h"
 #include "persistence/secure_value_codec.h"
 #include "persistence/tarn_secure_data.h"
-#include "platform/core/data_asset.h"
+#include "platform/assets/data_asset.h"
 #include "platform/core/number_text.h"
+#include "platform/core/data_folder.h"
 #include "platform/store/key_value_store.h"
+#include "platform/store/save_folder.h"
 
 namespace app {
 
@@ -188,7 +190,20 @@ int RunSavesListing(const Options& options) {
         return BadInput;
     }
     platform::DataFolder::SetRoot(options.dataDir);
+    const std::filesystem::path folder = platform::SaveFolder::Resolve(options.saveDir);
+    if (folder.empty()) {
+        std::fprintf(stderr, "platformer: there is no save folder to read (give --save-dir DIR)\n");
+        return BadInput;
+    }
+    std::error_code ignored;
+    if (!std::filesystem::exists(folder / KeyValueStore::fileName, ignored)) {
+        std::printf("No saves in %s\n", folder.string().c_str());
+        return Success;
+    }
+    if (!KeyValueStore::Open(folder)) return Failure;
+    std::cout << "Saves in " << folder.string() << "\n";
     ListSaves(std::cout);
+    KeyValueStore::Close();
     return Success;
 }
 

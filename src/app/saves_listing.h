@@ -6,8 +6,8 @@
 
 namespace app {
 
-/// `platformer --saves`: lists the saves of the save folder, reading the store's settings and
-/// the catalogues from the data folder; the exit code.
+/// `platformer --saves`: lists the saves of the save folder (`--save-dir`, or the user's), with
+/// the store's settings and the catalogues of the data folder; the exit code.
 int RunSavesListing(const Options& options);
 
 /// Writes what the key-value store holds for a game developer: plain entries as they are,

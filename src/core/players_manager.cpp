@@ -1,6 +1,6 @@
 #include "core/players_manager.h"
 
-#include "platform/core/data_asset.h"
+#include "platform/assets/data_asset.h"
 
 const PlayersManager& PlayersManager::instance() {
     if (!reference) {

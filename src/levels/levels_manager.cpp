@@ -1,7 +1,7 @@
 #include "levels/levels_manager.h"
 
 #include "levels/saved_levels.h"
-#include "platform/core/data_asset.h"
+#include "platform/assets/data_asset.h"
 #include "platform/store/key_value_store.h"
 
 namespace {

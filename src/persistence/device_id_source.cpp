@@ -1,20 +1,13 @@
 #include "persistence/device_id_source.h"
 
-#include <fstream>
+#include "platform/device/device.h"
 
 namespace {
 
-std::string machineIdentifier() {
-    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-        std::ifstream file(path);
-        std::string identifier;
-        if (file && std::getline(file, identifier) && !identifier.empty()) return identifier;
-    }
-    return "unidentified-device";
-}
+std::string platformIdentifier() { return platform::Device::uniqueIdentifier(); }
 
 DeviceIdSource::Provider& provider() {
-    static DeviceIdSource::Provider source = machineIdentifier;
+    static DeviceIdSource::Provider source = platformIdentifier;
     return source;
 }
 
@@ -22,4 +15,4 @@ DeviceIdSource::Provider& provider() {
 
 std::string DeviceIdSource::Read() { return provider()(); }
 
-void DeviceIdSource::Set(Provider replacement) { provider() = replacement ? std::move(replacement) : Provider(machineIdentifier); }
+void DeviceIdSource::Set(Provider replacement) { provider() = replacement ? std::move(replacement) : Provider(platformIdentifier); }

@@ -5,8 +5,8 @@
 
 /// Where the secure store obtains the device's unique identifier.
 ///
-/// By default it reads the machine's identifier (`/etc/machine-id`); the platform's device
-/// service replaces the source at start-up, and tests replace it with a fixed text.
+/// By default the platform's device identifier (kept in the save folder); tests replace it
+/// with a fixed text.
 class DeviceIdSource {
 public:
     using Provider = std::function<std::string()>;

@@ -1,9 +1,11 @@
 #include "persistence/secure_store_settings.h"
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 
-#include "platform/core/data_folder.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/game_settings.h"
 #include "platform/core/log.h"
 
 using platform::Json;
@@ -56,7 +58,7 @@ void readWhole(const Json& section, std::string_view field, Number& out, std::st
 } // namespace
 
 const SecureStoreSettings& SecureStoreSettings::current() {
-    if (!inForce()) inForce() = Load(platform::DataFolder::Resolve("settings/game.json"));
+    if (!inForce()) inForce() = FromGameSettings();
     return *inForce();
 }
 
@@ -67,17 +69,12 @@ void SecureStoreSettings::Use(SecureStoreSettings settings) {
 
 unsigned SecureStoreSettings::revision() { return revisionCounter(); }
 
-SecureStoreSettings SecureStoreSettings::Load(const std::filesystem::path& gameSettingsFile) {
+SecureStoreSettings SecureStoreSettings::FromGameSettings() {
     std::error_code ignored;
-    if (!std::filesystem::exists(gameSettingsFile, ignored)) return {};
-    Json document;
-    std::string error;
-    if (!platform::DataFolder::ReadJson(gameSettingsFile, document, error)) {
-        // The parser's message may quote the text around the fault, which could be a key.
-        Log::Error(gameSettingsFile.string() + ": not valid JSON; the secure store keeps its default settings");
-        return {};
-    }
-    return FromDocument(document, gameSettingsFile.string());
+    if (!std::filesystem::exists(platform::GameSettings::FilePath(), ignored)) return {};
+    // A malformed file is reported where it is parsed, for the game's other settings too.
+    const Json* document = platform::Assets::LoadJson(platform::GameSettings::assetName);
+    return document ? FromDocument(*document, platform::GameSettings::FilePath()) : SecureStoreSettings{};
 }
 
 SecureStoreSettings SecureStoreSettings::FromDocument(const Json& document, std::string_view fileLabel) {

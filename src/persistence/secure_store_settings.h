@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -30,9 +29,10 @@ struct SecureStoreSettings {
     static void Use(SecureStoreSettings settings);
     /// Grows by one each time the settings in force are replaced, so caches built on them can tell.
     static unsigned revision();
-    /// Reads the file's "secureStore" object; a missing file or object gives the defaults, and
-    /// each bad field logs one error naming the file and the field and keeps its default.
-    static SecureStoreSettings Load(const std::filesystem::path& gameSettingsFile);
-    /// The same for an already parsed document; `fileLabel` names it in errors.
+    /// Reads the "secureStore" object of the data folder's game settings file. A missing file
+    /// or object gives the defaults; each bad field logs one error naming the file and the
+    /// field, and keeps its default.
+    static SecureStoreSettings FromGameSettings();
+    /// The same for an already parsed settings document; `fileLabel` names it in errors.
     static SecureStoreSettings FromDocument(const platform::Json& document, std::string_view fileLabel);
 };

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "platform/core/data_asset.h"
+#include "platform/assets/data_asset.h"
 
 using TarnEnumerations::PowersEnum;
 

@@ -1,7 +1,7 @@
 #include "shop/clothing_factory.h"
 
 #include "persistence/first_run_grants.h"
-#include "platform/core/data_asset.h"
+#include "platform/assets/data_asset.h"
 
 const ClothingFactory& ClothingFactory::instance() {
     if (!reference) {

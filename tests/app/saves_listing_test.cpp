@@ -10,6 +10,7 @@
 #include "platform/store/key_value_store.h"
 #include "support/run_executable.h"
 #include "support/saved_data_test.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -66,11 +67,28 @@ TEST_F(SavesListingTest, ListingChangesNothingInTheStore) {
     EXPECT_FALSE(KeyValueStore::HasKey("levelsInitializedLikeCleared"));
 }
 
-TEST(SavesFlagTest, TheExecutableListsTheSavesAndExits) {
-    const auto run = testing_support::RunPlatformer("--saves --data " + testing_support::ShippedDataFolder().string());
+TEST_F(SavesListingTest, TheExecutableListsASaveFolder) {
+    const testing_support::TempFolder saves;
+    const std::string flags = " --data " + testing_support::ShippedDataFolder().string() + " --save-dir " + saves.path().string();
+    const auto empty = testing_support::RunPlatformer("--saves" + flags);
+    EXPECT_EQ(empty.exitCode, 0) << empty.output;
+    EXPECT_NE(empty.output.find("No saves in " + saves.path().string()), std::string::npos) << empty.output;
+
+    ASSERT_TRUE(KeyValueStore::Open(saves.path()));
+    TarnSavedData::Player::PlayerStats::SetTotalLives(3);
+    TarnSecureData::SetInt("World 2 - Level 3", 1);
+    KeyValueStore::SetInt("PlayerSelected", 2);
+    KeyValueStore::Close();
+    KeyValueStore::UseMemoryOnly();
+
+    const auto run = testing_support::RunPlatformer("--saves" + flags);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Plain entries"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Secure records"), std::string::npos) << run.output;
+    for (const char* line : {"The store holds 3 entries.", "  PlayerSelected = 2\n", "  TotalLives = 3 (Int, lives)\n",
+                             "  World 2 - Level 3 = 1 (Int, level cleared)\n"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST(SavesFlagTest, IsListedInTheHelpAndNeedsTheDataFolder) {
     EXPECT_NE(testing_support::RunPlatformer("--help").output.find("--saves"), std::string::npos);
     EXPECT_EQ(testing_support::RunPlatformer("--saves --data /nonexistent/folder").exitCode, 2);
 }

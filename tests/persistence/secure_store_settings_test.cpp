@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "persistence/secure_store_settings.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/game_settings.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/log.h"
+#include "support/scratch_data_folder.h"
 
 namespace {
 
@@ -51,7 +55,10 @@ TEST_F(SecureStoreSettingsTest, BadFieldsAreNamedButTheirValuesNeverLogged) {
 }
 
 TEST_F(SecureStoreSettingsTest, TheGameSettingsFileIsComplete) {
-    const auto settings = SecureStoreSettings::Load(PLATFORMER_SOURCE_DIR "/data/settings/game.json");
+    platform::DataFolder::SetRoot(testing_support::ShippedDataFolder());
+    platform::Assets::ClearCache();
+    const auto settings = SecureStoreSettings::FromGameSettings();
+    EXPECT_TRUE(platform::GameSettings::Load().secureStore.json.is_object());
     EXPECT_TRUE(Log::lines().empty());
     EXPECT_EQ(settings.cryptoKey.size(), 6u);
     EXPECT_EQ(settings.cryptoKey.find_first_not_of("0123456789abcdef"), std::string::npos);

@@ -3,6 +3,7 @@
 #include "core/players_manager.h"
 #include "levels/levels_manager.h"
 #include "persistence/device_id_source.h"
+#include "platform/assets/assets.h"
 #include "persistence/level_score.h"
 #include "persistence/player_stats.h"
 #include "persistence/secure_store_settings.h"
@@ -33,6 +34,7 @@ SavedDataTest::~SavedDataTest() {
 void SavedDataTest::WriteData(const std::string& relative, const std::string& text) const { data.Write(relative, text); }
 
 void SavedDataTest::StartNextRun() {
+    platform::Assets::ClearCache();
     LevelsManager::reference.reset();
     ScoreTypesManager::reference.reset();
     PlayersManager::reference.reset();
