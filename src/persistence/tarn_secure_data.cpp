@@ -25,11 +25,25 @@ constexpr std::string_view plainEntriesName = "KeyValueStore";
 constexpr size_t unboundTrailer = 7;
 constexpr size_t boundTrailer = 11;
 
-/// What a caller's key turns into: its stored form and the low bytes of the key stream.
-/// Both depend only on the key and the store settings, so they are worked out once per key.
+/// A record text opened with its key stream, before any device test.
+struct OpenedRecord {
+    /// Decoded, of the current version, and its digest matches the clear bytes.
+    bool intact = false;
+    uint8_t lock = 0;
+    /// The writing device's digest as stored; meaningful when `lock` is non-zero.
+    uint32_t writerDevice = 0;
+    Bytes clear;
+};
+
+/// What a caller's key turns into: its stored form and the low bytes of the key stream. Both
+/// depend only on the key and the store settings, so they are worked out once per key. So is
+/// the opening of the last record text read under the key: reading the same text again, as a
+/// value read every frame does, skips the decoding and gives the same bytes.
 struct DerivedKey {
     std::string storedKey;
     std::string keyStream;
+    std::string lastRecord;
+    OpenedRecord lastOpened;
 };
 
 struct TextHash {
@@ -79,7 +93,7 @@ void applyKeyStream(std::span<uint8_t> bytes, std::string_view keyStream) {
 
 std::string storedKeyOf(std::string_view key) { return EncodeBase64(std::span(reinterpret_cast<const uint8_t*>(key.data()), key.size())); }
 
-const DerivedKey& derive(std::string_view key) {
+DerivedKey& derive(std::string_view key) {
     StoreState& store = state();
     if (store.settingsRevision != SecureStoreSettings::revision()) {
         store.derivedKeys.clear();
@@ -88,8 +102,10 @@ const DerivedKey& derive(std::string_view key) {
     if (const auto found = store.derivedKeys.find(key); found != store.derivedKeys.end()) return found->second;
     if (store.derivedKeys.size() >= derivedKeyLimit) store.derivedKeys.clear();
     const std::string scrambled = OrvikSecureString::EncryptDecrypt(key, store.cryptoKey);
-    DerivedKey derived{storedKeyOf(scrambled), keyStreamOf(std::string(key) + store.cryptoKey)};
-    return store.derivedKeys.emplace(std::string(key), std::move(derived)).first->second;
+    DerivedKey& derived = store.derivedKeys[std::string(key)];
+    derived.storedKey = storedKeyOf(scrambled);
+    derived.keyStream = keyStreamOf(std::string(key) + store.cryptoKey);
+    return derived;
 }
 
 uint32_t digestOf(std::span<const uint8_t> bytes) { return xxHash::CalculateHash(bytes.data(), bytes.size(), hashSeed()); }
@@ -109,29 +125,41 @@ std::string encryptRecord(std::string_view keyStream, Bytes&& clean, DataType ty
     return EncodeBase64(record);
 }
 
-std::optional<Bytes> decryptRecord(std::string_view keyStream, std::string_view input) {
-    Bytes record;
-    if (!DecodeBase64(input, record) || record.size() < unboundTrailer) return std::nullopt;
+OpenedRecord openRecord(std::string_view keyStream, std::string_view input) {
+    OpenedRecord opened;
+    Bytes& record = opened.clear;
+    if (!DecodeBase64(input, record) || record.size() < unboundTrailer) return {};
     const size_t length = record.size();
-    if (record[length - 6] != TarnSecureData::VERSION) return std::nullopt;
-    const uint8_t lock = record[length - 5];
-    if (lock != 0 && length < boundTrailer) return std::nullopt;
+    if (record[length - 6] != TarnSecureData::VERSION) return {};
+    opened.lock = record[length - 5];
+    if (opened.lock != 0 && length < boundTrailer) return {};
     const uint32_t storedDigest = secure_bytes::ReadU32(record, length - 4);
-
-    size_t n = length - unboundTrailer;
-    uint32_t deviceDigest = 0;
-    if (lock != 0) {
-        n = length - boundTrailer;
-        if (TarnSecureData::lockToDevice != DeviceLockLevel::None) deviceDigest = secure_bytes::ReadU32(record, n);
-    }
+    const size_t n = length - (opened.lock != 0 ? boundTrailer : unboundTrailer);
+    if (opened.lock != 0) opened.writerDevice = secure_bytes::ReadU32(record, n);
     record.resize(n);
     applyKeyStream(record, keyStream);
-    if (digestOf(record) != storedDigest) return std::nullopt;
+    if (digestOf(record) != storedDigest) return {};
+    opened.intact = true;
+    return opened;
+}
 
+const OpenedRecord& openRecordOnce(DerivedKey& derived, std::string_view input) {
+    if (derived.lastRecord != input) {
+        derived.lastOpened = openRecord(derived.keyStream, input);
+        derived.lastRecord = std::string(input);
+    }
+    return derived.lastOpened;
+}
+
+/// The clear bytes of an opened record when the device settings let it be read; else nullptr.
+const Bytes* acceptedClearBytes(const OpenedRecord& opened) {
+    if (!opened.intact) return nullptr;
+    // The writer's digest only counts while this store binds records itself.
+    const uint32_t deviceDigest = opened.lock != 0 && TarnSecureData::lockToDevice != DeviceLockLevel::None ? opened.writerDevice : 0;
     const bool testDevice = !TarnSecureData::emergencyMode && !TarnSecureData::readForeignSaves;
-    if (testDevice && deviceDigest == 0 && TarnSecureData::lockToDevice == DeviceLockLevel::Strict) return std::nullopt;
-    if (testDevice && deviceDigest != 0 && deviceDigest != TarnSecureData::DeviceIdHash()) return std::nullopt;
-    return record;
+    if (testDevice && deviceDigest == 0 && TarnSecureData::lockToDevice == DeviceLockLevel::Strict) return nullptr;
+    if (testDevice && deviceDigest != 0 && deviceDigest != TarnSecureData::DeviceIdHash()) return nullptr;
+    return &opened.clear;
 }
 
 template <class T>
@@ -173,7 +201,7 @@ T decryptValue(std::string_view key, std::string_view input, const V& defaultVal
         storeMigrated(key, *value);
         return *value;
     }
-    const std::optional<Bytes> clear = decryptRecord(derive(key).keyStream, input);
+    const Bytes* clear = acceptedClearBytes(openRecordOnce(derive(key), input));
     if (!clear) {
         if constexpr (std::is_same_v<T, Color32>) return Color32::FromPacked(SecureValueCodec<Color32>::damagedValue);
         else return T(defaultValue);
@@ -410,7 +438,9 @@ std::string TarnSecureData::EncryptData(std::string_view key, std::span<const ui
 }
 
 std::optional<Bytes> TarnSecureData::DecryptData(std::string_view key, std::string_view encryptedInput) {
-    return decryptRecord(derive(key).keyStream, encryptedInput);
+    const Bytes* clear = acceptedClearBytes(openRecordOnce(derive(key), encryptedInput));
+    if (!clear) return std::nullopt;
+    return *clear;
 }
 
 std::string TarnSecureData::GetEncryptedDataString(std::string_view key, std::string_view encryptedKey) {

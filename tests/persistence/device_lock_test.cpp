@@ -69,6 +69,29 @@ TEST_F(DeviceLockTest, ReadsFollowTheLockLevelAndItsEscapes) {
     }
 }
 
+TEST_F(DeviceLockTest, SettingsChangedBetweenReadsOfTheSameRecordApplyAtOnce) {
+    WriteOnDeviceA(Lock::Soft, "device-B");
+    TarnSecureData::lockToDevice = Lock::Soft;
+    EXPECT_EQ(TarnSecureData::GetInt("Lives", -1), -1);
+    TarnSecureData::readForeignSaves = true;
+    EXPECT_EQ(TarnSecureData::GetInt("Lives", -1), 4);
+    TarnSecureData::readForeignSaves = false;
+    EXPECT_EQ(TarnSecureData::GetInt("Lives", -1), -1);
+    TarnSecureData::lockToDevice = Lock::None;
+    EXPECT_EQ(TarnSecureData::GetInt("Lives", -1), 4);
+
+    TarnSecureData::SetInt("U", 5);
+    EXPECT_EQ(TarnSecureData::GetInt("U", -1), 5);
+    TarnSecureData::lockToDevice = Lock::Strict;
+    EXPECT_EQ(TarnSecureData::GetInt("U", -1), -1);
+    TarnSecureData::lockToDevice = Lock::None;
+    // With a one-letter key the store key enciphers bytes 1 to 3 of the value.
+    const std::string record = TarnSecureData::GetRawValue("U");
+    EXPECT_EQ(TarnSecureData::DecryptIntValue("U", record, -1), 5);
+    TarnSecureData::SetNewCryptoKey("ffffff");
+    EXPECT_EQ(TarnSecureData::DecryptIntValue("U", record, -1), -1) << "the same text under another store key";
+}
+
 TEST_F(DeviceLockTest, DeviceIdentityIsObtainedOnceAndKept) {
     EXPECT_EQ(TarnSecureData::DeviceId(), "device-A");
     const uint32_t digest = TarnSecureData::DeviceIdHash();
