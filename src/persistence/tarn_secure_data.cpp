@@ -113,7 +113,7 @@ uint32_t digestOf(std::span<const uint8_t> bytes) { return xxHash::CalculateHash
 std::span<const uint8_t> bytesOf(std::string_view text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
 
 /// Turns clear bytes into record text, enciphering them in place.
-std::string encryptRecord(std::string_view keyStream, Bytes&& clean, DataType type) {
+std::string encryptRecord(std::string_view keyStream, Bytes& clean, DataType type) {
     const uint32_t digest = digestOf(clean);
     Bytes& record = clean;
     applyKeyStream(record, keyStream);
@@ -167,10 +167,11 @@ constexpr bool keptPlainlyByPlatform = std::is_same_v<T, int32_t> || std::is_sam
 
 template <class T, class V>
 std::string encryptValue(const DerivedKey& derived, const V& value) {
-    Bytes clean;
-    clean.reserve(32);
+    // Writes happen on the main thread only; the buffer keeps its room from one write to the next.
+    static Bytes clean;
+    clean.clear();
     SecureValueCodec<T>::Write(value, clean);
-    return encryptRecord(derived.keyStream, std::move(clean), SecureValueCodec<T>::type);
+    return encryptRecord(derived.keyStream, clean, SecureValueCodec<T>::type);
 }
 
 template <class T, class V>
@@ -434,7 +435,8 @@ DataType TarnSecureData::GetRawValueType(std::string_view value) {
 // Lower-level operations -------------------------------------------------------------------
 
 std::string TarnSecureData::EncryptData(std::string_view key, std::span<const uint8_t> cleanBytes, DataType type) {
-    return encryptRecord(derive(key).keyStream, Bytes(cleanBytes.begin(), cleanBytes.end()), type);
+    Bytes clean(cleanBytes.begin(), cleanBytes.end());
+    return encryptRecord(derive(key).keyStream, clean, type);
 }
 
 std::optional<Bytes> TarnSecureData::DecryptData(std::string_view key, std::string_view encryptedInput) {
