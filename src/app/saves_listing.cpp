@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,8 +20,8 @@
 #include "persistence/secure_value_codec.h"
 #include "persistence/tarn_secure_data.h"
 #include "platform/assets/data_asset.h"
-#include "platform/core/number_text.h"
 #include "platform/core/data_folder.h"
+#include "platform/core/number_text.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/save_folder.h"
 
@@ -209,7 +210,7 @@ int RunSavesListing(const Options& options) {
 
 void ListSaves(std::ostream& out) {
     // A developer looks at every record, whichever device wrote it.
-    TarnSecureData::readForeignSaves = true;
+    const bool readForeignSaves = std::exchange(TarnSecureData::readForeignSaves, true);
     const auto entries = KeyValueStore::Entries();
 
     std::vector<const KeyValueStore::Entry*> plain;
@@ -241,6 +242,7 @@ void ListSaves(std::ostream& out) {
         out << "\nDamaged records, read as absent (" << damaged.size() << "):\n";
         for (const std::string& key : damaged) out << "  " << key << "\n";
     }
+    TarnSecureData::readForeignSaves = readForeignSaves;
 }
 
 } // namespace app
