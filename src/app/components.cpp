@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "persistence/persistence_components.h"
 #include "platform/animation/animation_components.h"
 #include "platform/audio/audio_components.h"
 #include "platform/device/device_components.h"
@@ -14,6 +15,7 @@ void RegisterAllComponents() {
     platform::RegisterRenderComponents();
     platform::RegisterAnimationComponents();
     platform::RegisterUiComponents();
+    persistence::RegisterPersistenceComponents();
 }
 
 } // namespace app
