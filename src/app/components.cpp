@@ -1,5 +1,8 @@
 #include "app/components.h"
 
+#include "flow/flow_components.h"
+#include "life/life_components.h"
+#include "mounts/mount_components.h"
 #include "persistence/persistence_components.h"
 #include "platform/animation/animation_components.h"
 #include "platform/audio/audio_components.h"
@@ -16,6 +19,9 @@ void RegisterAllComponents() {
     platform::RegisterAnimationComponents();
     platform::RegisterUiComponents();
     persistence::RegisterPersistenceComponents();
+    mounts::RegisterMountComponents();
+    flow::RegisterFlowComponents();
+    life::RegisterLifeComponents();
 }
 
 } // namespace app

@@ -1,0 +1,15 @@
+#include "flow/button_finish_the_game.h"
+
+#include "flow/game_over_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+
+void ButtonFinishTheGame::FinishTheGame() {
+    GameOverManager* manager = GameOverManager::FindInScene(gameObject());
+    if (manager) {
+        if (!win) manager->delayToShowLevelFinished = 0.0f;
+        manager->FinishTheGame(win ? "win" : "lose", false);
+        if (disableWindowOfContinue && manager->uIConfirmContinue) manager->uIConfirmContinue->SetActive(false);
+    }
+    platform::Time::SetTimeScale(1.0f);
+}

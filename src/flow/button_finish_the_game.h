@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/registry.h"
+
+/// A UI button's action that ends the level at once, won or lost, and undoes a pause.
+class ButtonFinishTheGame : public platform::Behaviour {
+public:
+    /// The button wins the level; otherwise it loses it.
+    bool win = false;
+    /// Also close the continue window.
+    bool disableWindowOfContinue = true;
+
+    static void Reflect(platform::Reflection<ButtonFinishTheGame>& r) {
+        r.Field("win", &ButtonFinishTheGame::win).Field("disableWindowOfContinue", &ButtonFinishTheGame::disableWindowOfContinue);
+    }
+
+    /// What a click does; bound to a Button's onClick.
+    void FinishTheGame();
+};

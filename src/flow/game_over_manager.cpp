@@ -1,0 +1,97 @@
+#include "flow/game_over_manager.h"
+
+#include "core/player_states.h"
+#include "levels/saved_levels.h"
+#include "mounts/behaviour_switch.h"
+#include "mounts/dismount_of_player.h"
+#include "persistence/accumulated_score.h"
+#include "persistence/level_score.h"
+#include "persistence/save_points.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "scores/score_types_manager.h"
+
+using TarnEnumerations::PlayerStatesEnum;
+
+namespace {
+
+platform::Routine ShowLater(platform::Handle<platform::GameObject> view, float delaySeconds) {
+    co_await platform::WaitForSeconds{delaySeconds};
+    if (platform::GameObject* shown = view.get()) shown->SetActive(true);
+}
+
+} // namespace
+
+void GameOverManager::Reflect(platform::Reflection<GameOverManager>& r) {
+    r.Field("uIOfLevelFinished", &GameOverManager::uIOfLevelFinished)
+        .Field("delayToShowLevelFinished", &GameOverManager::delayToShowLevelFinished)
+        .Field("uIConfirmContinue", &GameOverManager::uIConfirmContinue)
+        .Field("delayToShowContinueWindow", &GameOverManager::delayToShowContinueWindow)
+        .Field("componentsOfPlayerToDisable", &GameOverManager::componentsOfPlayerToDisable)
+        .Field("disableRigidbody2DOfPlayer", &GameOverManager::disableRigidbody2DOfPlayer)
+        .Field("removePlayerVelocity", &GameOverManager::removePlayerVelocity);
+}
+
+GameOverManager* GameOverManager::FindInScene(const platform::GameObject& asking) {
+    GameOverManager* manager = platform::FindObjectOfType<GameOverManager>(true);
+    if (!manager) platform::Log::Error("'" + asking.name + "' found no GameOverManager in the scene: the level cannot end");
+    return manager;
+}
+
+void GameOverManager::Awake() { TarnSavedData::Scores::Score::scoresInLevel.clear(); }
+
+void GameOverManager::FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue) {
+    if (winOrLose == "lose" && !m_won) {
+        if (showWindowOfContinue && TarnSavedData::SavePoints::ExistSavePoint()) {
+            ShowAfter(uIConfirmContinue, delayToShowContinueWindow);
+            PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerLoseLevel, true);
+        } else {
+            Lose();
+        }
+    } else if (winOrLose == "win" && !finishLevel) {
+        Win();
+    }
+    DisableComponentsOfPlayer();
+}
+
+void GameOverManager::Lose() {
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerLoseLevel, true);
+    if (uIOfLevelFinished) ShowAfter(uIOfLevelFinished, delayToShowLevelFinished);
+    else platform::Log::Warning("The player is died, but the component \"FinishLevelController\" don't have anything to show when the level is finished.");
+    finishLevel = true;
+}
+
+void GameOverManager::Win() {
+    StoreScoresOnlyKeptOnWin();
+    if (uIOfLevelFinished) ShowAfter(uIOfLevelFinished, delayToShowLevelFinished);
+    else platform::Log::Warning("The player win, but the component \"FinishLevelController\" don't have anything to show when the level is finished.");
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerWinLevel, true);
+    TarnSavedData::SavePoints::DeleteSavePoint();
+    finishLevel = true;
+    m_won = true;
+    TarnSavedData::Levels::SetLevelCleared(TarnSavedData::Levels::GetLevelIdentificationOfCurrentScene(), true);
+}
+
+void GameOverManager::StoreScoresOnlyKeptOnWin() {
+    using TarnSavedData::Scores::Accumulated;
+    using TarnSavedData::Scores::Score;
+    const std::string level = TarnSavedData::Levels::GetLevelIdentificationOfCurrentScene();
+    const auto& types = ScoreTypesManager::instance().ScoresData;
+    for (int i = 0; i < static_cast<int>(types.size()); ++i) {
+        const float gained = Score::GetScoreOfLevel(i);
+        if (types[i].saveBestByLevel && types[i].saveBestOnlyIfWin && gained > Score::GetBestScoreOfLevel(i, level))
+            Score::SetBestScoreOfLevel(i, level, gained);
+        if (types[i].accumulateOnlyIfWin) Accumulated::SetAccumulated(i, Accumulated::GetAccumulated(i) + gained);
+    }
+}
+
+void GameOverManager::ShowAfter(const platform::Handle<platform::GameObject>& view, float delaySeconds) {
+    if (view) StartCoroutine(ShowLater(view, delaySeconds));
+}
+
+void GameOverManager::DisableComponentsOfPlayer() {
+    if (PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerIsRidingAMount) == true) DismountOfPlayer::DismountPlayer();
+    platform::GameObject* player = mounts::CurrentPlayerObject();
+    if (!player) return;
+    for (const std::string& typeName : componentsOfPlayerToDisable) mounts::SetBehaviourEnabled(*player, typeName, false);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+
+/// Ends the level it sits in: "win" stores the level's scores and marks it cleared, "lose"
+/// offers the continue window (when a save point was reached) or shows the level-finished
+/// view. Either way the player is frozen. One per level scene.
+class GameOverManager : public platform::Behaviour {
+public:
+    /// The level-finished view, shown at the end of the level.
+    platform::Handle<platform::GameObject> uIOfLevelFinished;
+    /// Seconds of game time before the level-finished view is shown.
+    float delayToShowLevelFinished = 0.0f;
+    /// The continue window, offered on a loss after a save point.
+    platform::Handle<platform::GameObject> uIConfirmContinue;
+    /// Seconds of game time before the continue window is shown.
+    float delayToShowContinueWindow = 0.0f;
+    /// Type names of the player's behaviours switched off at the end of the level.
+    std::vector<std::string> componentsOfPlayerToDisable;
+    /// Also stop the player's body and make it kinematic.
+    bool disableRigidbody2DOfPlayer = false;
+    /// Also set the player's velocity to zero.
+    bool removePlayerVelocity = false;
+
+    static void Reflect(platform::Reflection<GameOverManager>& r);
+
+    /// The level has been won, or lost without the continue window.
+    bool finishLevel = false;
+
+    void Awake() override;
+
+    /// Ends the level: `winOrLose` is "win" or "lose"; `showWindowOfContinue` asks for the
+    /// continue window on a loss. A loss after the level was won is ignored.
+    void FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue);
+    /// Freezes the player: dismounts, switches off the listed components and stops the body.
+    void DisableComponentsOfPlayer();
+
+    /// The scene's manager, with one error line when there is none.
+    static GameOverManager* FindInScene(const platform::GameObject& asking);
+
+private:
+    void Lose();
+    void Win();
+    void ShowAfter(const platform::Handle<platform::GameObject>& view, float delaySeconds);
+    static void StoreScoresOnlyKeptOnWin();
+
+    bool m_won = false;
+};

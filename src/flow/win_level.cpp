@@ -1,0 +1,38 @@
+#include "flow/win_level.h"
+
+#include "flow/game_over_manager.h"
+#include "platform/core/game_object.h"
+
+namespace {
+
+platform::Routine HideLater(platform::Handle<platform::GameObject> hint, float delaySeconds) {
+    co_await platform::WaitForSeconds{delaySeconds};
+    if (platform::GameObject* shown = hint.get()) shown->SetActive(false);
+}
+
+} // namespace
+
+void WinLevel::Reflect(platform::Reflection<WinLevel>& r) {
+    r.Field("actionActivator", &WinLevel::actionActivator)
+        .Field("needScoreToWin", &WinLevel::needScoreToWin)
+        .Field("objToActivateIfDontHaveScores", &WinLevel::objToActivateIfDontHaveScores)
+        .Field("timeToKeepEnabled", &WinLevel::timeToKeepEnabled);
+    ScoreConditions::ReflectInto(r);
+}
+
+void WinLevel::Awake() { finishLevelController = GameOverManager::FindInScene(gameObject()); }
+
+void WinLevel::Touched(std::string_view tag, ActivatorOfAction event) {
+    if (event == actionActivator && (tag == "Player" || tag == "Mount")) WinTheLevel();
+}
+
+void WinLevel::WinTheLevel() {
+    if (needScoreToWin && !AllHold()) {
+        if (platform::GameObject* hint = objToActivateIfDontHaveScores.get()) {
+            hint->SetActive(true);
+            StartCoroutine(HideLater(objToActivateIfDontHaveScores, timeToKeepEnabled));
+        }
+        return;
+    }
+    if (GameOverManager* manager = finishLevelController.get()) manager->FinishTheGame("win", false);
+}

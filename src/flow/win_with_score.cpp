@@ -1,0 +1,11 @@
+#include "flow/win_with_score.h"
+
+#include "flow/game_over_manager.h"
+
+void WinWithScore::Awake() { finishLevelController = GameOverManager::FindInScene(gameObject()); }
+
+void WinWithScore::Update() {
+    if (!verificateIfWin) return;
+    if (GameOverManager* manager = finishLevelController.get(); manager && AllHold()) manager->FinishTheGame("win", false);
+    verificateIfWin = false;
+}

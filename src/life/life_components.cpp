@@ -1,0 +1,19 @@
+#include "life/life_components.h"
+
+#include "life/player_life_increase_on_enter.h"
+#include "life/player_life_increase_on_stay.h"
+#include "life/player_life_manager.h"
+#include "life/player_life_reductor.h"
+#include "platform/core/registry.h"
+
+namespace life {
+
+void RegisterLifeComponents() {
+    auto& registry = platform::ComponentRegistry::instance();
+    registry.Register<PlayerLifeManager, platform::Behaviour>("PlayerLifeManager");
+    registry.Register<PlayerLifeReductor, platform::Behaviour>("PlayerLifeReductor");
+    registry.Register<PlayerLifeIncrease_OnEnter, platform::Behaviour>("PlayerLifeIncrease_OnEnter");
+    registry.Register<PlayerLifeIncrease_OnStay, platform::Behaviour>("PlayerLifeIncrease_OnStay");
+}
+
+} // namespace life

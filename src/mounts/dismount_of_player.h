@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+
+/// The level's riding control: the dismount control, the block on mounting again right after
+/// a dismount, and the riding state every riding component shares.
+class DismountOfPlayer : public platform::Behaviour {
+public:
+    /// Control number that makes the player leave the mount.
+    int inputToDismount = 0;
+    /// Seconds after a dismount before the player can mount again.
+    float timeToReactivateMount = 0.0f;
+
+    static void Reflect(platform::Reflection<DismountOfPlayer>& r) {
+        r.Field("inputToDismount", &DismountOfPlayer::inputToDismount).Field("timeToReactivateMount", &DismountOfPlayer::timeToReactivateMount);
+    }
+
+    /// The mount being ridden; empty on foot (and once the mount is destroyed).
+    static inline platform::Handle<platform::GameObject> currentMount;
+    /// The seat the player sits on.
+    static inline platform::Handle<platform::GameObject> playerPositionInMountObj;
+    /// The block on mounting again is counting down.
+    static inline bool startTimerToReactivate = false;
+    /// Mounting is allowed.
+    static inline bool ridingActivated = false;
+
+    float timerToReactivateMount = 0.0f;
+
+    /// Ends riding: hands control back to the player and blocks mounting for a while.
+    static void DismountPlayer();
+
+    void Start() override;
+    void Update() override;
+};

@@ -1,0 +1,59 @@
+#include "mounts/mount_life_manager.h"
+
+#include "core/player_states.h"
+#include "mounts/dismount_of_player.h"
+#include "mounts/ride_the_mount.h"
+#include "persistence/player_stats.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+
+using TarnEnumerations::PlayerStatesEnum;
+using TarnSavedData::Player::PlayerStats;
+
+void MountLifeManager::Reflect(platform::Reflection<MountLifeManager>& r) {
+    r.Field("rideTheMount", &MountLifeManager::rideTheMount)
+        .Field("mountUI", &MountLifeManager::mountUI)
+        .Field("showIconForMount", &MountLifeManager::showIconForMount)
+        .Field("mountIcon", &MountLifeManager::mountIcon)
+        .Field("uIOfIcon", &MountLifeManager::uIOfIcon)
+        .Field("health", &MountLifeManager::health)
+        .Field("countHealth0", &MountLifeManager::countHealth0)
+        .Field("immunityTime", &MountLifeManager::immunityTime)
+        .Field("useUIForMount", &MountLifeManager::useUIForMount)
+        .Field("useHealthFilling", &MountLifeManager::useHealthFilling)
+        .Field("healthFiller", &MountLifeManager::healthFiller)
+        .Field("timeToDestroyWhenDie", &MountLifeManager::timeToDestroyWhenDie);
+}
+
+void MountLifeManager::Awake() { initialHealth = health; }
+
+void MountLifeManager::Start() {
+    if (gameObject().CompareTag("Mount") && DismountOfPlayer::currentMount != &gameObject()) setEnabled(false);
+}
+
+void MountLifeManager::OnEnable() {
+    if (!useUIForMount) return;
+    if (showIconForMount && uIOfIcon) uIOfIcon->sprite = mountIcon;
+    if (useHealthFilling) RefreshLife();
+}
+
+void MountLifeManager::Update() {
+    if (!PlayerStats::_immunityTimeActivated) return;
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsInImmunityTime, true);
+    timerOfImmunity += platform::Time::deltaTime();
+    if (timerOfImmunity >= immunityTime) {
+        PlayerStats::_immunityTimeActivated = false;
+        timerOfImmunity = 0.0f;
+        PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsInImmunityTime, false);
+    }
+}
+
+void MountLifeManager::RefreshLife() {
+    if (useUIForMount && useHealthFilling && healthFiller && initialHealth != 0.0f) healthFiller->SetFillAmount(health / initialHealth);
+    if (m_dead || health + (countHealth0 ? 1.0f : 0.0f) > 0.0f) return;
+    m_dead = true;
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerLoseOneLive, true);
+    if (DismountOfPlayer::currentMount == &gameObject()) DismountOfPlayer::DismountPlayer();
+    platform::Engine::current().Destroy(gameObject(), timeToDestroyWhenDie);
+    if (RideTheMount* seat = rideTheMount.get()) platform::Engine::current().Destroy(seat->gameObject());
+}

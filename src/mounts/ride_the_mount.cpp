@@ -1,0 +1,45 @@
+#include "mounts/ride_the_mount.h"
+
+#include "core/player_states.h"
+#include "mounts/behaviour_switch.h"
+#include "mounts/dismount_of_player.h"
+#include "mounts/mount_life_manager.h"
+#include "mounts/rider_parts.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+
+using TarnEnumerations::PlayerStatesEnum;
+
+void RideTheMount::Awake() { mountParent = &transform().root().gameObject(); }
+
+void RideTheMount::PlayerEntered(float playerVerticalSpeed) {
+    switch (howToRide) {
+    case HowToRide::JumpOnTop:
+        if (playerVerticalSpeed < 0.1f && playerVerticalSpeed != 0.0f) Ride();
+        break;
+    case HowToRide::WhenEnterInTrigger: Ride(); break;
+    case HowToRide::PressingInput: isInTrigger = true; break;
+    }
+}
+
+void RideTheMount::PlayerLeft() {
+    if (howToRide == HowToRide::PressingInput) isInTrigger = false;
+}
+
+void RideTheMount::Ride() {
+    platform::GameObject* mount = mountParent.get();
+    platform::GameObject* player = mounts::CurrentPlayerObject();
+    if (!DismountOfPlayer::ridingActivated || !mount || !player) return;
+    if (auto* life = mount->GetComponent<MountLifeManager>(); life && life->mountUI) life->mountUI->SetActive(true);
+
+    const platform::Vector3 seat = transform().position();
+    player->transform().setPosition({seat.x, seat.y, player->transform().position().z});
+    player->transform().SetParent(&transform(), true);
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsRidingAMount, true);
+
+    mounts::SetMountPartsEnabled(*mount, true);
+    mounts::SetPlayerPartsEnabled(*player, false, disableWeaponOfPlayer);
+    DismountOfPlayer::currentMount = mount;
+    DismountOfPlayer::playerPositionInMountObj = &gameObject();
+    PlayerStates::SetStateValueForAllAttackCategories(false);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+
+/// The seat of a mount: a trigger zone that puts the player on the mount.
+class RideTheMount : public platform::Behaviour {
+public:
+    /// What starts riding.
+    enum class HowToRide { JumpOnTop = 0, WhenEnterInTrigger = 1, PressingInput = 2 };
+
+    HowToRide howToRide = HowToRide::JumpOnTop;
+    /// The mounting control, for `PressingInput`.
+    int inputControlToRide = 0;
+    /// The player's own weapon user is switched off while riding.
+    bool disableWeaponOfPlayer = false;
+
+    static void Reflect(platform::Reflection<RideTheMount>& r) {
+        r.Field("howToRide", &RideTheMount::howToRide)
+            .Field("inputControlToRide", &RideTheMount::inputControlToRide)
+            .Field("disableWeaponOfPlayer", &RideTheMount::disableWeaponOfPlayer);
+    }
+
+    /// The mount: the root of the seat's hierarchy.
+    platform::Handle<platform::GameObject> mountParent;
+    /// The player stands in the seat zone (for `PressingInput`).
+    bool isInTrigger = false;
+
+    void Awake() override;
+
+    /// The player entered the seat zone moving vertically at `playerVerticalSpeed`.
+    void PlayerEntered(float playerVerticalSpeed);
+    /// The player left the seat zone.
+    void PlayerLeft();
+    /// Puts the player on the mount, when riding is allowed.
+    void Ride();
+};
+
+PLATFORM_ENUM_NAMES(RideTheMount::HowToRide, "JumpOnTop", "WhenEnterInTrigger", "PressingInput");
