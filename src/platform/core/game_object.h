@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,8 @@ public:
     /// Every component in hierarchy order, this object's first.
     std::vector<Component*> AllComponentsInChildren(bool includeInactive) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    /// Changes whenever a component is added or removed, so subsystems can cache lookups.
+    uint32_t componentsVersion() const { return m_componentsVersion; }
 
     /// The first active object with that name ("a/b" for a path from a root), in scene order.
     static GameObject* Find(std::string_view name);
@@ -80,6 +83,7 @@ private:
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     Scene* m_scene = nullptr;
+    uint32_t m_componentsVersion = 0;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
     bool m_activeSelf = true;
     bool m_destroyed = false;
