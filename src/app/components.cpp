@@ -1,7 +1,9 @@
 #include "app/components.h"
 
+#include "platform/physics/physics_components.h"
+
 namespace app {
 
-void RegisterAllComponents() {}
+void RegisterAllComponents() { platform::RegisterPhysicsComponents(); }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene_file.h"
 #include "platform/core/time.h"
+#include "platform/physics/physics_world.h"
 
 namespace app {
 
@@ -47,6 +48,7 @@ bool Game::Start() {
     if (m_options.seed) Random::Seed(*m_options.seed);
     RegisterAllComponents();
     m_engine = std::make_unique<Engine>();
+    PhysicsWorld::Install(*m_engine);
 
     if (!m_options.traceFile.empty() && !m_trace.Open(m_options.traceFile, m_options.watched)) {
         std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
