@@ -27,6 +27,32 @@ bool insideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return turn(a, b, p) >= 0.0f && turn(b, c, p) >= 0.0f && turn(c, a, p) >= 0.0f;
 }
 
+/// The segments ab and cd cross or touch.
+bool segmentsMeet(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    const float abc = turn(a, b, c);
+    const float abd = turn(a, b, d);
+    const float cda = turn(c, d, a);
+    const float cdb = turn(c, d, b);
+    if (((abc > 0.0f && abd < 0.0f) || (abc < 0.0f && abd > 0.0f)) && ((cda > 0.0f && cdb < 0.0f) || (cda < 0.0f && cdb > 0.0f))) return true;
+    auto onSegment = [](Vector2 p, Vector2 q, Vector2 r) {
+        return turn(p, q, r) == 0.0f && std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+               r.y <= std::max(p.y, q.y);
+    };
+    return onSegment(a, b, c) || onSegment(a, b, d) || onSegment(c, d, a) || onSegment(c, d, b);
+}
+
+/// Two edges that do not follow each other meet.
+bool crossesItself(const std::vector<Vector2>& ring) {
+    const size_t n = ring.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            if (segmentsMeet(ring[i], ring[(i + 1) % n], ring[j], ring[(j + 1) % n])) return true;
+        }
+    }
+    return false;
+}
+
 /// Fans a convex counter-clockwise outline into pieces of at most `maxCorners` corners.
 std::vector<std::vector<Vector2>> fan(const std::vector<Vector2>& hull, int maxCorners) {
     if (static_cast<int>(hull.size()) <= maxCorners) return {hull};
@@ -129,7 +155,7 @@ std::vector<std::vector<Vector2>> ConvexPieces(std::span<const Vector2> outline,
     if (ring.size() < 3) return {};
     if (IsConvex(ring)) return fan(ConvexHull(ring), maxCorners);
     std::vector<Vector2> triangles;
-    if (!Triangulate(ring, triangles)) {
+    if (crossesItself(ring) || !Triangulate(ring, triangles)) {
         crossed = true;
         return fan(ConvexHull(ring), maxCorners);
     }

@@ -76,11 +76,15 @@ void WorldState::ApplyBodySettings(uint32_t id) {
     const Rigidbody2D& rigidbody = *slot.rigidbody;
     b2Body& body = *slot.body;
     const b2BodyType type = toB2(rigidbody.bodyType());
+    const bool pairsChange = body.GetType() != type || body.IsEnabled() != rigidbody.simulated();
     if (body.GetType() != type) {
         body.SetType(type);
         MarkBodyListsDirty();
     }
     body.SetEnabled(rigidbody.simulated());
+    // Box2D would pair the body anew only at the end of the next step, one step late for the
+    // contact events; a transform change makes it pair at the start instead.
+    if (pairsChange) body.SetTransform(body.GetPosition(), body.GetAngle());
     body.SetGravityScale(rigidbody.gravityScale());
     body.SetLinearDamping(rigidbody.linearDrag());
     body.SetAngularDamping(rigidbody.angularDrag());
@@ -136,6 +140,11 @@ void WorldState::DestroyStaticBody(uint32_t id) {
 
 void WorldState::WakeTouching(b2Body& body) {
     for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+}
+
+void WorldState::WakeAround(b2Body& body) {
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    WakeTouching(body);
 }
 
 void WorldState::StartMoves(float seconds) {

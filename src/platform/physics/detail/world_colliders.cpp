@@ -106,7 +106,11 @@ void WorldState::ApplyMaterial(uint32_t id) {
 }
 
 void WorldState::Refilter(uint32_t id) {
-    for (b2Fixture* fixture : colliders[id].fixtures) fixture->Refilter();
+    ColliderSlot& slot = colliders[id];
+    if (slot.fixtures.empty()) return;
+    for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
+    // Resting bodies must notice that they now pass through (or collide).
+    WakeAround(*bodies[slot.body].body);
 }
 
 void WorldState::RefilterAll() {
@@ -221,6 +225,8 @@ void WorldState::DestroyFixtures(uint32_t id) {
     ColliderSlot& slot = colliders[id];
     if (slot.body == none) return;
     b2Body& body = *bodies[slot.body].body;
+    // What rested on the collider must notice that it is gone.
+    if (!slot.fixtures.empty()) WakeAround(body);
     for (b2Fixture* fixture : slot.fixtures) {
         contacts.ForgetFixture(fixture);
         body.DestroyFixture(fixture);

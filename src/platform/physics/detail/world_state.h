@@ -144,7 +144,9 @@ private:
     void WriteBack(BodySlot& slot);
     void SyncBody(BodySlot& slot);
     void SyncCollider(uint32_t collider);
+    /// Wakes the bodies in contact with `body` (Box2D leaves them asleep when it changes).
     void WakeTouching(b2Body& body);
+    void WakeAround(b2Body& body);
     void StartMoves(float seconds);
     void FinishMoves();
 
