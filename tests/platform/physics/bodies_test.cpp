@@ -110,6 +110,62 @@ TEST_F(BodiesTest, AKinematicBodyCarriesWhatStandsOnItByFriction) {
     EXPECT_NEAR(Body(crate).position().y, 0.5f, 0.03f);
 }
 
+/// Sweeps its kinematic body along x at a fixed speed, one MovePosition per physics step.
+class Conveyor : public Behaviour {
+public:
+    void FixedUpdate() override {
+        Rigidbody2D& body = *GetComponent<Rigidbody2D>();
+        body.MovePosition(body.position() + Vector2(speed * Time::deltaTime(), 0.0f));
+    }
+    float speed = 2.0f;
+};
+
+TEST_F(BodiesTest, MovePositionSweepsAKinematicBodyThatCarriesWhatRidesOnIt) {
+    GameObject& platform = Box("Platform", {0.0f, -0.5f}, {10.0f, 1.0f}, Rigidbody2D::BodyType::Kinematic);
+    GameObject& crate = Box("Crate", {0.0f, 0.6f});
+    Step(30);
+    platform.AddComponent<Conveyor>();
+    Step(100);
+    EXPECT_NEAR(Body(platform).position().x, 4.0f, 1e-3f);
+    // Between steps the platform stands still: its velocity is only for the sweep.
+    EXPECT_EQ(Body(platform).velocity(), Vector2(0.0f));
+    EXPECT_NEAR(Body(crate).velocity().x, 2.0f, 0.05f);
+    EXPECT_GT(Body(crate).position().x, 3.0f);
+}
+
+TEST_F(BodiesTest, MovingAStaticColliderWakesWhatRestsOnIt) {
+    GameObject& shelf = Ground(0.0f, 4.0f, "Shelf");
+    GameObject& crate = Box("Crate", {0.0f, 0.6f});
+    Step(120);
+    ASSERT_FALSE(Body(crate).IsAwake());
+    shelf.transform().Translate({0.0f, -2.0f, 0.0f});
+    Step(60);
+    EXPECT_NEAR(Body(crate).position().y, -1.5f, 0.03f);
+}
+
+TEST_F(BodiesTest, ARigidbodyAddedOrRemovedTakesOrLeavesTheCollidersBelowIt) {
+    Ground(0.0f);
+    GameObject& crate = GameObject::Create("Crate");
+    crate.transform().setPosition({0.0f, 3.0f, 0.0f});
+    auto& collider = crate.AddComponent<BoxCollider2D>();
+    Step(10);
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    EXPECT_EQ(Position(crate).y, 3.0f);
+
+    Rigidbody2D& body = crate.AddComponent<Rigidbody2D>();
+    EXPECT_EQ(collider.attachedRigidbody(), &body);
+    Step(30);
+    const float falling = Position(crate).y;
+    EXPECT_LT(falling, 3.0f);
+
+    platform::DestroyImmediate(&body);
+    Step(10);
+    // Static again, where it was when its body went.
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    EXPECT_EQ(Position(crate).y, falling);
+    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, falling}, 0.1f), &collider);
+}
+
 TEST_F(BodiesTest, TheKinematicFlagStopsAndRestoresFalling) {
     GameObject& box = Box("Crate", {0.0f, 100.0f});
     Rigidbody2D& body = Body(box);

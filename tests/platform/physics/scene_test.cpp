@@ -32,6 +32,14 @@ TEST_F(SceneTest, ASceneWithPhysicsComponentsLoadsAndPlays) {
     EXPECT_NEAR(body.position().y, 0.5f, 0.03f);
     EXPECT_NEAR(Position(*GameObject::Find("Ball")).y, 2.25f, 0.03f);
     EXPECT_NEAR(Position(*GameObject::Find("Pebble")).y, 0.75f, 0.03f);
+
+    // A copy has its own body with the same settings, and its own colliders.
+    GameObject& copy = engine->Instantiate(crate, Vector3(20.0f, 5.0f, 0.0f), Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(Body(copy).mass(), 2.0f);
+    EXPECT_EQ(copy.transform().Find("Feet")->gameObject().GetComponent<Collider2D>()->attachedRigidbody(), &Body(copy));
+    Step(150);
+    EXPECT_NEAR(Body(copy).position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(body.position().y, 0.5f, 0.03f);
     EXPECT_EQ(Log::CountOf(LogLevel::Error), 0u);
 }
 

@@ -48,7 +48,7 @@ void ContactTracker::Begin(const b2Fixture* a, const b2Fixture* b, b2Contact* co
     Pair& pair = m_pairs[id];
     ++pair.touching;
     if (contact && pair.contactCount < pair.contacts.size()) pair.contacts[pair.contactCount++] = contact;
-    if (pair.touching == 1 && !pair.entered[0] && !pair.entered[1]) CaptureBegin(pair, contact);
+    if (pair.touching == 1 && !pair.entered[0] && !pair.entered[1]) CaptureBegin(id, contact);
     MarkDirty(id);
 }
 
@@ -65,8 +65,9 @@ void ContactTracker::End(const b2Fixture* a, const b2Fixture* b, b2Contact* cont
     MarkDirty(id);
 }
 
-void ContactTracker::CaptureBegin(Pair& pair, b2Contact* contact) {
-    Capture& capture = pair.capture;
+void ContactTracker::CaptureBegin(uint32_t id, b2Contact* contact) {
+    const Pair& pair = m_pairs[id];
+    Capture& capture = m_captures[id];
     capture.velocities = {VelocityOf(pair.colliders[0]), VelocityOf(pair.colliders[1])};
     capture.pointCount = 0;
     if (!contact || pair.trigger) return;
@@ -166,6 +167,7 @@ uint32_t ContactTracker::NewPair(uint32_t a, uint32_t b, bool trigger) {
     } else {
         id = static_cast<uint32_t>(m_pairs.size());
         m_pairs.emplace_back();
+        m_captures.emplace_back();
     }
     Pair& pair = m_pairs[id];
     const uint32_t generation = pair.generation;
@@ -217,6 +219,10 @@ void ContactTracker::Settle() {
     m_dirty.clear();
 }
 
+void ContactTracker::ListenersMoved(uint32_t collider) {
+    for (const uint32_t id : m_world.collider(collider).pairs) m_pairs[id].quietEpoch = UINT64_MAX;
+}
+
 void ContactTracker::EndPairsOf(uint32_t collider) {
     auto& pairs = m_world.collider(collider).pairs;
     while (!pairs.empty()) {
@@ -247,7 +253,7 @@ Vector2 ContactTracker::VelocityOf(uint32_t collider) const {
 
 std::array<std::shared_ptr<const ListenerCache::List>, 2> ContactTracker::ListenersOf(uint32_t collider) {
     ColliderSlot& slot = m_world.collider(collider);
-    GameObject& object = slot.collider->gameObject();
+    GameObject& object = *slot.object;
     std::array<std::shared_ptr<const ListenerCache::List>, 2> lists{slot.listeners.Get(object), nullptr};
     if (slot.body != none) {
         BodySlot& body = m_world.body(slot.body);
@@ -294,13 +300,18 @@ void ContactTracker::DeliverEnter(const Enter& enter) {
 }
 
 void ContactTracker::DeliverStays() {
+    const uint64_t epoch = GameObject::componentsEpoch();
     const size_t count = m_pairs.size();
     for (uint32_t id = 0; id < count; ++id) {
+        const Pair& pair = m_pairs[id];
+        if (!pair.alive || pair.touching == 0 || pair.enteredRound == m_round || pair.quietEpoch == epoch) continue;
+        bool heard = false;
         for (int side = 0; side < 2; ++side) {
-            const Pair& pair = m_pairs[id];
-            if (!pair.alive || pair.touching == 0 || pair.enteredRound == m_round || !pair.entered[static_cast<size_t>(side)]) break;
-            NotifySide(id, side, Phase::Stay);
+            const Pair& now = m_pairs[id];
+            if (!now.alive || now.touching == 0 || !now.entered[static_cast<size_t>(side)]) break;
+            heard = NotifySide(id, side, Phase::Stay) || heard;
         }
+        if (!heard && m_pairs[id].alive) m_pairs[id].quietEpoch = epoch;
     }
 }
 
@@ -337,12 +348,12 @@ void ContactTracker::MeasurePoints(const Pair& pair) {
     }
 }
 
-void ContactTracker::NotifySide(uint32_t id, int side, Phase phase) {
+bool ContactTracker::NotifySide(uint32_t id, int side, Phase phase) {
     const Pair& pair = m_pairs[id];
     const uint32_t selfSlot = pair.colliders[static_cast<size_t>(side)];
     const uint32_t otherSlot = pair.colliders[static_cast<size_t>(1 - side)];
     ColliderSlot& self = m_world.collider(selfSlot);
-    GameObject& object = self.collider->gameObject();
+    GameObject& object = *self.object;
     // Most pairs have nobody listening on either object: find that out without copying anything.
     const auto& own = self.listeners.Get(object);
     const std::shared_ptr<const ListenerCache::List>* ofBody = nullptr;
@@ -350,7 +361,7 @@ void ContactTracker::NotifySide(uint32_t id, int side, Phase phase) {
         BodySlot& body = m_world.body(self.body);
         if (body.object != &object) ofBody = &body.listeners.Get(*body.object);
     }
-    if (own->empty() && (!ofBody || (*ofBody)->empty())) return;
+    if (own->empty() && (!ofBody || (*ofBody)->empty())) return false;
 
     const std::array<std::shared_ptr<const ListenerCache::List>, 2> listeners{own, ofBody ? *ofBody : nullptr};
     const ColliderSlot& other = m_world.collider(otherSlot);
@@ -358,13 +369,14 @@ void ContactTracker::NotifySide(uint32_t id, int side, Phase phase) {
     const Handle<Collider2D> otherHandle(other.collider);
     if (pair.trigger) {
         Notify(listeners, true, phase, selfHandle, otherHandle, nullptr);
-        return;
+        return true;
     }
     const float toSelf = side == 0 ? 1.0f : -1.0f;
     Vector2 relative;
     if (phase == Phase::Enter) {
-        m_points.assign(pair.capture.points.begin(), pair.capture.points.begin() + pair.capture.pointCount);
-        relative = pair.capture.velocities[static_cast<size_t>(1 - side)] - pair.capture.velocities[static_cast<size_t>(side)];
+        const Capture& capture = m_captures[id];
+        m_points.assign(capture.points.begin(), capture.points.begin() + capture.pointCount);
+        relative = capture.velocities[static_cast<size_t>(1 - side)] - capture.velocities[static_cast<size_t>(side)];
     } else {
         MeasurePoints(pair);
         relative = VelocityOf(otherSlot) - VelocityOf(selfSlot);
@@ -374,6 +386,7 @@ void ContactTracker::NotifySide(uint32_t id, int side, Phase phase) {
     Rigidbody2D* theirs = other.body != none ? m_world.body(other.body).rigidbody : nullptr;
     Collision2D collision(*other.collider, *self.collider, theirs, mine, relative, m_points);
     Notify(listeners, false, phase, selfHandle, otherHandle, &collision);
+    return true;
 }
 
 void ContactTracker::Notify(const std::array<std::shared_ptr<const ListenerCache::List>, 2>& listeners, bool trigger, Phase phase,

@@ -45,6 +45,8 @@ public:
     void Deliver();
     /// Ends every pair of a collider that leaves the world; `FlushExits` delivers their exits.
     void EndPairsOf(uint32_t collider);
+    /// The collider moved to another body, whose object may listen where the old one did not.
+    void ListenersMoved(uint32_t collider);
     /// Delivers the exits of colliders that left the world (a nested call leaves them to the outer one).
     void FlushExits();
 
@@ -64,6 +66,9 @@ private:
         uint32_t touching = 0;
         /// Delivery round in which the enter hooks ran (no stay hook in the same round).
         uint32_t enteredRound = 0;
+        /// Nobody on either side listened as of this component epoch: stays skip the pair
+        /// until some object's components change.
+        uint64_t quietEpoch = UINT64_MAX;
         /// Solid contacts, for the touching points of stay hooks.
         std::array<b2Contact*, 4> contacts{};
         uint8_t contactCount = 0;
@@ -73,7 +78,6 @@ private:
         bool enterQueued = false;
         /// Which sides got their enter hook: only those get stay and exit hooks.
         std::array<bool, 2> entered{};
-        Capture capture;
     };
 
     /// An exit to deliver: the pair is gone, so it keeps what its hooks need.
@@ -105,7 +109,7 @@ private:
     void MarkDirty(uint32_t pair);
     void Begin(const b2Fixture* a, const b2Fixture* b, b2Contact* contact);
     void End(const b2Fixture* a, const b2Fixture* b, b2Contact* contact);
-    void CaptureBegin(Pair& pair, b2Contact* contact);
+    void CaptureBegin(uint32_t pair, b2Contact* contact);
     /// A trigger overlap of a kinematic body's fixture that Box2D leaves to the world.
     bool KinematicOverlap(b2Fixture& fixture, uint32_t bodySlot, b2Fixture& candidate);
     void Overlapping(const b2Fixture* fixture, const b2Fixture* other);
@@ -117,8 +121,8 @@ private:
     void DeliverEnter(const Enter& enter);
     void DeliverStays();
     void DeliverExit(const Exit& exit);
-    /// Runs the hooks of one side of a live pair.
-    void NotifySide(uint32_t pair, int side, Phase phase);
+    /// Runs the hooks of one side of a live pair; false when nobody there listens.
+    bool NotifySide(uint32_t pair, int side, Phase phase);
     /// Runs `phase`'s hook on the listeners; `collision` is unused for triggers.
     void Notify(const std::array<std::shared_ptr<const ListenerCache::List>, 2>& listeners, bool trigger, Phase phase,
                 const Handle<Collider2D>& self, const Handle<Collider2D>& other, Collision2D* collision);
@@ -126,6 +130,8 @@ private:
 
     WorldState& m_world;
     std::vector<Pair> m_pairs;
+    /// What each pair measured when it began touching, by pair index.
+    std::vector<Capture> m_captures;
     std::vector<uint32_t> m_freePairs;
     std::vector<uint32_t> m_dirty;
     std::vector<Enter> m_enters;

@@ -20,12 +20,9 @@ public:
     /// The list is shared: a hook that changes the object's components leaves it intact.
     const std::shared_ptr<const List>& Get(const GameObject& object);
 
-    void Reset() {
-        m_version = UINT32_MAX;
-        m_list.reset();
-    }
-
 private:
+    /// While no object's components change, the list needs no checking at all.
+    uint64_t m_epoch = UINT64_MAX;
     uint32_t m_version = UINT32_MAX;
     std::shared_ptr<const List> m_list;
 };

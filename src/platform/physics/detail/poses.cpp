@@ -16,6 +16,14 @@ float planeAngle(const Quaternion& rotation) {
     return toRadians(toEuler(rotation).z);
 }
 
+/// The rotation about the depth axis from its cosine and sine, without trigonometry: the
+/// half-angle quaternion up to its length (the transform normalises it), in whichever of two
+/// equivalent forms keeps its precision.
+Quaternion halfTurn(const b2Rot& rotation) {
+    if (rotation.c >= 0.0f) return {1.0f + rotation.c, 0.0f, 0.0f, rotation.s};
+    return {rotation.s, 0.0f, 0.0f, 1.0f - rotation.c};
+}
+
 } // namespace
 
 Pose PoseOf(const Transform& transform) {
@@ -25,15 +33,14 @@ Pose PoseOf(const Transform& transform) {
     return {{position.x, position.y}, planeAngle(rotation)};
 }
 
-void SetPose(Transform& transform, const Pose& pose) {
-    const Quaternion rotation(std::cos(pose.angle * 0.5f), 0.0f, 0.0f, std::sin(pose.angle * 0.5f));
+void SetPose(Transform& transform, b2Vec2 position, const b2Rot* rotation) {
     if (!transform.parent()) {
-        transform.setLocalPosition({pose.position.x, pose.position.y, transform.localPosition().z});
-        transform.setLocalRotation(rotation);
+        transform.setLocalPosition({position.x, position.y, transform.localPosition().z});
+        if (rotation) transform.setLocalRotation(halfTurn(*rotation));
         return;
     }
-    transform.setPosition({pose.position.x, pose.position.y, transform.position().z});
-    transform.setRotation(rotation);
+    transform.setPosition({position.x, position.y, transform.position().z});
+    if (rotation) transform.setRotation(halfTurn(*rotation));
 }
 
 int DepthOf(const Transform& transform) {

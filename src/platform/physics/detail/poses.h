@@ -8,8 +8,8 @@ namespace platform::physics_detail {
 
 /// Where a transform stands in the plane (its depth and tilt out of the plane left out).
 Pose PoseOf(const Transform& transform);
-/// Puts the transform at the pose, keeping its depth.
-void SetPose(Transform& transform, const Pose& pose);
+/// Puts the transform at the position, keeping its depth, and turns it when given a rotation.
+void SetPose(Transform& transform, b2Vec2 position, const b2Rot* rotation);
 /// The same pose within a hair (angles compared around the circle).
 bool NearlyEqual(const Pose& a, const Pose& b);
 /// The map from a collider object's own space into the space of the body standing at `body`.

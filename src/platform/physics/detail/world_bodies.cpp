@@ -45,6 +45,7 @@ uint32_t WorldState::CreateBody(Rigidbody2D& rigidbody, Vector2 velocity, float 
     BodySlot& slot = bodies[id];
     slot.body = world.CreateBody(&definition);
     slot.object = &object;
+    slot.transform = &object.transform();
     slot.rigidbody = &rigidbody;
     slot.written = pose;
     slot.depth = DepthOf(object.transform());
@@ -128,6 +129,7 @@ uint32_t WorldState::StaticBodyFor(GameObject& object) {
     BodySlot& slot = bodies[id];
     slot.body = world.CreateBody(&definition);
     slot.object = &object;
+    slot.transform = &object.transform();
     slot.written = pose;
     m_staticBodies[&object] = id;
     return id;

@@ -61,7 +61,9 @@ uint32_t WorldState::AddCollider(Collider2D& collider) {
     const uint32_t id = NewColliderSlot();
     ColliderSlot& slot = colliders[id];
     slot.collider = &collider;
-    slot.layer = collider.gameObject().layer;
+    slot.object = &collider.gameObject();
+    slot.transform = &slot.object->transform();
+    slot.layer = slot.object->layer;
     slot.trigger = collider.isTrigger();
     Attach(id, HomeOf(collider));
     return id;
@@ -148,6 +150,7 @@ void WorldState::Attach(uint32_t id, uint32_t body) {
     ColliderSlot& slot = colliders[id];
     slot.body = body;
     bodies[body].colliders.push_back(id);
+    contacts.ListenersMoved(id);
     BuildFixtures(id, ShapesOf(slot));
     ApplyMass(body);
 }
@@ -168,10 +171,9 @@ void WorldState::Unlink(uint32_t id) {
 }
 
 std::vector<ColliderShape> WorldState::ShapesOf(const ColliderSlot& slot) const {
-    const Collider2D& collider = *slot.collider;
-    const Affine2 placement = PlacementIn(collider.transform(), bodies[slot.body].object->transform());
+    const Affine2 placement = PlacementIn(*slot.transform, *bodies[slot.body].transform);
     std::vector<ColliderShape> pieces;
-    collider.AppendShapes(placement, pieces);
+    slot.collider->AppendShapes(placement, pieces);
     std::vector<ColliderShape> shapes;
     shapes.reserve(pieces.size());
     for (const ColliderShape& piece : pieces)

@@ -33,6 +33,7 @@ struct Pose {
 struct BodySlot {
     b2Body* body = nullptr;
     GameObject* object = nullptr;
+    Transform* transform = nullptr;
     /// nullptr for the static body that holds the colliders of an object without a rigidbody.
     Rigidbody2D* rigidbody = nullptr;
     std::vector<uint32_t> colliders;
@@ -53,6 +54,8 @@ struct BodySlot {
 /// A collider's fixtures and the state kept for its contacts.
 struct ColliderSlot {
     Collider2D* collider = nullptr;
+    GameObject* object = nullptr;
+    Transform* transform = nullptr;
     uint32_t body = none;
     std::vector<b2Fixture*> fixtures;
     /// The pieces the fixtures were made of, in the body's space.

@@ -10,14 +10,14 @@ namespace platform::physics_detail {
 void WorldState::SyncTransformsToBodies() {
     m_synced.clear();
     for (BodySlot& slot : bodies)
-        if (slot.alive && slot.object->transform().hasChanged) SyncBody(slot);
+        if (slot.alive && slot.transform->hasChanged) SyncBody(slot);
     for (uint32_t id = 0; id < colliders.size(); ++id)
         if (colliders[id].alive && colliders[id].body != none) SyncCollider(id);
     for (Transform* transform : m_synced) transform->hasChanged = false;
 }
 
 void WorldState::SyncBody(BodySlot& slot) {
-    Transform& transform = slot.object->transform();
+    Transform& transform = *slot.transform;
     m_synced.push_back(&transform);
     const int depth = DepthOf(transform);
     if (depth != slot.depth) {
@@ -41,19 +41,17 @@ void WorldState::SyncBody(BodySlot& slot) {
 
 void WorldState::SyncCollider(uint32_t id) {
     ColliderSlot& slot = colliders[id];
-    Collider2D& collider = *slot.collider;
-    GameObject& object = collider.gameObject();
-    if (object.layer != slot.layer) {
-        slot.layer = object.layer;
+    if (slot.object->layer != slot.layer) {
+        slot.layer = slot.object->layer;
         Refilter(id);
     }
-    Transform& transform = object.transform();
+    Transform& transform = *slot.transform;
     if (!transform.hasChanged) return;
     m_synced.push_back(&transform);
     // A collider on its own object's body stays there; any other may have been re-parented.
     const BodySlot& home = bodies[slot.body];
-    if (!home.rigidbody || home.object != &object) {
-        const uint32_t wanted = HomeOf(collider);
+    if (!home.rigidbody || home.object != slot.object) {
+        const uint32_t wanted = HomeOf(*slot.collider);
         if (wanted != colliders[id].body) {
             Detach(id);
             Attach(id, wanted);
@@ -70,18 +68,20 @@ void WorldState::SyncBodiesToTransforms() {
 void WorldState::WriteBack(BodySlot& slot) {
     b2Body& body = *slot.body;
     if (!body.IsEnabled()) return;
-    Transform& transform = slot.object->transform();
+    Transform& transform = *slot.transform;
     // Set now only when an ancestor's body was just written back: this body did not move with it.
     const bool movedByParent = transform.hasChanged;
     const bool awake = body.IsAwake();
     if (!awake && !slot.wasAwake && !movedByParent) return;
     slot.wasAwake = awake;
-    const Pose pose{body.GetPosition(), body.GetAngle()};
-    if (!movedByParent && pose.position == slot.written.position && pose.angle == slot.written.angle) return;
-    SetPose(transform, pose);
-    slot.written = pose;
+    const b2Transform& pose = body.GetTransform();
+    const float angle = body.GetAngle();
+    const bool turned = movedByParent || angle != slot.written.angle;
+    if (!turned && pose.p == slot.written.position) return;
+    SetPose(transform, pose.p, turned ? &pose.q : nullptr);
+    slot.written = {pose.p, angle};
     transform.hasChanged = false;
-    for (const uint32_t collider : slot.colliders) colliders[collider].collider->transform().hasChanged = false;
+    for (const uint32_t collider : slot.colliders) colliders[collider].transform->hasChanged = false;
 }
 
 } // namespace platform::physics_detail
