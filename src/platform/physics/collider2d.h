@@ -64,7 +64,6 @@ protected:
     void ShapeChanged();
 
 private:
-    friend class PhysicsWorld;
     friend class Physics2D;
     friend class physics_detail::ContactTracker;
     friend class physics_detail::WorldState;

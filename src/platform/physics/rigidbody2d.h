@@ -105,8 +105,6 @@ public:
     void OnDisable() override;
 
 private:
-    friend class PhysicsWorld;
-
     /// Pushes the settings to the body, if there is one.
     void SettingsChanged();
     bool hasBody() const { return m_body != noBody; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "physics_fixture.h"
@@ -122,23 +123,25 @@ TEST_P(RemovedMidContact, TheOtherSideGetsOneExitAndNothingAfter) {
     GameObject& crate = Box("Crate", {0.0f, 0.6f});
     auto& onGround = ground.AddComponent<ContactRecorder>();
     auto& onZone = zone.AddComponent<ContactRecorder>();
-    auto& onCrate = crate.AddComponent<ContactRecorder>();
+    std::vector<ContactRecorder::Event> crateEvents;
+    crate.AddComponent<ContactRecorder>().sink = &crateEvents;
     Step(20);
     ASSERT_EQ(onGround.Count("CollisionEnter"), 1);
     ASSERT_EQ(onZone.Count("TriggerEnter"), 1);
 
     Remove(crate);
     Step(1);
-    const size_t crateEvents = onCrate.events.size();
+    const size_t heardByCrate = crateEvents.size();
     Step(10);
 
     EXPECT_EQ(onGround.Count("CollisionExit"), 1);
     EXPECT_EQ(onZone.Count("TriggerExit"), 1);
     EXPECT_EQ(onGround.events.back().hook, "CollisionExit");
     EXPECT_EQ(onZone.events.back().hook, "TriggerExit");
-    EXPECT_EQ(onCrate.Count("CollisionExit"), GetParam().removedSideHearsTheExit ? 1 : 0);
-    EXPECT_EQ(onCrate.Count("TriggerExit"), GetParam().removedSideHearsTheExit ? 1 : 0);
-    EXPECT_EQ(onCrate.events.size(), crateEvents);
+    auto count = [&](std::string_view hook) { return std::count_if(crateEvents.begin(), crateEvents.end(), [&](const auto& e) { return e.hook == hook; }); };
+    EXPECT_EQ(count("CollisionExit"), GetParam().removedSideHearsTheExit ? 1 : 0);
+    EXPECT_EQ(count("TriggerExit"), GetParam().removedSideHearsTheExit ? 1 : 0);
+    EXPECT_EQ(crateEvents.size(), heardByCrate);
     EXPECT_EQ(Log::CountOf(LogLevel::Error), 0u);
 }
 

@@ -31,6 +31,8 @@ public:
     };
 
     std::vector<Event> events;
+    /// Also records there, for tests that outlive the recorder's object.
+    std::vector<Event>* sink = nullptr;
     /// Optional reactions, run after the hook is recorded.
     std::function<void(Collision2D&)> onCollisionEnter;
     std::function<void(Collider2D&)> onTriggerEnter;
@@ -64,7 +66,10 @@ public:
     void OnTriggerExit2D(Collider2D& other) override { Record("TriggerExit", other); }
 
 private:
-    void Record(const char* hook, const Collider2D& other) { events.push_back({hook, other.name(), Time::frameCount()}); }
+    void Record(const char* hook, const Collider2D& other) {
+        events.push_back({hook, other.name(), Time::frameCount()});
+        if (sink) sink->push_back(events.back());
+    }
 };
 
 /// A fresh engine with a physics world; one frame is one physics step.

@@ -2,6 +2,7 @@
 
 // The one place Box2D enters the physics library; nothing outside src/platform/physics includes it.
 #include <box2d/box2d.h>
+#include <cmath>
 
 #include "platform/core/math.h"
 

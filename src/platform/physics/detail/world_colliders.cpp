@@ -64,7 +64,6 @@ uint32_t WorldState::AddCollider(Collider2D& collider) {
     slot.object = &collider.gameObject();
     slot.transform = &slot.object->transform();
     slot.layer = slot.object->layer;
-    slot.trigger = collider.isTrigger();
     Attach(id, HomeOf(collider));
     return id;
 }
@@ -77,15 +76,14 @@ void WorldState::RemoveCollider(uint32_t id) {
     contacts.FlushExits();
 }
 
-bool WorldState::Rebuild(uint32_t id) {
+void WorldState::Rebuild(uint32_t id) {
     ColliderSlot& slot = colliders[id];
-    if (slot.body == none) return false;
+    if (slot.body == none) return;
     std::vector<ColliderShape> shapes = ShapesOf(slot);
-    if (sameShapes(shapes, slot.shapes)) return false;
+    if (sameShapes(shapes, slot.shapes)) return;
     DestroyFixtures(id);
     BuildFixtures(id, std::move(shapes));
     ApplyMass(slot.body);
-    return true;
 }
 
 void WorldState::ApplyMaterial(uint32_t id) {

@@ -14,7 +14,6 @@
 namespace platform {
 class Collider2D;
 class GameObject;
-class PhysicsWorld;
 class Rigidbody2D;
 class Transform;
 } // namespace platform
@@ -64,7 +63,6 @@ struct ColliderSlot {
     std::vector<uint32_t> pairs;
     ListenerCache listeners;
     int layer = 0;
-    bool trigger = false;
     /// The "no usable shape" error was logged (until the shape becomes usable again).
     bool reportedUnusable = false;
     bool alive = false;
@@ -93,8 +91,8 @@ public:
     // Colliders ------------------------------------------------------------------------------
     uint32_t AddCollider(Collider2D& collider);
     void RemoveCollider(uint32_t collider);
-    /// Rebuilds the fixtures when the collider's pieces changed; true when they did.
-    bool Rebuild(uint32_t collider);
+    /// Rebuilds the fixtures when the collider's pieces changed.
+    void Rebuild(uint32_t collider);
     void ApplyMaterial(uint32_t collider);
     void Refilter(uint32_t collider);
     ColliderSlot& collider(uint32_t id) { return colliders[id]; }
@@ -164,8 +162,6 @@ private:
     std::vector<uint32_t> m_pendingMoves;
     /// Transforms read while syncing; their change flags are cleared at the end.
     std::vector<Transform*> m_synced;
-
-    friend class platform::PhysicsWorld;
 };
 
 } // namespace platform::physics_detail
