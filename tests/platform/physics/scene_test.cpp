@@ -65,13 +65,20 @@ TEST_F(SceneTest, BadPhysicsFieldsNameTheFileTheObjectAndTheField) {
 }
 
 TEST_F(SceneTest, TheProjectSettingsNameLayersAndFillTheCollisionMatrix) {
-    // tests/fixtures/settings/physics.json, read when the world was installed.
-    EXPECT_EQ(Layers::NameToLayer("Player"), 20);
-    EXPECT_EQ(Layers::LayerToName(21), "Enemy");
+    // tests/fixtures/settings/physics.json, read when the world was installed: phantoms pass
+    // through each other and collide with everything else.
+    EXPECT_EQ(Layers::NameToLayer("Phantoms"), 30);
+    EXPECT_EQ(Layers::LayerToName(30), "Phantoms");
     EXPECT_EQ(Layers::NameToLayer("Ground"), 8);
-    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(20, 21));
-    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(20, 8));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(30, 30));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(30, 8));
     EXPECT_EQ(Physics2D::gravity(), Vector2(0.0f, -9.81f));
+    GameObject& below = Box("Below", {0.0f, 0.0f});
+    GameObject& above = Box("Above", {0.0f, 0.9f});
+    below.layer = above.layer = 30;
+    Body(below).setGravityScale(0.0f);
+    Step(30);
+    EXPECT_LT(Body(above).position().y, Body(below).position().y - 0.5f);
 }
 
 TEST_F(SceneTest, EachBadSettingIsOneErrorLineAndKeepsItsDefault) {
