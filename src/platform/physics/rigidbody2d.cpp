@@ -58,28 +58,40 @@ void Rigidbody2D::setUseAutoMass(bool automatic) {
 float Rigidbody2D::mass() const { return m_useAutoMass && hasBody() ? m_world->mass(m_body) : m_mass; }
 
 void Rigidbody2D::setMass(float kilograms) {
-    if (!(kilograms > 0.0f) || !std::isfinite(kilograms)) return refuse(*this, "mass must be above 0, not " + ToText(kilograms));
+    if (!(kilograms > 0.0f) || !std::isfinite(kilograms)) {
+        refuse(*this, "mass must be above 0, not " + ToText(kilograms));
+        return;
+    }
     if (m_mass == kilograms) return;
     m_mass = kilograms;
     SettingsChanged();
 }
 
 void Rigidbody2D::setLinearDrag(float drag) {
-    if (!(drag >= 0.0f) || !std::isfinite(drag)) return refuse(*this, "linearDrag must be 0 or more, not " + ToText(drag));
+    if (!(drag >= 0.0f) || !std::isfinite(drag)) {
+        refuse(*this, "linearDrag must be 0 or more, not " + ToText(drag));
+        return;
+    }
     if (m_linearDrag == drag) return;
     m_linearDrag = drag;
     SettingsChanged();
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
-    if (!(drag >= 0.0f) || !std::isfinite(drag)) return refuse(*this, "angularDrag must be 0 or more, not " + ToText(drag));
+    if (!(drag >= 0.0f) || !std::isfinite(drag)) {
+        refuse(*this, "angularDrag must be 0 or more, not " + ToText(drag));
+        return;
+    }
     if (m_angularDrag == drag) return;
     m_angularDrag = drag;
     SettingsChanged();
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
-    if (!std::isfinite(scale)) return refuse(*this, "gravityScale must be a finite number, not " + ToText(scale));
+    if (!std::isfinite(scale)) {
+        refuse(*this, "gravityScale must be a finite number, not " + ToText(scale));
+        return;
+    }
     if (m_gravityScale == scale) return;
     m_gravityScale = scale;
     SettingsChanged();
@@ -112,7 +124,10 @@ void Rigidbody2D::SettingsChanged() {
 Vector2 Rigidbody2D::velocity() const { return hasBody() ? m_world->velocity(m_body) : m_velocity; }
 
 void Rigidbody2D::setVelocity(Vector2 velocity) {
-    if (!finite(velocity)) return refuse(*this, "velocity must be finite");
+    if (!finite(velocity)) {
+        refuse(*this, "velocity must be finite");
+        return;
+    }
     if (hasBody()) m_world->SetVelocity(m_body, velocity);
     else m_velocity = velocity;
 }
@@ -124,7 +139,10 @@ void Rigidbody2D::setVelocityY(float y) { setVelocity({velocity().x, y}); }
 float Rigidbody2D::angularVelocity() const { return hasBody() ? m_world->angularVelocity(m_body) : m_angularVelocity; }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-    if (!std::isfinite(degreesPerSecond)) return refuse(*this, "angularVelocity must be finite");
+    if (!std::isfinite(degreesPerSecond)) {
+        refuse(*this, "angularVelocity must be finite");
+        return;
+    }
     if (hasBody()) m_world->SetAngularVelocity(m_body, degreesPerSecond);
     else m_angularVelocity = degreesPerSecond;
 }
@@ -134,29 +152,44 @@ Vector2 Rigidbody2D::position() const { return hasBody() ? m_world->position(m_b
 float Rigidbody2D::rotation() const { return hasBody() ? m_world->rotation(m_body) : transform().eulerAngles().z; }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
-    if (!finite(position)) return refuse(*this, "MovePosition needs a finite position");
+    if (!finite(position)) {
+        refuse(*this, "MovePosition needs a finite position");
+        return;
+    }
     if (hasBody()) m_world->MoveBody(m_body, position, std::nullopt);
     else transform().setPosition({position.x, position.y, transform().position().z});
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
-    if (!std::isfinite(degrees)) return refuse(*this, "MoveRotation needs a finite angle");
+    if (!std::isfinite(degrees)) {
+        refuse(*this, "MoveRotation needs a finite angle");
+        return;
+    }
     if (hasBody()) m_world->MoveBody(m_body, std::nullopt, degrees);
     else transform().setRotation(fromZ(degrees));
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode mode) {
-    if (!finite(force)) return refuse(*this, "AddForce needs a finite force");
+    if (!finite(force)) {
+        refuse(*this, "AddForce needs a finite force");
+        return;
+    }
     if (hasBody()) m_world->AddForce(m_body, force, mode);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode mode) {
-    if (!finite(force) || !finite(position)) return refuse(*this, "AddForceAtPosition needs a finite force and position");
+    if (!finite(force) || !finite(position)) {
+        refuse(*this, "AddForceAtPosition needs a finite force and position");
+        return;
+    }
     if (hasBody()) m_world->AddForceAtPosition(m_body, force, position, mode);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode mode) {
-    if (!std::isfinite(torque)) return refuse(*this, "AddTorque needs a finite torque");
+    if (!std::isfinite(torque)) {
+        refuse(*this, "AddTorque needs a finite torque");
+        return;
+    }
     if (hasBody()) m_world->AddTorque(m_body, torque, mode);
 }
 
