@@ -7,12 +7,14 @@
 #include "platform/animation/animation_components.h"
 #include "platform/audio/audio_components.h"
 #include "platform/device/device_components.h"
+#include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui_components.h"
 
 namespace app {
 
 void RegisterAllComponents() {
+    platform::RegisterPhysicsComponents();
     platform::RegisterAudioComponents();
     platform::RegisterDeviceComponents();
     platform::RegisterRenderComponents();
