@@ -7,6 +7,7 @@
 
 #include "app/components.h"
 #include "platform/audio/audio_module.h"
+#include "persistence/player_stats.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -73,6 +74,10 @@ bool Game::Start() {
         std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
         return false;
     }
+    m_trace.AddSection("playerStats", [] {
+        using TarnSavedData::Player::PlayerStats;
+        return nlohmann::json{{"lives", PlayerStats::GetTotalLives()}, {"health", PlayerStats::GetHealth()}};
+    });
     return m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene);
 }
 

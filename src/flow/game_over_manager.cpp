@@ -9,6 +9,7 @@
 #include "persistence/save_points.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/physics/rigidbody2d.h"
 #include "scores/score_types_manager.h"
 
 using TarnEnumerations::PlayerStatesEnum;
@@ -94,4 +95,11 @@ void GameOverManager::DisableComponentsOfPlayer() {
     platform::GameObject* player = mounts::CurrentPlayerObject();
     if (!player) return;
     for (const std::string& typeName : componentsOfPlayerToDisable) mounts::SetBehaviourEnabled(*player, typeName, false);
+    auto* body = player->GetComponent<platform::Rigidbody2D>();
+    if (!body) return;
+    if (disableRigidbody2DOfPlayer) {
+        body->setVelocity({0.0f, 0.0f});
+        body->setIsKinematic(true);
+    }
+    if (removePlayerVelocity) body->setVelocity({0.0f, 0.0f});
 }

@@ -2,6 +2,7 @@
 
 #include "flow/game_over_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/collision2d.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ void WinLevel::Reflect(platform::Reflection<WinLevel>& r) {
 }
 
 void WinLevel::Awake() { finishLevelController = GameOverManager::FindInScene(gameObject()); }
+
+void WinLevel::OnTriggerEnter2D(platform::Collider2D& other) { Touched(other.tag(), ActivatorOfAction::OnTriggerEnter2D); }
+
+void WinLevel::OnCollisionEnter2D(platform::Collision2D& collision) { Touched(collision.tag(), ActivatorOfAction::OnCollisionEnter2D); }
 
 void WinLevel::Touched(std::string_view tag, ActivatorOfAction event) {
     if (event == actionActivator && (tag == "Player" || tag == "Mount")) WinTheLevel();

@@ -28,6 +28,8 @@ public:
     platform::Handle<GameOverManager> finishLevelController;
 
     void Awake() override;
+    void OnTriggerEnter2D(platform::Collider2D& other) override;
+    void OnCollisionEnter2D(platform::Collision2D& collision) override;
 
     /// Something tagged `tag` touched the goal through `event`.
     void Touched(std::string_view tag, ActivatorOfAction event);

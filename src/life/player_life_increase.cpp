@@ -6,6 +6,7 @@
 #include "persistence/player_stats.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/physics/collision2d.h"
 
 using TarnSavedData::Player::PlayerStats;
 
@@ -17,12 +18,26 @@ bool IsPlayerOrMount(std::string_view tag) { return tag == "Player" || tag == "M
 
 void PlayerLifeIncrease_OnEnter::Start() { playerLife = life::PlayerLifeOf(gameObject()); }
 
+void PlayerLifeIncrease_OnEnter::OnTriggerEnter2D(platform::Collider2D& other) { Touched(ActionActivator::OnTriggerEnter2D, other.tag()); }
+
+void PlayerLifeIncrease_OnEnter::OnCollisionEnter2D(platform::Collision2D& collision) {
+    Touched(ActionActivator::OnCollisionEnter2D, collision.tag());
+}
+
 void PlayerLifeIncrease_OnEnter::Touched(ActionActivator event, std::string_view otherTag) {
     if (event != actionToIncrease || !IsPlayerOrMount(otherTag)) return;
     if (whatIncrease == WhatIncrease::Lives) PlayerStats::SetTotalLives(PlayerStats::GetTotalLives() + static_cast<int>(howManyIncrease));
     else life::HealBelowFullHealth(howManyIncrease);
     if (PlayerLifeManager* manager = playerLife.get()) manager->RefreshLife();
     if (destroyItWhenGetIt) platform::Engine::current().Destroy(gameObject(), delayToDestroy);
+}
+
+void PlayerLifeIncrease_OnStay::OnTriggerStay2D(platform::Collider2D& other) {
+    Staying(ActionActivator::OnTriggerStay2D, other.gameObject(), other.tag());
+}
+
+void PlayerLifeIncrease_OnStay::OnCollisionStay2D(platform::Collision2D& collision) {
+    Staying(ActionActivator::OnCollisionStay2D, collision.gameObject(), collision.tag());
 }
 
 void PlayerLifeIncrease_OnStay::Staying(ActionActivator event, const platform::GameObject& other, std::string_view otherTag) {

@@ -34,6 +34,8 @@ public:
     platform::Handle<PlayerLifeManager> playerLife;
 
     void Start() override;
+    void OnTriggerEnter2D(platform::Collider2D& other) override;
+    void OnCollisionEnter2D(platform::Collision2D& collision) override;
 
     /// Something tagged `otherTag` touched the pickup through `event`.
     void Touched(ActionActivator event, std::string_view otherTag);

@@ -19,6 +19,9 @@ public:
         r.Field("actionToIncrease", &PlayerLifeIncrease_OnStay::actionToIncrease).Field("howManyIncrease", &PlayerLifeIncrease_OnStay::howManyIncrease);
     }
 
+    void OnTriggerStay2D(platform::Collider2D& other) override;
+    void OnCollisionStay2D(platform::Collision2D& collision) override;
+
     /// `other` (tagged `otherTag`) is still touching the zone through `event` this physics step.
     void Staying(ActionActivator event, const platform::GameObject& other, std::string_view otherTag);
 };

@@ -8,6 +8,7 @@
 #include "persistence/player_stats.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/physics/collision2d.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;
@@ -132,6 +133,22 @@ bool PlayerLifeReductor::AnyDrainRunning() {
 }
 
 void PlayerLifeReductor::OnDisable() { StopAllDrains(); }
+
+void PlayerLifeReductor::OnCollisionEnter2D(platform::Collision2D& collision) {
+    Touched(life::ContactEvent::ContactBegins, collision.gameObject(), collision.tag());
+}
+
+void PlayerLifeReductor::OnCollisionExit2D(platform::Collision2D& collision) {
+    Touched(life::ContactEvent::ContactEnds, collision.gameObject(), collision.tag());
+}
+
+void PlayerLifeReductor::OnTriggerEnter2D(platform::Collider2D& other) {
+    Touched(life::ContactEvent::OverlapBegins, other.gameObject(), other.tag());
+}
+
+void PlayerLifeReductor::OnTriggerExit2D(platform::Collider2D& other) {
+    Touched(life::ContactEvent::OverlapEnds, other.gameObject(), other.tag());
+}
 
 void PlayerLifeReductor::Update() {
     if (LevelIsOver()) return;

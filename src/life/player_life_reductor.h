@@ -43,6 +43,10 @@ public:
 
     void Update() override;
     void OnDisable() override;
+    void OnCollisionEnter2D(platform::Collision2D& collision) override;
+    void OnCollisionExit2D(platform::Collision2D& collision) override;
+    void OnTriggerEnter2D(platform::Collider2D& other) override;
+    void OnTriggerExit2D(platform::Collider2D& other) override;
 
     /// `other` (tagged `otherTag`) touched this hazard, or stopped touching it.
     void Touched(life::ContactEvent event, const platform::GameObject& other, std::string_view otherTag);

@@ -2,6 +2,9 @@
 
 #include "core/player_states.h"
 #include "mounts/dismount_of_player.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/physics/rigidbody2d.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 
@@ -11,6 +14,15 @@ namespace {
 constexpr float movingBand = 0.05f;
 
 } // namespace
+
+void Mount::Awake() {
+    thisRigidBody = GetComponent<platform::Rigidbody2D>();
+    if (!thisRigidBody) platform::Log::Error("Mount '" + gameObject().name + "' has no Rigidbody2D: its motion is not reported");
+}
+
+void Mount::Update() {
+    if (const platform::Rigidbody2D* body = thisRigidBody.get()) ReportMotion(body->velocity());
+}
 
 void Mount::ReportMotion(platform::Vector2 velocity) const {
     if (PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerIsRidingAMount) != true) return;

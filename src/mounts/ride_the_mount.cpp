@@ -7,10 +7,23 @@
 #include "mounts/rider_parts.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/rigidbody2d.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 
 void RideTheMount::Awake() { mountParent = &transform().root().gameObject(); }
+
+void RideTheMount::OnTriggerEnter2D(platform::Collider2D& other) {
+    if (!other.CompareTag("Player")) return;
+    const platform::GameObject* player = mounts::CurrentPlayerObject();
+    const auto* body = player ? player->GetComponent<platform::Rigidbody2D>() : nullptr;
+    PlayerEntered(body ? body->velocity().y : 0.0f);
+}
+
+void RideTheMount::OnTriggerExit2D(platform::Collider2D& other) {
+    if (other.CompareTag("Player")) PlayerLeft();
+}
 
 void RideTheMount::PlayerEntered(float playerVerticalSpeed) {
     switch (howToRide) {

@@ -28,6 +28,8 @@ public:
     bool isInTrigger = false;
 
     void Awake() override;
+    void OnTriggerEnter2D(platform::Collider2D& other) override;
+    void OnTriggerExit2D(platform::Collider2D& other) override;
 
     /// The player entered the seat zone moving vertically at `playerVerticalSpeed`.
     void PlayerEntered(float playerVerticalSpeed);

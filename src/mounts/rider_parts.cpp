@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "mounts/behaviour_switch.h"
+#include "platform/physics/rigidbody2d.h"
 
 namespace mounts {
 
@@ -20,6 +21,10 @@ void SetMountPartsEnabled(platform::GameObject& mount, bool enabled) {
 }
 
 void SetPlayerPartsEnabled(platform::GameObject& player, bool enabled, bool includingWeapon) {
+    if (auto* body = player.GetComponent<platform::Rigidbody2D>()) {
+        if (!enabled) body->setVelocity({0.0f, 0.0f});
+        body->setIsKinematic(!enabled);
+    }
     for (std::string_view part : playerParts) SetBehaviourEnabled(player, part, enabled);
     SetAllBehavioursEnabled(player, "Collider2D", enabled);
     if (includingWeapon) SetBehaviourEnabled(player, "UseWeapon", enabled);
