@@ -1,9 +1,13 @@
 #include "app/components.h"
 
+#include "input/input_components.h"
 #include "platform/audio/audio_components.h"
 
 namespace app {
 
-void RegisterAllComponents() { platform::RegisterAudioComponents(); }
+void RegisterAllComponents() {
+    platform::RegisterAudioComponents();
+    RegisterGameInputComponents();
+}
 
 } // namespace app
