@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/components.h"
+#include "app/player_states_trace.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
@@ -59,6 +60,7 @@ bool Game::Start() {
         std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
         return false;
     }
+    m_trace.AddSection("playerStates", PlayerStatesTrace);
 
     const std::string sceneName = FirstScene();
     if (sceneName.empty()) {
