@@ -10,12 +10,15 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/core/scene_file.h"
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"
 #include "platform/input/sdl_input_source.h"
 #include "platform/input/timeline_input_source.h"
+#include "platform/scenes/scene_manager.h"
 #include "platform/sdl/sdl_events.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/save_folder.h"
+#include "platform/store/store_frame_flush.h"
 
 namespace app {
 
@@ -30,18 +33,10 @@ constexpr int demoFrames = 600;
 
 Game::Game(Options options) : m_options(std::move(options)) {}
 
-Game::~Game() = default;
-
-std::string Game::FirstScene() const {
-    if (!m_options.scene.empty()) return m_options.scene;
-    Json settings;
-    std::string error;
-    const auto path = DataFolder::Resolve("settings/game.json");
-    if (DataFolder::ReadJson(path, settings, error) && settings.contains("firstScene") && settings["firstScene"].is_string()) {
-        return settings["firstScene"].get<std::string>();
-    }
-    if (!error.empty()) Log::Error(error);
-    return {};
+Game::~Game() {
+    // Objects may save as they go; the store is closed after them.
+    m_engine.reset();
+    KeyValueStore::Close();
 }
 
 bool Game::Start() {
@@ -51,30 +46,20 @@ bool Game::Start() {
     }
     DataFolder::SetRoot(m_options.dataDir);
     if (m_options.seed) Random::Seed(*m_options.seed);
+    // A store that cannot be opened is an error line; the game then plays with saves in memory.
+    KeyValueStore::Open(SaveFolder::Resolve(m_options.saveDir));
     RegisterAllComponents();
     m_engine = std::make_unique<Engine>();
     if (!InstallInput()) return false;
     m_engine->AddModule(AudioModule::Open(!m_options.headless));
+    m_engine->AddModule(std::make_unique<StoreFrameFlush>());
 
     if (!m_options.traceFile.empty() && !m_trace.Open(m_options.traceFile, m_options.watched)) {
         std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
         return false;
     }
     m_trace.AddSection("playerStates", PlayerStatesTrace);
-
-    const std::string sceneName = FirstScene();
-    if (sceneName.empty()) {
-        std::fprintf(stderr, "platformer: no scene to start in (give --scene NAME or set firstScene in data/settings/game.json)\n");
-        return false;
-    }
-    std::string error;
-    Scene* scene = SceneFile::Load(sceneName, error);
-    if (!scene) {
-        std::fprintf(stderr, "platformer: %s\n", error.c_str());
-        return false;
-    }
-    m_engine->SetActiveScene(*scene);
-    return true;
+    return m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene);
 }
 
 bool Game::InstallInput() {

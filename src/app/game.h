@@ -29,7 +29,6 @@ private:
     /// The input devices, fed by the window's events and the `--input` timeline; false for a bad timeline.
     bool InstallInput();
     int RunHeadless();
-    std::string FirstScene() const;
 
     Options m_options;
     std::unique_ptr<platform::Engine> m_engine;

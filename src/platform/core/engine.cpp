@@ -356,6 +356,8 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::MarkDestroyed(GameObject& object) {
     object.m_destroyed = true;
+    // Listeners bound to the object end with it, not when its memory goes at the frame's end.
+    object.m_life.reset();
     // By index: OnDestroy may add components or children.
     for (size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];
@@ -389,6 +391,7 @@ void Engine::DestroyNow(Component& component) {
 
 void Engine::Unregister(Component& component) {
     component.m_destroyed = true;
+    component.m_life.reset();
     if (!component.isBehaviour()) return;
     auto& behaviour = static_cast<Behaviour&>(component);
     StopRoutinesOf(behaviour);

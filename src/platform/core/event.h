@@ -9,7 +9,8 @@
 namespace platform {
 
 /// A notification with listeners. A listener registered with an owner's life token is dropped
-/// once that owner is gone, so a destroyed component is never called back.
+/// once that owner is destroyed (at once, not when its memory goes at the end of the frame),
+/// so a destroyed component is never called back.
 template <class... Args>
 class Event {
 public:

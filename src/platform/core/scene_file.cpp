@@ -19,28 +19,47 @@ bool isObjectKey(std::string_view key) {
     return false;
 }
 
-/// Builds one file's objects and binds its references once they all exist.
-class Builder final : public ReferenceResolver {
-public:
-    explicit Builder(std::string_view file) : m_file(file) {}
+} // namespace
 
-    bool BuildAll(const Json& document, std::vector<std::unique_ptr<GameObject>>& roots) {
+/// Builds one file's objects, a few top objects at a time, and binds its references once they
+/// all exist.
+class SceneBuilder::Builder final : public ReferenceResolver {
+public:
+    Builder(const Json& document, std::string_view file) : m_file(file) {
         if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
-            return Fail(m_file + ": expected an object with a list \"objects\"");
+            Fail(m_file + ": expected an object with a list \"objects\"");
+            return;
         }
         for (auto it = document.begin(); it != document.end(); ++it) {
-            if (it.key() != "objects") return Fail(m_file + ": unknown key '" + it.key() + "'");
+            if (it.key() != "objects") {
+                Fail(m_file + ": unknown key '" + it.key() + "'");
+                return;
+            }
         }
-        const Json& objects = document["objects"];
-        for (size_t i = 0; i < objects.size(); ++i) {
-            auto object = BuildObject(objects[i], "", "objects[" + std::to_string(i) + "]");
-            if (!object) return false;
-            m_tops.push_back(object.get());
-            roots.push_back(std::move(object));
-        }
-        return BindReferences();
+        m_objects = &document["objects"];
     }
 
+    bool BuildNext(size_t count) {
+        if (!m_error.empty()) return false;
+        for (; count > 0 && m_next < objectCount(); --count, ++m_next) {
+            auto object = BuildObject((*m_objects)[m_next], "", "objects[" + std::to_string(m_next) + "]");
+            if (!object) return false;
+            m_tops.push_back(object.get());
+            m_roots.push_back(std::move(object));
+        }
+        return true;
+    }
+
+    bool Finish(std::vector<std::unique_ptr<GameObject>>& roots) {
+        if (!BuildNext(objectCount()) || !BindReferences()) return false;
+        for (auto& root : m_roots) roots.push_back(std::move(root));
+        m_roots.clear();
+        m_tops.clear();
+        return true;
+    }
+
+    size_t builtCount() const { return m_next; }
+    size_t objectCount() const { return m_objects ? m_objects->size() : 0; }
     const std::string& error() const { return m_error; }
 
     void Defer(std::string path, std::function<std::string(GameObject&)> bind, std::string location) override {
@@ -223,21 +242,34 @@ private:
 
     std::string m_file;
     std::string m_error;
+    const Json* m_objects = nullptr;
+    size_t m_next = 0;
+    std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<GameObject*> m_tops;
     std::vector<Pending> m_pending;
 };
 
-} // namespace
+SceneBuilder::SceneBuilder(const Json& document, std::string_view fileLabel) : m_builder(std::make_unique<Builder>(document, fileLabel)) {}
+
+SceneBuilder::~SceneBuilder() = default;
+
+bool SceneBuilder::BuildNext(size_t count, std::string& error) {
+    if (m_builder->BuildNext(count)) return true;
+    error = m_builder->error();
+    return false;
+}
+
+bool SceneBuilder::Finish(std::vector<std::unique_ptr<GameObject>>& roots, std::string& error) {
+    if (m_builder->Finish(roots)) return true;
+    error = m_builder->error();
+    return false;
+}
+
+size_t SceneBuilder::builtCount() const { return m_builder->builtCount(); }
+size_t SceneBuilder::objectCount() const { return m_builder->objectCount(); }
 
 bool SceneFile::Build(const Json& document, std::string_view fileLabel, std::vector<std::unique_ptr<GameObject>>& roots, std::string& error) {
-    Builder builder(fileLabel);
-    std::vector<std::unique_ptr<GameObject>> built;
-    if (!builder.BuildAll(document, built)) {
-        error = builder.error();
-        return false;
-    }
-    for (auto& root : built) roots.push_back(std::move(root));
-    return true;
+    return SceneBuilder(document, fileLabel).Finish(roots, error);
 }
 
 std::string SceneFile::PathOf(std::string_view sceneName) { return DataFolder::Resolve("scenes/" + std::string(sceneName) + ".json").string(); }

@@ -12,6 +12,29 @@ namespace platform {
 class GameObject;
 class Scene;
 
+/// Builds the objects of a scene or template document a few top objects at a time, so that a
+/// load can be spread over frames. References between objects are bound once all are built.
+/// The document must outlive the builder.
+class SceneBuilder {
+public:
+    SceneBuilder(const Json& document, std::string_view fileLabel);
+    SceneBuilder(const SceneBuilder&) = delete;
+    SceneBuilder& operator=(const SceneBuilder&) = delete;
+    ~SceneBuilder();
+
+    /// Builds up to `count` more top objects; false with `error` set at the first bad one.
+    bool BuildNext(size_t count, std::string& error);
+    /// Builds what is left, binds the references and hands the top objects over, detached.
+    bool Finish(std::vector<std::unique_ptr<GameObject>>& roots, std::string& error);
+    size_t builtCount() const;
+    /// Top objects the document lists (0 for a malformed document).
+    size_t objectCount() const;
+
+private:
+    class Builder;
+    std::unique_ptr<Builder> m_builder;
+};
+
 /// Reads scene and template files: objects with their children and components.
 ///
 /// A bad file builds nothing; its error is one line naming the file, the object, the component

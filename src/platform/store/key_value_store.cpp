@@ -1,49 +1,168 @@
 #include "platform/store/key_value_store.h"
 
 #include <algorithm>
-#include <map>
+#include <cmath>
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/store/save_folder.h"
+#include "platform/store/store_file.h"
 
 namespace platform {
 
 namespace {
 
-std::map<std::string, KeyValueStore::Value, std::less<>>& entries() {
-    static std::map<std::string, KeyValueStore::Value, std::less<>> values;
-    return values;
+struct StoreState {
+    TextMap<KeyValueStore::Value> entries;
+    /// Writes not yet in the file; only kept while a file is open.
+    StoreChanges changes;
+    bool clearFile = false;
+    std::unique_ptr<StoreFile> file;
+    std::filesystem::path folder;
+    bool writeFailing = false;
+
+    /// A program that ends without closing the store still gets its writes saved; nothing is
+    /// logged this late, as the log may already be gone.
+    ~StoreState() {
+        std::string ignored;
+        if (file) file->Write(clearFile, changes, ignored);
+    }
+};
+
+StoreState& state() {
+    static StoreState store;
+    return store;
 }
 
 template <class T>
 T getAs(std::string_view key, T defaultValue) {
-    const auto found = entries().find(key);
-    if (found == entries().end()) return defaultValue;
+    const auto& entries = state().entries;
+    const auto found = entries.find(key);
+    if (found == entries.end()) return defaultValue;
     if (const T* value = std::get_if<T>(&found->second)) return *value;
     return defaultValue;
 }
 
+void remember(std::string_view key, std::optional<KeyValueStore::Value> value) {
+    StoreState& store = state();
+    if (!store.file) return;
+    const auto found = store.changes.find(key);
+    if (found != store.changes.end()) found->second = std::move(value);
+    else store.changes.emplace(std::string(key), std::move(value));
+}
+
+template <class T>
+void set(std::string_view key, T value) {
+    auto& entries = state().entries;
+    const auto found = entries.find(key);
+    if (found != entries.end()) found->second = value;
+    else entries.emplace(std::string(key), value);
+    remember(key, KeyValueStore::Value(std::move(value)));
+}
+
 } // namespace
 
-bool KeyValueStore::HasKey(std::string_view key) { return entries().find(key) != entries().end(); }
+bool KeyValueStore::HasKey(std::string_view key) { return state().entries.contains(key); }
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) { return getAs<int>(key, defaultValue); }
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) { return getAs<float>(key, defaultValue); }
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
-    return getAs<std::string>(key, std::string(defaultValue));
+    const auto& entries = state().entries;
+    const auto found = entries.find(key);
+    if (found != entries.end())
+        if (const auto* text = std::get_if<std::string>(&found->second)) return *text;
+    return std::string(defaultValue);
 }
-void KeyValueStore::SetInt(std::string_view key, int value) { entries().insert_or_assign(std::string(key), value); }
-void KeyValueStore::SetFloat(std::string_view key, float value) { entries().insert_or_assign(std::string(key), value); }
-void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    entries().insert_or_assign(std::string(key), std::string(value));
+
+void KeyValueStore::SetInt(std::string_view key, int value) { set(key, value); }
+
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    if (std::isnan(value)) {
+        Log::Error("the store cannot keep NaN under '" + std::string(key) + "'; the entry stays as it was");
+        return;
+    }
+    set(key, value);
 }
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
 void KeyValueStore::DeleteKey(std::string_view key) {
-    const auto found = entries().find(key);
-    if (found != entries().end()) entries().erase(found);
+    auto& entries = state().entries;
+    const auto found = entries.find(key);
+    if (found == entries.end()) return;
+    entries.erase(found);
+    remember(key, std::nullopt);
 }
-void KeyValueStore::DeleteAll() { entries().clear(); }
-void KeyValueStore::Save() {}
+
+void KeyValueStore::DeleteAll() {
+    StoreState& store = state();
+    store.entries.clear();
+    store.changes.clear();
+    store.clearFile = store.file != nullptr;
+}
+
+void KeyValueStore::Save() {
+    StoreState& store = state();
+    if (!store.file || (store.changes.empty() && !store.clearFile)) return;
+    std::string error;
+    if (!store.file->Write(store.clearFile, store.changes, error)) {
+        if (!store.writeFailing) {
+            Log::Error("the save store '" + store.file->path().string() + "' cannot be written (" + error +
+                       "); the changes are kept and written as soon as it can be");
+        }
+        store.writeFailing = true;
+        return;
+    }
+    if (store.writeFailing) Log::Info("the save store '" + store.file->path().string() + "' is written again");
+    store.writeFailing = false;
+    store.changes.clear();
+    store.clearFile = false;
+}
+
 std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
     std::vector<Entry> all;
-    for (const auto& [key, value] : entries()) all.push_back({key, value});
+    all.reserve(state().entries.size());
+    for (const auto& [key, value] : state().entries) all.push_back({key, value});
+    std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     return all;
 }
-void KeyValueStore::UseMemoryOnly() { entries().clear(); }
+
+void KeyValueStore::UseMemoryOnly() {
+    Close();
+    state().entries.clear();
+}
+
+bool KeyValueStore::Open(const std::filesystem::path& folder) {
+    Close();
+    StoreState& store = state();
+    store.entries.clear();
+    if (folder.empty()) {
+        Log::Error("there is no save folder (no home folder, and no --save-dir given); this run keeps its saves in memory only");
+        return false;
+    }
+    std::string error;
+    if (!SaveFolder::Create(folder, error)) {
+        Log::Error(error + "; this run keeps its saves in memory only");
+        return false;
+    }
+    store.folder = folder;
+    std::vector<Entry> loaded;
+    store.file = StoreFile::Open(folder / fileName, loaded);
+    for (auto& entry : loaded) store.entries.insert_or_assign(std::move(entry.key), std::move(entry.value));
+    return store.file != nullptr;
+}
+
+void KeyValueStore::Close() {
+    Save();
+    StoreState& store = state();
+    store.file.reset();
+    store.changes.clear();
+    store.clearFile = false;
+    store.writeFailing = false;
+    store.folder.clear();
+}
+
+const std::filesystem::path& KeyValueStore::folder() { return state().folder; }
+
+bool KeyValueStore::isPersistent() { return state().file != nullptr; }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,7 +11,9 @@ namespace platform {
 /// The persistent key-value store: integers, floats and texts under text keys.
 ///
 /// Process-wide, read from memory. Reading a key as another kind than it was stored gives the
-/// caller's default.
+/// caller's default. Writes are kept in memory and reach the store file in one transaction at
+/// `Save`, which the engine calls at the end of every frame (`StoreFrameFlush`), at a scene
+/// change and at exit; a game killed at any moment loses at most the writes of its last frame.
 class KeyValueStore {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -20,21 +22,38 @@ public:
         Value value;
     };
 
+    /// The store file's name in the save folder.
+    static constexpr std::string_view fileName = "store.sqlite3";
+
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static void SetInt(std::string_view key, int value);
+    /// A NaN cannot be kept: it is refused with an error line and the entry stays as it was.
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    /// Writes everything set so far to lasting storage now.
+    /// Writes everything set so far to lasting storage now, in one transaction. When the file
+    /// cannot be written the changes stay pending for the next call (one error line).
     static void Save();
     /// Every entry, sorted by key (for listing tools and tests).
     static std::vector<Entry> Entries();
-    /// Forgets every entry held in memory and keeps nothing (tests start from here).
+    /// Forgets every entry held in memory and keeps nothing (tests start from here). An open
+    /// file is saved and closed first.
     static void UseMemoryOnly();
+
+    /// Keeps the store in `folder` (created readable by its owner only when missing): what
+    /// memory holds is replaced by the file's entries. A damaged file is moved aside and the
+    /// store starts empty. False, after one error line, when the store stays in memory only.
+    static bool Open(const std::filesystem::path& folder);
+    /// Saves and closes the file; the entries stay in memory, and later writes stay there only.
+    static void Close();
+    /// The save folder in use (also when its store file could not be opened); empty in memory.
+    static const std::filesystem::path& folder();
+    /// True while a file keeps the writes.
+    static bool isPersistent();
 };
 
 } // namespace platform

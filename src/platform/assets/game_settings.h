@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/registry.h"
+
+namespace platform {
+
+/// The game's settings file, `data/settings/game.json`.
+struct GameSettings {
+    /// The scene the game starts in.
+    std::string firstScene;
+    /// Every scene of the game; loading a scene not listed is an error. When empty, every
+    /// file under `data/scenes/` is a scene of the game.
+    std::vector<std::string> scenes;
+    /// The game's identifier at the advertising service.
+    std::string advertisingGameId;
+
+    static void Reflect(Reflection<GameSettings>& r) {
+        r.Field("firstScene", &GameSettings::firstScene);
+        r.Field("scenes", &GameSettings::scenes);
+        r.Field("advertisingGameId", &GameSettings::advertisingGameId);
+    }
+
+    /// The asset the settings are read from.
+    static constexpr std::string_view assetName = "settings/game";
+
+    /// The settings file of the data folder in use, for messages.
+    static std::string FilePath();
+
+    /// The settings of the data folder in use (cached with the asset); defaults, after one
+    /// error line, when the file is missing or bad.
+    static GameSettings Load();
+};
+
+} // namespace platform
