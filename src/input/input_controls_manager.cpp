@@ -1,6 +1,6 @@
 #include "input/input_controls_manager.h"
 
-#include "platform/core/data_asset.h"
+#include "platform/assets/data_asset.h"
 #include "platform/core/log.h"
 
 namespace {

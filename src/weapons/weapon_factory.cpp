@@ -1,6 +1,6 @@
 #include "weapons/weapon_factory.h"
 
-#include "platform/core/data_asset.h"
+#include "platform/assets/data_asset.h"
 #include "platform/core/log.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "input/input_controls_manager.h"
 #include "input/list_of_input_controls.h"
-#include "platform/core/data_asset.h"
+#include "platform/assets/data_asset.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "support/engine_test.h"
@@ -208,7 +208,7 @@ TEST_F(InputControlsManagerTest, BadCatalogueIsOneErrorNamingFileAndFieldAndNoCo
         const char* error;
     };
     const Case cases[] = {
-        {"missing", nullptr, "Data/InputControlsManager.json: cannot be read (Data/InputControlsManager stays empty)"},
+        {"missing", nullptr, "Data/InputControlsManager.json: cannot be read"},
         {"code as text", R"({"inputNames": ["Jump"], "keyCodePC": ["space"]})",
          "InputControlsManager.json, field 'keyCodePC[0]': expected a whole number, got \"space\""},
         {"flag as number", R"({"useJoystickAxis": [true, 1]})",

@@ -10,7 +10,8 @@ struct RunResult {
     std::string output;  // standard output and standard error together
 };
 
-/// Runs the built executable with `arguments` (already shell-quoted where needed).
+/// Runs the built executable with `arguments` (already shell-quoted where needed); its default
+/// save folder is a temporary one, never the user's.
 RunResult RunPlatformer(const std::string& arguments);
 
 /// A fresh empty folder under the system's temporary folder.

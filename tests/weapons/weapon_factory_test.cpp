@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/data_asset.h"
+#include "platform/assets/data_asset.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "support/engine_test.h"
@@ -103,7 +103,7 @@ TEST_F(WeaponFactoryTest, BadCatalogueIsOneErrorNamingFileAndFieldAndAnEmptyCata
         const char* error;
     };
     const Case cases[] = {
-        {"missing", nullptr, "Data/WeaponFactory.json: cannot be read (Data/WeaponFactory stays empty)"},
+        {"missing", nullptr, "Data/WeaponFactory.json: cannot be read"},
         {"syntax", "{\"weaponNames\": [\"Pistol\"]", "WeaponFactory.json: syntax error at line 1"},
         {"unknown weapon type", R"({"weaponsData": [{"weaponGameObject": "Pistol"}, {"weaponType": "Bow"}]})",
          "WeaponFactory.json, field 'weaponsData[1].weaponType': unknown value \"Bow\" (one of: Gun, MeleeWeapon)"},

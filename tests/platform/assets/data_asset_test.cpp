@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/data_asset.h"
+#include "platform/assets/data_asset.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/template_reference.h"
@@ -52,9 +52,8 @@ protected:
 
 TEST_F(DataAssetTest, ReadsListedFieldsAndKeepsDefaultsOfMissingOnes) {
     folder.Write("Data/Sample.json", R"({"title": "Forest", "shade": "Dark", "templates": ["Coin", {"template": "Gem"}, null, ""]})");
-    Sample sample;
-    std::string error;
-    ASSERT_TRUE(LoadDataAsset("Data/Sample", sample, error)) << error;
+    const Sample sample = Assets::LoadData<Sample>("Data/Sample");
+    EXPECT_EQ(Log::count(), 0u);
     EXPECT_EQ(sample.count, 3);
     EXPECT_EQ(sample.title, "Forest");
     EXPECT_EQ(sample.shade, Shade::Dark);
@@ -65,7 +64,7 @@ TEST_F(DataAssetTest, ReadsListedFieldsAndKeepsDefaultsOfMissingOnes) {
     EXPECT_TRUE(sample.templates[3].empty());
 }
 
-TEST_F(DataAssetTest, BadFileGivesOneErrorNamingFileAndFieldAndLeavesTheAssetAlone) {
+TEST_F(DataAssetTest, BadFileGivesOneErrorNamingFileAndFieldAndAnEmptyAsset) {
     struct Case {
         const char* what;
         const char* text;
@@ -85,12 +84,12 @@ TEST_F(DataAssetTest, BadFileGivesOneErrorNamingFileAndFieldAndLeavesTheAssetAlo
     for (const Case& c : cases) {
         ScratchDataFolder scratch;
         if (c.text) scratch.Write("Data/Sample.json", c.text);
-        Sample sample;
-        sample.title = "kept";
-        std::string error;
-        EXPECT_FALSE(LoadDataAsset("Data/Sample", sample, error)) << c.what;
-        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
-        EXPECT_EQ(sample.title, "kept") << c.what << ": a failed load changes nothing";
+        Log::Clear();
+        DataAsset<Sample> asset("Data/Sample");
+        EXPECT_EQ(asset.Get().title, "none") << c.what << ": a failed load leaves the defaults";
+        EXPECT_FALSE(asset.loaded()) << c.what;
+        ASSERT_EQ(Log::CountOf(LogLevel::Error), 1u) << c.what;
+        EXPECT_NE(Log::lines().back().text.find(c.error), std::string::npos) << c.what << ": " << Log::lines().back().text;
     }
 }
 
@@ -101,7 +100,7 @@ TEST_F(DataAssetTest, MissingAssetIsOneErrorAndAnEmptyAssetThatIsNotReadAgain) {
     EXPECT_EQ(asset.Get().count, 3) << "kept for the life of the holder";
     EXPECT_FALSE(asset.loaded());
     EXPECT_EQ(Log::CountOf(LogLevel::Error), 1u);
-    EXPECT_TRUE(Log::Contains("Sample.json: cannot be read (Data/Sample stays empty)"));
+    EXPECT_TRUE(Log::Contains("Sample.json: cannot be read"));
 }
 
 TEST_F(DataAssetTest, LoadListenersRunOnceAfterTheFirstSuccessfulLoad) {

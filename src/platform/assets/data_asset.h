@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/data_folder.h"
+#include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 
@@ -20,25 +20,6 @@ template <class T>
 concept SelfChecking = requires(const T& asset) {
     { asset.ConfigurationProblems() } -> std::convertible_to<std::vector<std::string>>;
 };
-
-/// Reads the designers' file of the data asset `name` ("Data/WeaponFactory" is
-/// `Data/WeaponFactory.json` in the data folder) field by field into `asset`. On failure
-/// `asset` is left as it was and `error` names the file and the field.
-template <Reflected T>
-bool LoadDataAsset(std::string_view name, T& asset, std::string& error) {
-    const auto path = DataFolder::Resolve(std::string(name) + ".json");
-    Json document;
-    if (!DataFolder::ReadJson(path, document, error)) return false;
-    T loaded;
-    ReadContext context(nullptr, path.string());
-    ReadFields(document, loaded, recordFields<T>(), context);
-    if (context.failed()) {
-        error = context.error();
-        return false;
-    }
-    asset = std::move(loaded);
-    return true;
-}
 
 /// A data asset loaded on first use and kept as long as its holder (the process, for the
 /// catalogues' static holders). A missing or bad file is one error line and leaves the asset
@@ -69,15 +50,19 @@ public:
 private:
     void Load() {
         m_asset.emplace();
+        std::filesystem::path file;
         std::string error;
-        m_loaded = LoadDataAsset(m_name, *m_asset, error);
-        if (!m_loaded) {
+        const Json* json = Assets::LoadJson(m_name);  // a missing or malformed file is already reported
+        if (!json || !Assets::PathOf(m_name, ".json", file, error)) return;
+        T loaded;
+        if (!Assets::ReadData(*json, file.string(), loaded, error)) {
             Log::Error(error + " (" + m_name + " stays empty)");
             return;
         }
+        *m_asset = std::move(loaded);
+        m_loaded = true;
         if constexpr (SelfChecking<T>) {
-            const auto file = DataFolder::Resolve(m_name + ".json").string();
-            for (const std::string& problem : m_asset->ConfigurationProblems()) Log::Warning(file + ", " + problem);
+            for (const std::string& problem : m_asset->ConfigurationProblems()) Log::Warning(file.string() + ", " + problem);
         }
         auto listeners = std::exchange(m_listeners, {});
         for (const Listener& listener : listeners) listener(*m_asset);
