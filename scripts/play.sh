@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays the game: in a window when a display is there, otherwise a headless demo run that
-# prints what happened and writes a screenshot. Extra arguments go to the game.
+# prints what happened and writes a screenshot of its last frame to build/demo.png.
+# Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/src/app/platformer "$@"
 fi
-echo "No display: running the headless demo."
-exec build/src/app/platformer --headless "$@"
+echo "No display: running the headless demo (its last frame goes to build/demo.png)."
+exec build/src/app/platformer --headless --screenshot build/demo.png "$@"

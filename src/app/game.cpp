@@ -1,7 +1,9 @@
 #include "app/game.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "app/components.h"
 #include "app/player_states_trace.h"
@@ -11,14 +13,20 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/input/input_module.h"
 #include "platform/input/sdl_input_source.h"
 #include "platform/input/timeline_input_source.h"
+#include "platform/render/render_module.h"
+#include "platform/render/screen.h"
+#include "platform/render/sdl_window.h"
+#include "platform/render/software_renderer.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/save_folder.h"
 #include "platform/store/store_frame_flush.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace app {
 
@@ -28,6 +36,8 @@ namespace {
 
 /// A headless run without --frames plays this long: ten seconds of game.
 constexpr int demoFrames = 600;
+/// A window that is not synchronised with the display still waits this long between frames.
+constexpr std::chrono::microseconds shortestFrame{4000};
 
 } // namespace
 
@@ -50,9 +60,13 @@ bool Game::Start() {
     KeyValueStore::Open(SaveFolder::Resolve(m_options.saveDir));
     RegisterAllComponents();
     m_engine = std::make_unique<Engine>();
+    // Modules begin their frames in this order: window events, input, then the rest; the UI
+    // reads the pointers the input devices produced.
+    InstallDisplay();
     if (!InstallInput()) return false;
     m_engine->AddModule(AudioModule::Open(!m_options.headless));
     m_engine->AddModule(std::make_unique<StoreFrameFlush>());
+    m_engine->AddModule(std::make_unique<UiEventSystem>()).SetPointerProvider([] { return Input::Pointers(); });
 
     if (!m_options.traceFile.empty() && !m_trace.Open(m_options.traceFile, m_options.watched)) {
         std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
@@ -76,9 +90,49 @@ bool Game::InstallInput() {
     return true;
 }
 
+void Game::InstallDisplay() {
+    if (!m_options.headless) {
+        auto events = std::make_unique<SdlEvents>();
+        std::string error;
+        if (auto window = SdlWindow::Open("platformer", Screen::defaultWidth, Screen::defaultHeight, *events, error)) {
+            m_events = &m_engine->AddModule(std::move(events));
+            m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(window)));
+            return;
+        }
+        std::fprintf(stderr, "platformer: %s: running headless\n", error.c_str());
+    }
+    auto memory = std::make_unique<SoftwareRenderer>(Screen::defaultWidth, Screen::defaultHeight);
+    m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(memory)));
+}
+
 int Game::Run() {
     if (!Start()) return BadInput;
-    return RunHeadless();
+    const int code = m_events ? RunWindowed() : RunHeadless();
+    if (!m_options.screenshotFile.empty() && !SaveScreenshot()) return Failure;
+    return code;
+}
+
+int Game::RunWindowed() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; !m_events->quitRequested() && (!m_options.frames || frame < *m_options.frames); ++frame) {
+        const auto now = Clock::now();
+        m_engine->Tick(std::chrono::duration<float>(now - last).count());
+        last = now;
+        m_trace.WriteFrame();
+        const auto spent = Clock::now() - now;
+        if (spent < shortestFrame) std::this_thread::sleep_for(shortestFrame - spent);
+    }
+    return Success;
+}
+
+bool Game::SaveScreenshot() {
+    if (!m_render->SaveScreenshot(m_options.screenshotFile)) {
+        std::fprintf(stderr, "platformer: cannot write the screenshot '%s'\n", m_options.screenshotFile.c_str());
+        return false;
+    }
+    std::printf("platformer: screenshot written to %s\n", m_options.screenshotFile.c_str());
+    return true;
 }
 
 int Game::RunHeadless() {

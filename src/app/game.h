@@ -8,7 +8,9 @@
 
 namespace platform {
 class Engine;
-}
+class RenderModule;
+class SdlEvents;
+} // namespace platform
 
 namespace app {
 
@@ -28,11 +30,17 @@ private:
     bool Start();
     /// The input devices, fed by the window's events and the `--input` timeline; false for a bad timeline.
     bool InstallInput();
+    /// A window when there is a display and the run is not headless; drawing into memory otherwise.
+    void InstallDisplay();
+    int RunWindowed();
     int RunHeadless();
+    bool SaveScreenshot();
 
     Options m_options;
     std::unique_ptr<platform::Engine> m_engine;
     TraceWriter m_trace;
+    platform::SdlEvents* m_events = nullptr;
+    platform::RenderModule* m_render = nullptr;
 };
 
 } // namespace app

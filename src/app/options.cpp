@@ -13,7 +13,8 @@ constexpr const char* help = R"(platformer: a side-view platform game
 Usage: platformer [flags]
 
   --headless          run without a window at a fixed frame time, then exit
-  --frames N          frames to run headless (default: the demo's length)
+  --frames N          frames to run (headless default: the demo's length; a window
+                      otherwise runs until it is closed)
   --dt SECONDS        frame time of a headless run (default 1/60)
   --scene NAME        start in scene NAME (data/scenes/NAME.json)
   --data DIR          read the game's data from DIR (default: data)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
@@ -46,6 +47,8 @@ public:
     virtual void OnPointerEnter(const PointerEventData&) {}
     virtual void OnPointerExit(const PointerEventData&) {}
     virtual void OnPointerClick(const PointerEventData&) {}
+    /// A pressed pointer moved; sent to the object that handles it under the press.
+    virtual void OnDrag(const PointerEventData&) {}
 
     /// Runs `routine` at once up to its first wait; it then resumes between frames.
     /// It ends with this behaviour, or when the object is deactivated; disabling only this
@@ -62,5 +65,27 @@ private:
     /// Place in the engine's list of behaviours that get frame hooks.
     size_t m_slot = static_cast<size_t>(-1);
 };
+
+/// The pointer hooks, as bits of a set.
+enum class PointerHook : uint8_t { Down = 1, Up = 2, Enter = 4, Exit = 8, Click = 16, Drag = 32 };
+
+/// The pointer hooks `T` overrides. The UI event system sends a pointer event only to the
+/// behaviours whose type overrides its hook, so an object without one passes a press or a
+/// click on to its parent. Overrides must be public for the check to see them.
+template <class T>
+constexpr uint8_t PointerHooksOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        using Hook = void (Behaviour::*)(const PointerEventData&);
+        auto bit = [](bool overridden, PointerHook hook) { return overridden ? static_cast<uint8_t>(hook) : uint8_t{0}; };
+        return static_cast<uint8_t>(bit(!std::is_same_v<decltype(&T::OnPointerDown), Hook>, PointerHook::Down) |
+                                    bit(!std::is_same_v<decltype(&T::OnPointerUp), Hook>, PointerHook::Up) |
+                                    bit(!std::is_same_v<decltype(&T::OnPointerEnter), Hook>, PointerHook::Enter) |
+                                    bit(!std::is_same_v<decltype(&T::OnPointerExit), Hook>, PointerHook::Exit) |
+                                    bit(!std::is_same_v<decltype(&T::OnPointerClick), Hook>, PointerHook::Click) |
+                                    bit(!std::is_same_v<decltype(&T::OnDrag), Hook>, PointerHook::Drag));
+    }
+}
 
 } // namespace platform

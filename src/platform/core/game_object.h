@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/behaviour.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/transform.h"
@@ -87,14 +88,14 @@ private:
 };
 
 /// The registered description of a C++ component type (a field-less one when unregistered).
-const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour);
-class Behaviour;
+const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, uint8_t pointerHooks);
 
 template <class T>
 T& GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
     static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
-    const TypeInfo& type = typeInfoFor(typeid(T), [] { return std::unique_ptr<Component>(new T()); }, std::is_base_of_v<Behaviour, T>);
+    const TypeInfo& type = typeInfoFor(typeid(T), [] { return std::unique_ptr<Component>(new T()); }, std::is_base_of_v<Behaviour, T>,
+                                       PointerHooksOf<T>());
     return static_cast<T&>(Attach(std::make_unique<T>(), type));
 }
 

@@ -82,7 +82,8 @@ const TypeInfo* ComponentRegistry::Find(const std::type_info& type) const {
     return found == m_byType.end() ? nullptr : found->second;
 }
 
-const TypeInfo& ComponentRegistry::Ensure(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour) {
+const TypeInfo& ComponentRegistry::Ensure(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour,
+                                          uint8_t pointerHooks) {
     if (const TypeInfo* known = Find(type)) return *known;
     // Unregistered types (helpers inside tests) get a description under their class name,
     // kept apart from registered names so they never shadow one.
@@ -91,6 +92,7 @@ const TypeInfo& ComponentRegistry::Ensure(const std::type_info& type, std::uniqu
     info.m_base = Find(isBehaviour ? typeid(Behaviour) : typeid(Component));
     info.m_fields = info.m_base->m_fields;
     info.m_create = create;
+    info.m_pointerHooks = pointerHooks;
     m_unregistered.push_back(std::unique_ptr<TypeInfo>(&info));
     m_byType[std::type_index(type)] = &info;
     return info;
@@ -103,8 +105,8 @@ std::vector<std::string> ComponentRegistry::names() const {
     return result;
 }
 
-const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour) {
-    return ComponentRegistry::instance().Ensure(type, create, isBehaviour);
+const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, uint8_t pointerHooks) {
+    return ComponentRegistry::instance().Ensure(type, create, isBehaviour, pointerHooks);
 }
 
 } // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+#include "platform/render/mesh.h"
+
+namespace platform {
+
+/// Holds the mesh that the `MeshRenderer` of the same object draws.
+class MeshFilter final : public Component {
+public:
+    Mesh mesh;
+
+    static void Reflect(Reflection<MeshFilter>& r) { r.Field("mesh", &MeshFilter::mesh); }
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/engine_module.h"
+#include "platform/render/frame_builder.h"
+#include "platform/render/render_backend.h"
+
+namespace platform {
+
+/// Draws the scene at the end of every frame through a backend (a window, or memory), and
+/// writes screenshots.
+class RenderModule final : public EngineModule {
+public:
+    explicit RenderModule(std::unique_ptr<RenderBackend> backend);
+
+    /// Publishes the surface size (`Screen`) before the frame's work.
+    void BeginFrame() override;
+    void Draw() override;
+
+    /// Draws the scene as it stands and writes it as a PNG; false (and an error line) on failure.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    void Build();
+
+    std::unique_ptr<RenderBackend> m_backend;
+    FrameBuilder m_builder;
+    DrawList m_frame;
+    bool m_reportedMissingCamera = false;
+};
+
+} // namespace platform

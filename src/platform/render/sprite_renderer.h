@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_library.h"
+
+namespace platform {
+
+/// Draws a sprite at its object, placed by the sprite's pivot, sized by its pixels per unit,
+/// tinted by `color` (times the material's colour).
+class SpriteRenderer final : public Renderer {
+public:
+    /// `Simple` draws the sprite once; `Tiled` repeats it over `size` world units.
+    enum class DrawMode { Simple, Tiled };
+
+    SpriteRef sprite;
+    Color color;
+    bool flipX = false;
+    bool flipY = false;
+    DrawMode drawMode = DrawMode::Simple;
+    Vector2 size{1.0f, 1.0f};
+
+    static void Reflect(Reflection<SpriteRenderer>& r) {
+        r.Field("sprite", &SpriteRenderer::sprite);
+        r.Field("color", &SpriteRenderer::color);
+        r.Field("flipX", &SpriteRenderer::flipX);
+        r.Field("flipY", &SpriteRenderer::flipY);
+        r.Field("drawMode", &SpriteRenderer::drawMode);
+        r.Field("size", &SpriteRenderer::size);
+    }
+
+    void Draw(FrameContext& frame) override;
+};
+
+} // namespace platform
+
+PLATFORM_ENUM_NAMES(platform::SpriteRenderer::DrawMode, "Simple", "Tiled");

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/registry.h"
+#include "platform/render/drawable.h"
+#include "platform/render/sorting_layer.h"
+#include "platform/ui/ui_placement.h"
+
+namespace platform {
+
+class Graphic;
+
+/// A graphic with its placement, as a canvas draws it.
+struct PlacedGraphic {
+    Graphic* graphic;
+    UiPlacement placement;
+};
+
+/// The root of a UI: draws the graphics of its object and of everything below it, in
+/// hierarchy order (a parent before its children, siblings in order), so later siblings lie
+/// on top.
+///
+/// Over the screen (`ScreenSpaceOverlay`) it covers the whole screen and is drawn over the
+/// world, canvases by `sortingOrder`; its units are pixels divided by `scaleFactor()`. With
+/// `scaleWithScreenSize` the scale follows the screen against `referenceResolution`, matching
+/// its width (`matchWidthOrHeight` 0), its height (1), or a blend between. In the world
+/// (`WorldSpace`) it is placed by its transform, sized by its `RectTransform`'s `sizeDelta` in
+/// canvas units (one unit is one world unit before the transform's scale), and sorts among the
+/// renderers by `sortingLayer` and `sortingOrder`. A canvas inside another one is part of it.
+class Canvas final : public Behaviour, public Drawable {
+public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    bool scaleWithScreenSize = true;
+    Vector2 referenceResolution{1280.0f, 720.0f};
+    float matchWidthOrHeight = 0.5f;
+    SortingLayer sortingLayer;
+    int sortingOrder = 0;
+
+    static void Reflect(Reflection<Canvas>& r) {
+        r.Field("renderMode", &Canvas::renderMode);
+        r.Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize);
+        r.Field("referenceResolution", &Canvas::referenceResolution);
+        r.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        r.Field("sortingLayer", &Canvas::sortingLayer);
+        r.Field("sortingOrder", &Canvas::sortingOrder);
+    }
+
+    /// Screen pixels per canvas unit of an overlay canvas.
+    float scaleFactor() const;
+    /// The placement of the canvas's own object; false for a world canvas without a camera.
+    bool RootPlacement(UiPlacement& placement) const;
+    /// Every graphic it shows, in drawing order, with its placement.
+    void CollectGraphics(std::vector<PlacedGraphic>& graphics) const;
+    /// Part of an enclosing canvas rather than drawn by itself.
+    bool isNested() const;
+
+    DrawKey drawKey() const override;
+    void Draw(FrameContext& frame) override;
+    void OnEnable() override { StartDrawing(); }
+    void OnDisable() override { StopDrawing(); }
+
+private:
+    std::vector<PlacedGraphic> m_graphics;
+};
+
+} // namespace platform
+
+PLATFORM_ENUM_NAMES(platform::Canvas::RenderMode, "ScreenSpaceOverlay", "WorldSpace");

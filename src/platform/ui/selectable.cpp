@@ -1,0 +1,53 @@
+#include "platform/ui/selectable.h"
+
+#include "platform/core/game_object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+
+void Selectable::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Selectable::OnEnable() { ShowState(); }
+
+void Selectable::OnDisable() {
+    m_pressed = false;
+    m_hovered = false;
+    if (Graphic* graphic = targetGraphic.get()) graphic->stateTint = normalColor;
+}
+
+void Selectable::Update() { ShowState(); }
+
+void Selectable::ShowState() {
+    Graphic* graphic = targetGraphic.get();
+    if (!graphic) return;
+    if (!interactable) graphic->stateTint = disabledColor;
+    else if (m_pressed) graphic->stateTint = pressedColor;
+    else if (m_hovered) graphic->stateTint = highlightedColor;
+    else graphic->stateTint = normalColor;
+}
+
+void Selectable::OnPointerDown(const PointerEventData&) {
+    if (!IsInteractable()) return;
+    m_pressed = true;
+    ShowState();
+}
+
+void Selectable::OnPointerUp(const PointerEventData&) {
+    m_pressed = false;
+    ShowState();
+}
+
+void Selectable::OnPointerEnter(const PointerEventData&) {
+    m_hovered = true;
+    ShowState();
+}
+
+void Selectable::OnPointerExit(const PointerEventData&) {
+    m_hovered = false;
+    ShowState();
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+#include "platform/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr int largestPixelSize = 512;
+
+TextLayout::Align horizontalAlign(Text::Alignment alignment) {
+    switch (static_cast<int>(alignment) % 3) {
+    case 1: return TextLayout::Align::Center;
+    case 2: return TextLayout::Align::Right;
+    default: return TextLayout::Align::Left;
+    }
+}
+
+} // namespace
+
+void Text::Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) {
+    const float pixelsPerUnit = std::sqrt(std::abs(toPixels.determinant()));
+    if (text.empty() || !(pixelsPerUnit > 0.0f)) return;
+    TextLayout layout{text, font, std::clamp(static_cast<int>(std::lround(fontSize * pixelsPerUnit)), 1, largestPixelSize), fontStyle,
+                      wrap ? std::max(1, static_cast<int>(std::lround(rect.width * pixelsPerUnit))) : 0, horizontalAlign(alignment)};
+    if (!(layout == m_layout) || !m_texture) {
+        m_texture = RenderText(layout);
+        m_layout = std::move(layout);
+    }
+    if (!m_texture) return;
+
+    // The rendered run keeps one texel per pixel; it is placed in the rectangle by the alignment.
+    const Vector2 size = Vector2(static_cast<float>(m_texture->width()), static_cast<float>(m_texture->height())) / pixelsPerUnit;
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    const Vector2 low(rect.x + (rect.width - size.x) * 0.5f * static_cast<float>(column),
+                      rect.y + (rect.height - size.y) * (1.0f - 0.5f * static_cast<float>(row)));
+    const Vector2 fractions[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    ShapePoint corners[4];
+    const Rgba8 tint = toRgba8(shownColor());
+    for (int i = 0; i < 4; ++i) corners[i] = {toPixels.Apply(low + fractions[i] * size), fractions[i], tint};
+
+    // Upright text lands on whole pixels, so that every texel is one sharp pixel.
+    const bool upright = toPixels.linear[0][1] == 0.0f && toPixels.linear[1][0] == 0.0f;
+    if (upright) {
+        const Vector2 corner = glm::min(corners[0].position, corners[2].position);
+        const Vector2 shift = glm::round(corner) - corner;
+        for (ShapePoint& point : corners) point.position += shift;
+    }
+    AddPaintedPolygon(list, m_texture, UvRect{}, corners);
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/text_rendering.h"
+
+namespace platform {
+
+/// Shows text in its rectangle, in `color`, set in `font` at `fontSize` canvas units and placed
+/// by `alignment`. With `wrap`, lines break to fit the rectangle's width.
+class Text final : public Graphic {
+public:
+    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    using FontStyle = TextLayout::Style;
+
+    std::string text;
+    std::string font = defaultFontName;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    Alignment alignment = Alignment::UpperLeft;
+    bool wrap = true;
+
+    static void Reflect(Reflection<Text>& r) {
+        r.Field("text", &Text::text);
+        r.Field("font", &Text::font);
+        r.Field("fontSize", &Text::fontSize);
+        r.Field("fontStyle", &Text::fontStyle);
+        r.Field("alignment", &Text::alignment);
+        r.Field("wrap", &Text::wrap);
+    }
+
+    void SetText(std::string value) { text = std::move(value); }
+
+    void Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) override;
+
+private:
+    TextLayout m_layout;
+    TextureRef m_texture;
+};
+
+} // namespace platform
+
+PLATFORM_ENUM_NAMES(platform::Text::Alignment, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                    "LowerLeft", "LowerCenter", "LowerRight");
+PLATFORM_ENUM_NAMES(platform::TextLayout::Style, "Normal", "Bold", "Italic", "BoldAndItalic");
