@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui_event_system.h"
 
 using platform::Input;
 using Source = InputControls::Source;
@@ -194,6 +195,8 @@ void InputControls::OnEnable() {
     enterInDownJoystickAxisNegative.assign(count, false);
     enterInDownJoystickAxisPositive.assign(count, false);
     ResolveBindings();
+    if (!platform::Engine::current().module<platform::UiEventSystem>())
+        platform::Log::Error("The scene does not have an object with the component UiEventSystem. Maybe do you have the UI disabled?");
 
     InputControlsPass& pass = InputControlsPass::Of(platform::Engine::current());
     pass.reader = this;
@@ -280,7 +283,8 @@ void InputControls::ReadTouches() {
     const auto touches = Input::touches();
     if (touches.empty()) return;
     const platform::TouchPhase decisive = touches.back().phase;
-    if (decisive == platform::TouchPhase::Began) {
+    // A touch that begins on a UI element (an on-screen button, a menu) is that element's.
+    if (decisive == platform::TouchPhase::Began && platform::UiEventSystem::RaycastAll(touches.front().position).empty()) {
         for (int control : ControlsBoundTo(CursorEvent::TouchOrClickInScreen)) Press(Source::TouchOrClick, control);
     } else if (decisive == platform::TouchPhase::Ended) {
         for (int control : ControlsBoundTo(CursorEvent::TouchOrClickInScreen)) Release(Source::TouchOrClick, control);

@@ -6,9 +6,15 @@
 
 #include "input/input_controls.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/input/input_module.h"
 #include "platform/input/input_timeline.h"
 #include "platform/input/timeline_input_source.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_event_system.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -70,6 +76,7 @@ protected:
         engine.reset();
         engine = std::make_unique<Engine>();
         engine->AddModule(std::make_unique<InputModule>()).AddSource(std::make_unique<TimelineInputSource>(std::move(timeline)));
+        engine->AddModule(std::make_unique<UiEventSystem>()).SetPointerProvider([] { return Input::Pointers(); });
         watcher = &GameObject::Create("Watcher").AddComponent<ControlWatcher>();
         readerObject = &GameObject::Create("Reader");
         readerObject->SetActive(false);
@@ -284,6 +291,37 @@ TEST_F(InputControlsTest, TouchesOutsideTheUiPressTouchControlsUntilTheLastTouch
     // Frame 6: finger 0 ends but finger 1, the last touch, is stationary; frame 8 ends it.
     EXPECT_EQ(Seen(Fire), (Frames{idle, pressed, held, pressed, held, held, held, released, idle}));
     EXPECT_EQ(Seen(Look), Frames(9, idle));
+}
+
+TEST_F(InputControlsTest, ATouchThatBeginsOnTheUiPressesNoTouchControlButItsEndReleasesThem) {
+    // An overlay canvas whose units are pixels, with an image over the lower left 100 x 100.
+    Start(InputTimeline()
+              .BeginTouch(2, 0, {50.0f, 50.0f})
+              .BeginTouch(4, 1, {600.0f, 300.0f})
+              .EndTouch(6, 1)
+              .EndTouch(7, 0)
+              .BeginTouch(9, 0, {600.0f, 300.0f})
+              .BeginTouch(10, 1, {50.0f, 50.0f}));
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>().scaleWithScreenSize = false;
+    GameObject& button = GameObject::Create("Button", &canvas.transform());
+    RectTransform& rect = button.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0.0f);
+    rect.sizeDelta = {100.0f, 100.0f};
+    button.AddComponent<Image>();
+    RunFrames(10);
+    // Frame 4: the second finger begins off the UI, but the probe looks under the first one.
+    // Frame 10: the first finger is off the UI, so the second one's beginning presses.
+    EXPECT_EQ(Seen(Fire), (Frames{idle, idle, idle, idle, idle, released, released, idle, pressed, pressed}));
+}
+
+TEST_F(InputControlsTest, AReaderWithoutTheUiEventSystemSaysSo) {
+    Start(InputTimeline());
+    EXPECT_EQ(Log::CountOf(LogLevel::Error), 0u);
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    GameObject::Create("Reader").AddComponent<InputControls>().inputControlsManager = &catalogue;
+    EXPECT_TRUE(Log::Contains("The scene does not have an object with the component UiEventSystem. Maybe do you have the UI disabled?"));
 }
 
 TEST_F(InputControlsTest, WithoutTouchEventsTouchesAndSwipesChangeNothing) {
