@@ -1,21 +1,27 @@
 #include "app/components.h"
 
+#include "core/core_components.h"
 #include "input/input_components.h"
+#include "persistence/persistence_components.h"
 #include "platform/animation/animation_components.h"
 #include "platform/audio/audio_components.h"
 #include "platform/device/device_components.h"
+#include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui_components.h"
 
 namespace app {
 
 void RegisterAllComponents() {
+    platform::RegisterPhysicsComponents();
     platform::RegisterAudioComponents();
     platform::RegisterDeviceComponents();
     platform::RegisterRenderComponents();
     platform::RegisterAnimationComponents();
     platform::RegisterUiComponents();
     RegisterGameInputComponents();
+    RegisterCoreComponents();
+    persistence::RegisterPersistenceComponents();
 }
 
 } // namespace app

@@ -17,6 +17,7 @@
 #include "platform/input/input_module.h"
 #include "platform/input/sdl_input_source.h"
 #include "platform/input/timeline_input_source.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/render_module.h"
 #include "platform/render/screen.h"
 #include "platform/render/sdl_window.h"
@@ -63,6 +64,7 @@ bool Game::Start() {
     // Modules begin their frames in this order: window events, input, then the rest; the UI
     // reads the pointers the input devices produced.
     InstallDisplay();
+    PhysicsWorld::Install(*m_engine);
     if (!InstallInput()) return false;
     m_engine->AddModule(AudioModule::Open(!m_options.headless));
     m_engine->AddModule(std::make_unique<StoreFrameFlush>());

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "app/saves_listing.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return app::Success;
     }
+    if (options.listSaves) return app::RunSavesListing(options);
     app::Game game(std::move(options));
     return game.Run();
 }

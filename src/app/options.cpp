@@ -19,6 +19,7 @@ Usage: platformer [flags]
   --scene NAME        start in scene NAME (data/scenes/NAME.json)
   --data DIR          read the game's data from DIR (default: data)
   --save-dir DIR      keep the saves in DIR
+  --saves             list the saved data (plain entries, secure records decoded), then exit
   --seed N            seed the random numbers
   --input FILE        play the scripted input timeline in FILE
   --trace FILE        write one JSON object per frame to FILE
@@ -45,6 +46,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         std::string text;
         if (flag == "--headless") {
             options.headless = true;
+        } else if (flag == "--saves") {
+            options.listSaves = true;
         } else if (flag == "--help" || flag == "-h") {
             options.help = true;
         } else if (flag == "--frames") {

@@ -10,6 +10,8 @@ namespace app {
 struct Options {
     bool headless = false;
     bool help = false;
+    /// List the saved data instead of playing.
+    bool listSaves = false;
     float frameSeconds = 1.0f / 60.0f;
     std::optional<int> frames;
     std::string scene;

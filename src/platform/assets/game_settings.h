@@ -8,6 +8,16 @@
 
 namespace platform {
 
+/// A section of a settings file that another part of the game reads for itself.
+struct SettingsSection {
+    Json json;
+};
+
+template <>
+struct FieldCodec<SettingsSection> {
+    static void Read(const Json& json, SettingsSection& value, ReadContext&) { value.json = json; }
+};
+
 /// The game's settings file, `data/settings/game.json`.
 struct GameSettings {
     /// The scene the game starts in.
@@ -17,11 +27,15 @@ struct GameSettings {
     std::vector<std::string> scenes;
     /// The game's identifier at the advertising service.
     std::string advertisingGameId;
+    /// The secure store's keys and integrity constants: read by the secure store itself, never
+    /// shown or logged.
+    SettingsSection secureStore;
 
     static void Reflect(Reflection<GameSettings>& r) {
         r.Field("firstScene", &GameSettings::firstScene);
         r.Field("scenes", &GameSettings::scenes);
         r.Field("advertisingGameId", &GameSettings::advertisingGameId);
+        r.Field("secureStore", &GameSettings::secureStore);
     }
 
     /// The asset the settings are read from.

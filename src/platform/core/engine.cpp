@@ -386,6 +386,7 @@ void Engine::DestroyNow(Component& component) {
     if (it != components.end()) {
         m_deadComponents.push_back(std::move(*it));
         components.erase(it);
+        object.ComponentsChanged();
     }
 }
 

@@ -56,6 +56,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     attached.m_gameObject = this;
     attached.m_type = &type;
     m_components.push_back(std::move(component));
+    ComponentsChanged();
     if (m_scene && Engine::exists()) Engine::current().OnAttached(*this, attached);
     return attached;
 }

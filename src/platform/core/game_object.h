@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ public:
     /// Every component in hierarchy order, this object's first.
     std::vector<Component*> AllComponentsInChildren(bool includeInactive) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    /// Changes whenever a component is added or removed, so subsystems can cache lookups.
+    uint32_t componentsVersion() const { return m_componentsVersion; }
+    /// Changes whenever any object's components change: while it stands still, no cache keyed
+    /// on `componentsVersion` needs checking.
+    static uint64_t componentsEpoch() { return s_componentsEpoch; }
 
     /// The first active object with that name ("a/b" for a path from a root), in scene order.
     static GameObject* Find(std::string_view name);
@@ -74,6 +80,10 @@ private:
     friend class Scene;
 
     Component& Attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    void ComponentsChanged() {
+        ++m_componentsVersion;
+        ++s_componentsEpoch;
+    }
     void SetSceneRecursive(Scene* scene);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -81,6 +91,8 @@ private:
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     Scene* m_scene = nullptr;
+    uint32_t m_componentsVersion = 0;
+    inline static uint64_t s_componentsEpoch = 0;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
     bool m_activeSelf = true;
     bool m_destroyed = false;

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a while: bash scripts/fuzz.sh [SECONDS]
+# (default 20). New inputs that reach new code are kept in build-fuzz/corpus/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-20}"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATFORMER_FUZZ=ON \
+  -DPLATFORMER_TESTS=OFF -DPLATFORMER_BENCHMARKS=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target fuzz_secure_records
+mkdir -p build-fuzz/corpus/secure_records
+build-fuzz/fuzz/fuzz_secure_records -max_total_time="$seconds" -print_final_stats=1 \
+  build-fuzz/corpus/secure_records fuzz/corpus/secure_records

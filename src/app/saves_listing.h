@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/options.h"
+
+namespace app {
+
+/// `platformer --saves`: lists the saves of the save folder (`--save-dir`, or the user's), with
+/// the store's settings and the catalogues of the data folder; the exit code.
+int RunSavesListing(const Options& options);
+
+/// Writes what the key-value store holds for a game developer: plain entries as they are,
+/// secure records decoded under their own keys, and records that cannot be read. Reads
+/// only: nothing in the store changes, and no first-run step runs.
+void ListSaves(std::ostream& out);
+
+} // namespace app

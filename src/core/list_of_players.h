@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/registry.h"
+
+namespace TarnLists {
+
+/// A character picked by its roster index.
+struct ListOfPlayers {
+    int Index = 0;
+
+    static void Reflect(platform::Reflection<ListOfPlayers>& r) { r.Field("Index", &ListOfPlayers::Index); }
+};
+
+} // namespace TarnLists

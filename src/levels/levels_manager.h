@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/registry.h"
+
+/// One level of a world: the scene that holds it.
+struct Level {
+    /// The level counts as cleared from the first run.
+    bool startUnlocked = false;
+    /// Name of the scene to load for this level.
+    std::string sceneName;
+
+    Level() = default;
+    explicit Level(bool levelCleared, std::string scene = {}) : startUnlocked(levelCleared), sceneName(std::move(scene)) {}
+
+    static void Reflect(platform::Reflection<Level>& r) { r.Field("startUnlocked", &Level::startUnlocked).Field("sceneName", &Level::sceneName); }
+};
+
+/// A world: its levels, numbered from 1 by their position.
+struct World {
+    /// Position 0 is a placeholder, so that a level's number is its position.
+    std::vector<Level> level{Level{}};
+
+    /// Designer files list the real levels only; the placeholder is not written.
+    static void Reflect(platform::Reflection<World>& r) { r.Property("level", &World::listedLevels, &World::setListedLevels); }
+
+private:
+    std::vector<Level> listedLevels() const;
+    void setListedLevels(std::vector<Level> levels);
+};
+
+/// The level catalogue, "Data/LevelsManager": the game's worlds and their levels.
+class LevelsManager {
+public:
+    /// Position 0 is a placeholder, so that a world's number is its position.
+    std::vector<World> world{World{}};
+
+    /// The catalogue, loaded on first use; on the installation's first run the levels that
+    /// start unlocked are marked cleared.
+    static const LevelsManager& instance();
+    /// The loaded catalogue (empty until first use; an empty catalogue when the file is bad).
+    static std::optional<LevelsManager> reference;
+
+    /// Designer files list the real worlds only; the placeholder is not written.
+    static void Reflect(platform::Reflection<LevelsManager>& r) {
+        r.Property("world", &LevelsManager::listedWorlds, &LevelsManager::setListedWorlds);
+    }
+
+private:
+    std::vector<World> listedWorlds() const;
+    void setListedWorlds(std::vector<World> worlds);
+    void MarkLevelsThatStartUnlocked() const;
+};
+
+inline std::optional<LevelsManager> LevelsManager::reference;

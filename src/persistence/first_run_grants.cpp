@@ -1,0 +1,42 @@
+#include "persistence/first_run_grants.h"
+
+#include <algorithm>
+
+#include "persistence/clothing_inventory.h"
+#include "persistence/weapon_inventory.h"
+#include "platform/store/key_value_store.h"
+#include "shop/clothing_factory.h"
+#include "weapons/weapon_factory.h"
+
+namespace TarnSavedData {
+
+using platform::KeyValueStore;
+
+namespace {
+
+constexpr const char* weaponsFlag = "WasInitializedDefaultWeapons";
+constexpr const char* outfitFlag = "WasInitializedDefaultItems";
+
+} // namespace
+
+void GrantStartingWeaponsOnFirstRun(const WeaponFactory& catalogue) {
+    if (KeyValueStore::GetInt(weaponsFlag, 0) != 0) return;
+    const size_t considered = std::min(catalogue.weaponNames.size(), catalogue.weaponsData.size());
+    for (size_t weapon = 0; weapon < considered; ++weapon)
+        if (catalogue.weaponsData[weapon].startInWeaponInventory) WeaponInventory::Weapons::SetWeaponToInventory(static_cast<int>(weapon));
+    KeyValueStore::SetInt(weaponsFlag, 1);
+}
+
+void PutOnDefaultOutfitOnFirstRun(const ClothingFactory& catalogue) {
+    if (KeyValueStore::GetInt(outfitFlag, 0) != 0) return;
+    for (size_t category = 0; category < catalogue.itemCategories.size(); ++category) {
+        for (size_t item = 0; item < catalogue.items.size(); ++item) {
+            if (catalogue.items[item].category != static_cast<int>(category)) continue;
+            ClothingInventory::PutItem(static_cast<int>(item));
+            break;
+        }
+    }
+    KeyValueStore::SetInt(outfitFlag, 1);
+}
+
+} // namespace TarnSavedData

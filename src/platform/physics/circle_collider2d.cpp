@@ -1,0 +1,21 @@
+#include "platform/physics/circle_collider2d.h"
+
+#include <cmath>
+
+namespace platform {
+
+void CircleCollider2D::Reflect(Reflection<CircleCollider2D>& r) {
+    r.Property("radius", &CircleCollider2D::radius, &CircleCollider2D::setRadius);
+}
+
+void CircleCollider2D::setRadius(float radius) {
+    if (m_radius == radius) return;
+    m_radius = radius;
+    ShapeChanged();
+}
+
+void CircleCollider2D::AppendShapes(const Affine2& placement, std::vector<ColliderShape>& shapes) const {
+    shapes.push_back(ColliderShape::Circle(placement(offset()), std::abs(m_radius) * placement.largestStretch()));
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#include "powers/options_of_powers.h"
+
+#include <type_traits>
+
+#include "platform/assets/data_asset.h"
+
+using TarnEnumerations::PowersEnum;
+
+namespace {
+
+/// The field of a per-power record that serves each power; the record's field order is not
+/// the enumeration's.
+template <class Record>
+auto PowerField(PowersEnum power) -> decltype(&Record::jetpack) {
+    switch (power) {
+        case PowersEnum::FlyingPower: return &Record::powerToFly;
+        case PowersEnum::ObjectMagnet: return &Record::coinMagnet;
+        case PowersEnum::ScoreDuplicator: return &Record::coinsDuplicator;
+        case PowersEnum::ProtectorShield: return &Record::protectorShield;
+        case PowersEnum::TrapsConverter: return &Record::trapsConverter;
+        case PowersEnum::KillerShield: return &Record::killerShield;
+        case PowersEnum::Jetpack: return &Record::jetpack;
+    }
+    return nullptr;
+}
+
+template <class Record>
+auto ValueFor(const Record& record, PowersEnum power) {
+    const auto field = PowerField<Record>(power);
+    using Value = std::remove_cvref_t<decltype(record.*field)>;
+    return field ? record.*field : Value{};
+}
+
+} // namespace
+
+float DefaultTimeForPower::ForPower(PowersEnum power) const { return ValueFor(*this, power); }
+
+int DefaultQuantityForPower::ForPower(PowersEnum power) const { return ValueFor(*this, power); }
+
+const OptionsOfPowers& OptionsOfPowers::instance() {
+    if (!reference) reference = platform::DataAsset<OptionsOfPowers>("Data/OptionsOfPowers").Get();
+    return *reference;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "core/tarn_enumerations.h"
+#include "platform/core/registry.h"
+
+/// Starting duration of each power, in seconds.
+struct DefaultTimeForPower {
+    float coinMagnet = 0.0f;
+    float protectorShield = 0.0f;
+    float coinsDuplicator = 0.0f;
+    float powerToFly = 0.0f;
+    float trapsConverter = 0.0f;
+    float killerShield = 0.0f;
+    float jetpack = 0.0f;
+
+    /// The field that serves `power`; 0 for a value that names no power.
+    float ForPower(TarnEnumerations::PowersEnum power) const;
+
+    static void Reflect(platform::Reflection<DefaultTimeForPower>& r) {
+        r.Field("coinMagnet", &DefaultTimeForPower::coinMagnet)
+            .Field("protectorShield", &DefaultTimeForPower::protectorShield)
+            .Field("coinsDuplicator", &DefaultTimeForPower::coinsDuplicator)
+            .Field("powerToFly", &DefaultTimeForPower::powerToFly)
+            .Field("trapsConverter", &DefaultTimeForPower::trapsConverter)
+            .Field("killerShield", &DefaultTimeForPower::killerShield)
+            .Field("jetpack", &DefaultTimeForPower::jetpack);
+    }
+};
+
+/// Starting stock of each power, in charges.
+struct DefaultQuantityForPower {
+    int coinMagnet = 0;
+    int protectorShield = 0;
+    int coinsDuplicator = 0;
+    int powerToFly = 0;
+    int trapsConverter = 0;
+    int killerShield = 0;
+    int jetpack = 0;
+
+    /// The field that serves `power`; 0 for a value that names no power.
+    int ForPower(TarnEnumerations::PowersEnum power) const;
+
+    static void Reflect(platform::Reflection<DefaultQuantityForPower>& r) {
+        r.Field("coinMagnet", &DefaultQuantityForPower::coinMagnet)
+            .Field("protectorShield", &DefaultQuantityForPower::protectorShield)
+            .Field("coinsDuplicator", &DefaultQuantityForPower::coinsDuplicator)
+            .Field("powerToFly", &DefaultQuantityForPower::powerToFly)
+            .Field("trapsConverter", &DefaultQuantityForPower::trapsConverter)
+            .Field("killerShield", &DefaultQuantityForPower::killerShield)
+            .Field("jetpack", &DefaultQuantityForPower::jetpack);
+    }
+};
+
+/// The power catalogue, "Data/OptionsOfPowers": every power's starting duration and stock,
+/// the defaults of the saved durations and stocks.
+class OptionsOfPowers {
+public:
+    DefaultTimeForPower defaultTimeForPower;
+    DefaultQuantityForPower defaultQuantityForPower;
+
+    /// The catalogue, loaded on first use (all zeros when the file is bad).
+    static const OptionsOfPowers& instance();
+    static std::optional<OptionsOfPowers> reference;
+
+    static void Reflect(platform::Reflection<OptionsOfPowers>& r) {
+        r.Field("defaultTimeForPower", &OptionsOfPowers::defaultTimeForPower).Field("defaultQuantityForPower", &OptionsOfPowers::defaultQuantityForPower);
+    }
+};
+
+inline std::optional<OptionsOfPowers> OptionsOfPowers::reference;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/registry.h"
+
+namespace TarnLists {
+
+/// A score type picked by its number in the score type catalogue.
+struct ListOfScores {
+    int Index = 0;
+
+    static void Reflect(platform::Reflection<ListOfScores>& r) { r.Field("Index", &ListOfScores::Index); }
+};
+
+} // namespace TarnLists

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/registry.h"
+
+/// One score type: how its accumulated total and its best scores are kept.
+struct ScoresData {
+    /// Name shown to designers.
+    std::string scoreName;
+    /// The type has a persistent accumulated total (the currency the shop spends).
+    bool accumulative = false;
+    /// The level's score joins the total only when the level is won; otherwise at each gain.
+    bool accumulateOnlyIfWin = false;
+    /// A best score is kept per level.
+    bool saveBestByLevel = false;
+    /// The best score is updated only when the level is won; otherwise after each gain.
+    bool saveBestOnlyIfWin = false;
+    /// The accumulated total before anything is stored.
+    float defaultValue = 0.0f;
+
+    ScoresData() = default;
+    ScoresData(std::string scoreName, bool accumulative, bool accumulateOnlyIfWin, bool saveBest, bool saveBestOnlyIfWin, float defaultValue)
+        : scoreName(std::move(scoreName)), accumulative(accumulative), accumulateOnlyIfWin(accumulateOnlyIfWin), saveBestByLevel(saveBest),
+          saveBestOnlyIfWin(saveBestOnlyIfWin), defaultValue(defaultValue) {}
+
+    static void Reflect(platform::Reflection<ScoresData>& r) {
+        r.Field("scoreName", &ScoresData::scoreName)
+            .Field("accumulative", &ScoresData::accumulative)
+            .Field("accumulateOnlyIfWin", &ScoresData::accumulateOnlyIfWin)
+            .Field("saveBestByLevel", &ScoresData::saveBestByLevel)
+            .Field("saveBestOnlyIfWin", &ScoresData::saveBestOnlyIfWin)
+            .Field("defaultValue", &ScoresData::defaultValue);
+    }
+};
+
+/// The score type catalogue, "Data/ScoreTypesManager"; a score type's number is its position.
+class ScoreTypesManager {
+public:
+    std::vector<::ScoresData> ScoresData;
+
+    /// The catalogue, loaded on first use (an empty one when the file is bad).
+    static const ScoreTypesManager& instance();
+    static std::optional<ScoreTypesManager> reference;
+
+    static void Reflect(platform::Reflection<ScoreTypesManager>& r) { r.Field("ScoresData", &ScoreTypesManager::ScoresData); }
+};
+
+inline std::optional<ScoreTypesManager> ScoreTypesManager::reference;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/registry.h"
+#include "platform/core/template_reference.h"
+
+/// A clothing item that can be worn on the character.
+struct ClothingItem {
+    /// Category number: a position in the catalogue's `itemCategories`.
+    int category = 0;
+    std::string name;
+    /// Object template created on the character while the item is worn; may be empty.
+    platform::TemplateReference gameObjectOfItem;
+
+    ClothingItem() = default;
+    ClothingItem(int category, std::string name, platform::TemplateReference gameObjectOfItem)
+        : category(category), name(std::move(name)), gameObjectOfItem(std::move(gameObjectOfItem)) {}
+
+    static void Reflect(platform::Reflection<ClothingItem>& r) {
+        r.Field("category", &ClothingItem::category).Field("name", &ClothingItem::name).Field("gameObjectOfItem", &ClothingItem::gameObjectOfItem);
+    }
+};
+
+/// The clothing catalogue, "Data/ClothingFactory": categories (body parts) and items, both
+/// named by their position.
+class ClothingFactory {
+public:
+    std::vector<std::string> itemCategories;
+    std::vector<ClothingItem> items;
+
+    /// The catalogue, loaded on first use; right after the first load the default outfit of a
+    /// first run is put on.
+    static const ClothingFactory& instance();
+    static std::optional<ClothingFactory> reference;
+
+    static void Reflect(platform::Reflection<ClothingFactory>& r) {
+        r.Field("itemCategories", &ClothingFactory::itemCategories).Field("items", &ClothingFactory::items);
+    }
+
+    /// Items whose category is not in the catalogue.
+    std::vector<std::string> ConfigurationProblems() const;
+};
+
+inline std::optional<ClothingFactory> ClothingFactory::reference;
