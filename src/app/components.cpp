@@ -9,6 +9,7 @@
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui_components.h"
+#include "presentation/presentation_components.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
     platform::RegisterUiComponents();
     RegisterGameInputComponents();
     RegisterCoreComponents();
+    RegisterPresentationComponents();
     persistence::RegisterPersistenceComponents();
 }
 
