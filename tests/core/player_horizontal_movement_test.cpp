@@ -242,6 +242,7 @@ TEST_F(PlayerHorizontalMovementTest, OnAMountItWaitsDisabledForARider) {
 }
 
 TEST_F(PlayerHorizontalMovementTest, WithoutABodyItSaysSoOnceAndMovesNothing) {
+    PlayerStates::InicializeStates();
     GameObject& character = GameObject::Create("Bodiless");
     movement = &character.AddComponent<PlayerHorizontalMovement>();
     movement->canMoveToRight = true;

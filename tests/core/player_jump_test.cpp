@@ -195,6 +195,7 @@ TEST_F(PlayerJumpTest, WithoutAMovementItSaysSoOnceAndEveryPressJumps) {
 }
 
 TEST_F(PlayerJumpTest, WithoutABodyOrAGroundCheckerItSaysSoAndNeverCrashes) {
+    PlayerStates::InicializeStates();
     GameObject& character = GameObject::Create("Bare");
     character.AddComponent<PlayerHorizontalMovement>();
     character.AddComponent<PlayerJump>().inputControl = Jump;

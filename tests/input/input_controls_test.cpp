@@ -320,7 +320,10 @@ TEST_F(InputControlsTest, AReaderWithoutTheUiEventSystemSaysSo) {
     EXPECT_EQ(Log::CountOf(LogLevel::Error), 0u);
     engine.reset();
     engine = std::make_unique<Engine>();
-    GameObject::Create("Reader").AddComponent<InputControls>().inputControlsManager = &catalogue;
+    GameObject& another = GameObject::Create("Reader");
+    another.SetActive(false);
+    another.AddComponent<InputControls>().inputControlsManager = &catalogue;
+    another.SetActive(true);
     EXPECT_TRUE(Log::Contains("The scene does not have an object with the component UiEventSystem. Maybe do you have the UI disabled?"));
 }
 
