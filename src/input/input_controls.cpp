@@ -20,6 +20,7 @@ namespace {
 /// One bit per source.
 using SourceMask = uint16_t;
 static_assert(InputControls::sourceCount <= 16);
+static_assert(static_cast<int>(Source::TouchOrClick) + 1 == InputControls::sourceCount);
 
 constexpr SourceMask bit(Source source) { return static_cast<SourceMask>(1u << static_cast<unsigned>(source)); }
 
