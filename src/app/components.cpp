@@ -1,6 +1,8 @@
 #include "app/components.h"
 
+#include "core/core_components.h"
 #include "flow/flow_components.h"
+#include "input/input_components.h"
 #include "life/life_components.h"
 #include "mounts/mount_components.h"
 #include "persistence/persistence_components.h"
@@ -10,6 +12,7 @@
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui_components.h"
+#include "presentation/presentation_components.h"
 
 namespace app {
 
@@ -20,6 +23,9 @@ void RegisterAllComponents() {
     platform::RegisterRenderComponents();
     platform::RegisterAnimationComponents();
     platform::RegisterUiComponents();
+    RegisterGameInputComponents();
+    RegisterCoreComponents();
+    RegisterPresentationComponents();
     persistence::RegisterPersistenceComponents();
     mounts::RegisterMountComponents();
     flow::RegisterFlowComponents();

@@ -6,8 +6,9 @@
 #include <thread>
 
 #include "app/components.h"
+#include "app/player_states_trace.h"
+#include "app/player_stats_trace.h"
 #include "platform/audio/audio_module.h"
-#include "persistence/player_stats.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -74,10 +75,8 @@ bool Game::Start() {
         std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
         return false;
     }
-    m_trace.AddSection("playerStats", [] {
-        using TarnSavedData::Player::PlayerStats;
-        return nlohmann::json{{"lives", PlayerStats::GetTotalLives()}, {"health", PlayerStats::GetHealth()}};
-    });
+    m_trace.AddSection("playerStats", PlayerStatsTrace);
+    m_trace.AddSection("playerStates", PlayerStatesTrace);
     return m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene);
 }
 

@@ -1,5 +1,6 @@
 #include "flow/game_over_manager.h"
 
+#include "core/player.h"
 #include "core/player_states.h"
 #include "levels/saved_levels.h"
 #include "mounts/behaviour_switch.h"
@@ -92,7 +93,7 @@ void GameOverManager::ShowAfter(const platform::Handle<platform::GameObject>& vi
 
 void GameOverManager::DisableComponentsOfPlayer() {
     if (PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerIsRidingAMount) == true) DismountOfPlayer::DismountPlayer();
-    platform::GameObject* player = mounts::CurrentPlayerObject();
+    platform::GameObject* player = Player::instance();
     if (!player) return;
     for (const std::string& typeName : componentsOfPlayerToDisable) mounts::SetBehaviourEnabled(*player, typeName, false);
     auto* body = player->GetComponent<platform::Rigidbody2D>();

@@ -1,7 +1,7 @@
 #include "life/player_life_reach.h"
 
+#include "core/player.h"
 #include "life/player_life_manager.h"
-#include "mounts/behaviour_switch.h"
 #include "persistence/player_stats.h"
 #include "platform/core/log.h"
 
@@ -10,8 +10,7 @@ using TarnSavedData::Player::PlayerStats;
 namespace life {
 
 PlayerLifeManager* PlayerLifeOf(const platform::GameObject& asking) {
-    platform::GameObject* player = mounts::CurrentPlayerObject();
-    PlayerLifeManager* manager = player ? player->GetComponent<PlayerLifeManager>() : nullptr;
+    auto* manager = dynamic_cast<PlayerLifeManager*>(Player::playerLifeManager.get());
     if (!manager) platform::Log::ErrorOnce("'" + asking.name + "' found no player with a PlayerLifeManager: its health change is skipped");
     return manager;
 }

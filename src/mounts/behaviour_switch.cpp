@@ -19,6 +19,4 @@ void SetAllBehavioursEnabled(platform::GameObject& object, std::string_view type
     }
 }
 
-platform::GameObject* CurrentPlayerObject() { return platform::GameObject::FindWithTag("Player"); }
-
 } // namespace mounts

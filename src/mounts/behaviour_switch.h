@@ -13,7 +13,4 @@ bool SetBehaviourEnabled(platform::GameObject& object, std::string_view typeName
 /// Switches every behaviour of the registered type `typeName` (or derived from it) on the object.
 void SetAllBehavioursEnabled(platform::GameObject& object, std::string_view typeName, bool enabled);
 
-/// The player character's object, or nullptr while the scene has none.
-platform::GameObject* CurrentPlayerObject();
-
 } // namespace mounts

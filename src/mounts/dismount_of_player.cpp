@@ -1,7 +1,8 @@
 #include "mounts/dismount_of_player.h"
 
+#include "core/player.h"
 #include "core/player_states.h"
-#include "mounts/behaviour_switch.h"
+#include "input/input_controls.h"
 #include "mounts/mount_life_manager.h"
 #include "mounts/ride_the_mount.h"
 #include "mounts/rider_parts.h"
@@ -18,7 +19,7 @@ void DismountOfPlayer::DismountPlayer() {
         mounts::SetMountPartsEnabled(*mount, false);
     }
     const RideTheMount* seat = playerPositionInMountObj ? playerPositionInMountObj->GetComponent<RideTheMount>() : nullptr;
-    if (platform::GameObject* player = mounts::CurrentPlayerObject()) {
+    if (platform::GameObject* player = Player::instance()) {
         mounts::SetPlayerPartsEnabled(*player, true, seat && seat->disableWeaponOfPlayer);
         player->transform().setLocalRotation(platform::fromEuler(platform::Vector3(0.0f)));
         player->transform().SetParent(nullptr, true);
@@ -39,4 +40,5 @@ void DismountOfPlayer::Update() {
             ridingActivated = true;
         }
     }
+    if (InputControls::GetControlDown(inputToDismount) && currentMount) DismountPlayer();
 }

@@ -1,9 +1,9 @@
 #include "mounts/mount.h"
 
 #include "core/player_states.h"
+#include "core/sibling_component.h"
 #include "mounts/dismount_of_player.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/physics/rigidbody2d.h"
 
 using TarnEnumerations::PlayerStatesEnum;
@@ -16,8 +16,7 @@ constexpr float movingBand = 0.05f;
 } // namespace
 
 void Mount::Awake() {
-    thisRigidBody = GetComponent<platform::Rigidbody2D>();
-    if (!thisRigidBody) platform::Log::Error("Mount '" + gameObject().name + "' has no Rigidbody2D: its motion is not reported");
+    thisRigidBody = RequireSibling<platform::Rigidbody2D>(*this, "Rigidbody2D", "the mount's motion is not reported");
 }
 
 void Mount::Update() {

@@ -1,7 +1,9 @@
 #include "mounts/ride_the_mount.h"
 
+#include "core/player.h"
+#include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
-#include "mounts/behaviour_switch.h"
+#include "input/input_controls.h"
 #include "mounts/dismount_of_player.h"
 #include "mounts/mount_life_manager.h"
 #include "mounts/rider_parts.h"
@@ -14,9 +16,13 @@ using TarnEnumerations::PlayerStatesEnum;
 
 void RideTheMount::Awake() { mountParent = &transform().root().gameObject(); }
 
+void RideTheMount::Update() {
+    if (isInTrigger && InputControls::GetControlDown(inputControlToRide)) Ride();
+}
+
 void RideTheMount::OnTriggerEnter2D(platform::Collider2D& other) {
     if (!other.CompareTag("Player")) return;
-    const platform::GameObject* player = mounts::CurrentPlayerObject();
+    const platform::GameObject* player = Player::instance();
     const auto* body = player ? player->GetComponent<platform::Rigidbody2D>() : nullptr;
     PlayerEntered(body ? body->velocity().y : 0.0f);
 }
@@ -41,7 +47,7 @@ void RideTheMount::PlayerLeft() {
 
 void RideTheMount::Ride() {
     platform::GameObject* mount = mountParent.get();
-    platform::GameObject* player = mounts::CurrentPlayerObject();
+    platform::GameObject* player = Player::instance();
     if (!DismountOfPlayer::ridingActivated || !mount || !player) return;
     if (auto* life = mount->GetComponent<MountLifeManager>(); life && life->mountUI) life->mountUI->SetActive(true);
 
@@ -49,10 +55,24 @@ void RideTheMount::Ride() {
     player->transform().setPosition({seat.x, seat.y, player->transform().position().z});
     player->transform().SetParent(&transform(), true);
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsRidingAMount, true);
+    FaceLikeTheMount(*mount);
 
     mounts::SetMountPartsEnabled(*mount, true);
     mounts::SetPlayerPartsEnabled(*player, false, disableWeaponOfPlayer);
     DismountOfPlayer::currentMount = mount;
     DismountOfPlayer::playerPositionInMountObj = &gameObject();
     PlayerStates::SetStateValueForAllAttackCategories(false);
+}
+
+void RideTheMount::FaceLikeTheMount(const platform::GameObject& mount) {
+    const auto* movement = mount.GetComponent<PlayerHorizontalMovement>();
+    if (!movement) return;
+    const bool mountFacesRight = movement->currentDirection == TarnEnumerations::DirectionsXAxisEnum::Right;
+    const PlayerStatesEnum oppositeFacing = mountFacesRight ? PlayerStatesEnum::PlayerDirectionIsLeft : PlayerStatesEnum::PlayerDirectionIsRight;
+    if (PlayerStates::GetPlayerStateValue(oppositeFacing) != true) return;
+    platform::Vector3 scale = transform().localScale();
+    scale.x = -scale.x;
+    transform().setLocalScale(scale);
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerDirectionIsLeft, !mountFacesRight);
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerDirectionIsRight, mountFacesRight);
 }

@@ -28,6 +28,7 @@ public:
     bool isInTrigger = false;
 
     void Awake() override;
+    void Update() override;
     void OnTriggerEnter2D(platform::Collider2D& other) override;
     void OnTriggerExit2D(platform::Collider2D& other) override;
 
@@ -37,6 +38,9 @@ public:
     void PlayerLeft();
     /// Puts the player on the mount, when riding is allowed.
     void Ride();
+
+private:
+    void FaceLikeTheMount(const platform::GameObject& mount);
 };
 
 PLATFORM_ENUM_NAMES(RideTheMount::HowToRide, "JumpOnTop", "WhenEnterInTrigger", "PressingInput");

@@ -188,6 +188,10 @@ TEST_F(InputControlsManagerTest, ShippedCatalogueBindsEveryControlToKeyboardCont
     EXPECT_EQ(left.joystickAxis, right.joystickAxis);
     EXPECT_FALSE(left.positiveAxisHalf);
     EXPECT_TRUE(right.positiveAxisHalf);
+    // Up is the positive half of "Y axis": crouching is the stick pushed down.
+    const auto crouch = catalogue.GetBinding(ControlNumber(catalogue, "Crouch"));
+    EXPECT_EQ(crouch.joystickAxis, "Y axis");
+    EXPECT_FALSE(crouch.positiveAxisHalf);
     EXPECT_GT(catalogue.timeToKeepSwipeLeft, 0.0f);
     EXPECT_GT(catalogue.timeToKeepSwipeRight, 0.0f);
     EXPECT_GT(catalogue.timeToKeepSwipeUp, 0.0f);

@@ -20,7 +20,6 @@ class RidingTest : public testing_support::LevelTest {
 protected:
     RidingTest() {
         AddPlayer();
-        player->AddComponent<platform::Rigidbody2D>();
         playerCollider = &player->AddComponent<platform::BoxCollider2D>();
         dismount = &AddObject("Riding").AddComponent<DismountOfPlayer>();
         dismount->timeToReactivateMount = 0.5f;

@@ -1,5 +1,6 @@
 #include "support/level_test.h"
 
+#include "core/player.h"
 #include "core/player_states.h"
 #include "flow/game_over_manager.h"
 #include "flow/pause_button.h"
@@ -7,6 +8,7 @@
 #include "mounts/dismount_of_player.h"
 #include "persistence/player_stats.h"
 #include "platform/core/time.h"
+#include "platform/physics/rigidbody2d.h"
 
 namespace testing_support {
 
@@ -41,11 +43,13 @@ LevelTest::~LevelTest() {
 
 PlayerLifeManager& LevelTest::AddPlayer(const std::function<void(PlayerLifeManager&)>& configure) {
     player = &AddObject("Player", "Player");
+    player->AddComponent<platform::Rigidbody2D>();
     auto& life = player->AddComponent<PlayerLifeManager>();
     life.defaultTotalLives = 3;
     life.defaultHealth = 3.0f;
     life.immunityTime = 1.0f;
     if (configure) configure(life);
+    player->AddComponent<Player>();
     RunFrames(1);
     return life;
 }

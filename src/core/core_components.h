@@ -1,0 +1,5 @@
+#pragma once
+
+/// Registers the player core's component types (`Player`, `PlayerHorizontalMovement`,
+/// `PlayerJump`). Safe to call more than once.
+void RegisterCoreComponents();

@@ -1,0 +1,106 @@
+#include "core/player.h"
+
+#include "core/player_horizontal_movement.h"
+#include "core/player_states.h"
+#include "core/sibling_component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/physics/rigidbody2d.h"
+
+using TarnEnumerations::DirectionsXAxisEnum;
+using TarnEnumerations::PlayerStatesEnum;
+
+namespace {
+
+/// Below this horizontal speed (either way) the player is not moving.
+constexpr float movingThreshold = 0.01f;
+/// The hub turns the character only beyond this horizontal speed.
+constexpr float turningThreshold = 0.1f;
+
+/// A momentary flag, the clock that times it and how long it stays up.
+struct MomentaryState {
+    int index;
+    PlayerStatesEnum state;
+    size_t timer;
+    float seconds;
+};
+
+constexpr std::array<MomentaryState, 4> momentaryStates{{
+    {0, PlayerStatesEnum::PlayerLoseOneLive, 0, 0.1f},
+    {1, PlayerStatesEnum::PlayerLoseHealthPoint, 1, 0.1f},
+    {2, PlayerStatesEnum::PlayerLoseAllLives, 2, 0.15f},
+    {5, PlayerStatesEnum::PlayerReappearInSavePoint, 3, 0.1f},
+}};
+
+bool flag(PlayerStatesEnum state) { return PlayerStates::GetPlayerStateValue(state) == true; }
+
+template <class Target>
+void publishIfPresent(const platform::GameObject& object, std::string_view typeName, platform::Handle<Target>& reference) {
+    if (platform::Component* component = object.GetComponent(typeName)) reference = component;
+}
+
+} // namespace
+
+platform::GameObject* Player::instance() {
+    platform::Transform* transform = playerTransform.get();
+    return transform ? &transform->gameObject() : nullptr;
+}
+
+void Player::Awake() { PlayerStates::InicializeStates(); }
+
+void Player::OnEnable() {
+    SetValuesOfStaticVariables();
+    playerMovement = GetComponent<PlayerHorizontalMovement>();
+}
+
+void Player::SetValuesOfStaticVariables() {
+    publishIfPresent(gameObject(), "UseWeapon", playerWeapon);
+    publishIfPresent(gameObject(), "PlayerPowers", playerPowers);
+    publishIfPresent(gameObject(), "PlayerLifeManager", playerLifeManager);
+    playerTransform = &transform();
+}
+
+void Player::Start() {
+    thisRigidBody = RequireSibling<platform::Rigidbody2D>(*this, "Rigidbody2D", "its moving, facing and vertical flags stay as they are");
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::LevelStart, true);
+}
+
+void Player::Update() {
+    if (flag(PlayerStatesEnum::PlayerIsRidingAMount) || !thisRigidBody) return;
+    const platform::Vector2 velocity = thisRigidBody->velocity();
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsMovingInXAxis,
+                                      velocity.x >= movingThreshold || velocity.x <= -movingThreshold);
+    DeriveFacing(velocity.x);
+    DeriveVerticalFlags(velocity.y);
+}
+
+void Player::DeriveFacing(float horizontalSpeed) {
+    PlayerHorizontalMovement* movement = playerMovement.get();
+    if (!movement || movement->howToChangeDirection != PlayerHorizontalMovement::HowToChangeDirection::DependingOnHisVelocity) return;
+    if (horizontalSpeed > turningThreshold) movement->TurnTo(DirectionsXAxisEnum::Right);
+    else if (horizontalSpeed < -turningThreshold) movement->TurnTo(DirectionsXAxisEnum::Left);
+}
+
+void Player::DeriveVerticalFlags(float verticalSpeed) const {
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerVelocityYPositive, verticalSpeed > 0.0f);
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerVelocityYNegative, verticalSpeed < 0.0f);
+}
+
+void Player::LateUpdate() {
+    for (const MomentaryState& momentary : momentaryStates)
+        if (flag(momentary.state)) TurnFalseState(momentary.index);
+}
+
+void Player::TurnFalseState(int index) {
+    for (const MomentaryState& momentary : momentaryStates) {
+        if (momentary.index != index) continue;
+        float& timer = timerToTurnFalseStates[momentary.timer];
+        timer += platform::Time::deltaTime();
+        if (timer > momentary.seconds) {
+            PlayerStates::SetPlayerStateValue(momentary.state, false);
+            timer = 0.0f;
+        }
+        return;
+    }
+}

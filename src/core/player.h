@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+
+namespace platform {
+class GameObject;
+class Rigidbody2D;
+class Transform;
+}
+class PlayerHorizontalMovement;
+
+/// Makes its object the player for the rest of the game: it rebuilds the player state table
+/// when the character is created, publishes process-wide references to the character's weapon
+/// user, powers, position and life manager, derives the moving, facing and vertical-speed
+/// flags from the character's body every frame, and lowers the momentary flags (lost a health
+/// point, a life, all lives; reappeared at a save point) a fixed time after they were raised.
+class Player : public platform::Behaviour {
+public:
+    /// This character's place in the character roster.
+    int playerIdentification = 0;
+
+    platform::Handle<platform::Rigidbody2D> thisRigidBody;
+    /// May be empty: then the hub never turns the character by its speed.
+    platform::Handle<PlayerHorizontalMovement> playerMovement;
+    /// How long each momentary flag has been up: lost a life, lost a health point, lost all
+    /// lives, reappeared at a save point.
+    std::array<float, 4> timerToTurnFalseStates{};
+
+    /// The current player's components, overwritten by each player object that becomes active
+    /// and never cleared. The weapon user, powers and life manager are reached by their type
+    /// names ("UseWeapon", "PlayerPowers", "PlayerLifeManager").
+    static inline platform::Handle<platform::Component> playerWeapon;
+    static inline platform::Handle<platform::Component> playerPowers;
+    static inline platform::Handle<platform::Transform> playerTransform;
+    static inline platform::Handle<platform::Component> playerLifeManager;
+
+    /// The current player's object, or nullptr when there is none (yet, or any more).
+    static platform::GameObject* instance();
+
+    static void Reflect(platform::Reflection<Player>& r) { r.Field("playerIdentification", &Player::playerIdentification); }
+
+    /// Publishes this object's weapon user, powers and life manager (those it carries) and its
+    /// transform as the current player's.
+    void SetValuesOfStaticVariables();
+    /// Advances the clock of one momentary flag and lowers the flag once its time is up:
+    /// 0 lost a life, 1 lost a health point, 2 lost all lives, 5 reappeared at a save point.
+    void TurnFalseState(int index);
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void DeriveFacing(float horizontalSpeed);
+    void DeriveVerticalFlags(float verticalSpeed) const;
+};

@@ -1,0 +1,167 @@
+#include "core/player_horizontal_movement.h"
+
+#include "core/player_states.h"
+#include "core/sibling_component.h"
+#include "input/input_controls.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/physics/rigidbody2d.h"
+
+using TarnEnumerations::DirectionsXAxisEnum;
+using TarnEnumerations::PlayerStatesEnum;
+
+namespace {
+
+bool flag(PlayerStatesEnum state) { return PlayerStates::GetPlayerStateValue(state) == true; }
+
+} // namespace
+
+void PlayerHorizontalMovement::Reflect(platform::Reflection<PlayerHorizontalMovement>& r) {
+    using M = PlayerHorizontalMovement;
+    r.Field("currentDirection", &M::currentDirection)
+        .Field("howToChangeDirection", &M::howToChangeDirection)
+        .Field("velocity", &M::velocity)
+        .Field("constantReductionOfVelocity", &M::constantReductionOfVelocity)
+        .Field("speedToReduceVelocity", &M::speedToReduceVelocity)
+        .Field("gradualVelocity", &M::gradualVelocity)
+        .Field("speedToIncreaseVelocity", &M::speedToIncreaseVelocity)
+        .Field("constantVelocityRight", &M::constantVelocityRight)
+        .Field("constantVelocityLeft", &M::constantVelocityLeft)
+        .Field("startConstantVelocityWithInput", &M::startConstantVelocityWithInput)
+        .Field("inputControlToStartConstantVelocity", &M::inputControlToStartConstantVelocity)
+        .Field("canMoveToRight", &M::canMoveToRight)
+        .Field("inputControlToRight", &M::inputControlToRight)
+        .Field("canMoveToLeft", &M::canMoveToLeft)
+        .Field("inputControlToLeft", &M::inputControlToLeft)
+        .Field("playerCanCrouchDown", &M::playerCanCrouchDown)
+        .Field("inputControlToCrouchDown", &M::inputControlToCrouchDown)
+        .Field("canMoveIfCrouchDown", &M::canMoveIfCrouchDown)
+        .Field("canMoveIfJumpingCrouched", &M::canMoveIfJumpingCrouched);
+}
+
+void PlayerHorizontalMovement::Awake() {
+    originalVelocity = velocity;
+    originalSpeedToReduceVelocity = speedToReduceVelocity;
+    originalSpeedToIncreaseVelocity = speedToIncreaseVelocity;
+    originalConstantReductionOfVelocity = constantReductionOfVelocity;
+    originalGradualVelocity = gradualVelocity;
+    originalRotation = transform().rotation();
+    thisRigidBody = RequireSibling<platform::Rigidbody2D>(*this, "Rigidbody2D", "it cannot move");
+    if (thisRigidBody) {
+        originalRigidbodyGravity = thisRigidBody->gravityScale();
+        originalRigidbodyLinearDrag = thisRigidBody->linearDrag();
+    }
+}
+
+void PlayerHorizontalMovement::Start() {
+    if (currentDirection == DirectionsXAxisEnum::Left) PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerDirectionIsLeft, true);
+    if (currentDirection == DirectionsXAxisEnum::Right) PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerDirectionIsRight, true);
+    if (CompareTag("Mount")) setEnabled(false);
+}
+
+void PlayerHorizontalMovement::Update() {
+    StartConstantVelocity();
+    ReadDirectionControls();
+    ReadCrouchControl();
+}
+
+void PlayerHorizontalMovement::StartConstantVelocity() {
+    if (!flag(PlayerStatesEnum::PlayerStartedToMove) &&
+        (!startConstantVelocityWithInput || InputControls::GetControlDown(inputControlToStartConstantVelocity)) &&
+        (!canMoveToLeft || !canMoveToRight)) {
+        PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerStartedToMove, true);
+    }
+    if (!flag(PlayerStatesEnum::PlayerStartedToMove)) return;
+    if (constantVelocityLeft) ChangeVelocity(-velocity);
+    if (constantVelocityRight) ChangeVelocity(velocity);
+}
+
+void PlayerHorizontalMovement::ReadDirectionControls() {
+    if (!constantVelocityLeft && canMoveToLeft) {
+        if (InputControls::GetControl(inputControlToLeft)) MovementLeftStart();
+        if (InputControls::GetControlUp(inputControlToLeft)) MovementLeftStop();
+    }
+    if (!constantVelocityRight && canMoveToRight) {
+        if (InputControls::GetControl(inputControlToRight)) MovementRightStart();
+        if (InputControls::GetControlUp(inputControlToRight)) MovementRightStop();
+    }
+}
+
+void PlayerHorizontalMovement::ReadCrouchControl() {
+    if (!playerCanCrouchDown) return;
+    if (InputControls::GetControl(inputControlToCrouchDown)) CrouchDownStart();
+    if (InputControls::GetControlUp(inputControlToCrouchDown)) CrouchDownStop();
+}
+
+void PlayerHorizontalMovement::MovementRightStart() { MovementStart(DirectionsXAxisEnum::Right); }
+void PlayerHorizontalMovement::MovementLeftStart() { MovementStart(DirectionsXAxisEnum::Left); }
+void PlayerHorizontalMovement::MovementRightStop() { MovementStop(); }
+void PlayerHorizontalMovement::MovementLeftStop() { MovementStop(); }
+
+void PlayerHorizontalMovement::MovementStart(DirectionsXAxisEnum direction) {
+    if (howToChangeDirection == HowToChangeDirection::WhenPressTheCorrespondingInputs) TurnTo(direction);
+    if (!flag(PlayerStatesEnum::PlayerStartedToMove)) PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerStartedToMove, true);
+    startToReduceVelocityInX = false;
+    ChangeVelocity(direction == DirectionsXAxisEnum::Right ? velocity : -velocity);
+}
+
+void PlayerHorizontalMovement::MovementStop() {
+    if (gradualVelocity) timerForGradualVelocity = 0.0f;
+    if (constantReductionOfVelocity) {
+        velocityTimeOfReduction = 0.0f;
+        startToReduceVelocityInX = true;
+    } else if (thisRigidBody) {
+        thisRigidBody->setVelocityX(0.0f);
+    }
+}
+
+void PlayerHorizontalMovement::CrouchDownStart() {
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsCrouchedDown, true);
+    playerIsCrouched = true;
+    if (!canMoveIfCrouchDown) {
+        startToReduceVelocityInX = true;
+        velocityTimeOfReduction /= 2.0f;
+    }
+}
+
+void PlayerHorizontalMovement::CrouchDownStop() {
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsCrouchedDown, false);
+    playerIsCrouched = false;
+}
+
+void PlayerHorizontalMovement::TurnTo(DirectionsXAxisEnum direction) {
+    const bool right = direction == DirectionsXAxisEnum::Right;
+    const PlayerStatesEnum facing = right ? PlayerStatesEnum::PlayerDirectionIsRight : PlayerStatesEnum::PlayerDirectionIsLeft;
+    if (!flag(facing)) {
+        platform::Vector3 scale = transform().localScale();
+        scale.x = -scale.x;
+        transform().setLocalScale(scale);
+    }
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerDirectionIsRight, right);
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerDirectionIsLeft, !right);
+    currentDirection = direction;
+}
+
+bool PlayerHorizontalMovement::crouchHoldsStill() const { return playerCanCrouchDown && playerIsCrouched && !canMoveIfCrouchDown; }
+
+void PlayerHorizontalMovement::ChangeVelocity(float targetSpeed) {
+    if (!thisRigidBody) return;
+    if (crouchHoldsStill() && !(canMoveIfJumpingCrouched && !flag(PlayerStatesEnum::PlayerIsGrounded))) return;
+    float speed = targetSpeed;
+    if (gradualVelocity) {
+        timerForGradualVelocity += platform::Time::deltaTime() * speedToIncreaseVelocity;
+        speed = platform::lerp(thisRigidBody->velocity().x, targetSpeed, timerForGradualVelocity);
+    }
+    thisRigidBody->setVelocityX(speed);
+}
+
+// Only the horizontal speed is reduced; the vertical one is the physics' business.
+void PlayerHorizontalMovement::FixedUpdate() {
+    if (!startToReduceVelocityInX || !thisRigidBody) return;
+    velocityTimeOfReduction += platform::Time::fixedDeltaTime() * speedToReduceVelocity;
+    const float speed = platform::lerp(thisRigidBody->velocity().x, 0.0f, velocityTimeOfReduction);
+    thisRigidBody->setVelocityX(speed);
+    if (speed == 0.0f) startToReduceVelocityInX = false;
+}

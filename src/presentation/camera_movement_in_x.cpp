@@ -1,0 +1,54 @@
+#include "presentation/camera_movement_in_x.h"
+
+#include "platform/core/transform.h"
+
+void CameraMovementInX::Reflect(platform::Reflection<CameraMovementInX>& r) {
+    r.Field("player", &CameraMovementInX::player)
+        .Field("limitCamPositionRight", &CameraMovementInX::limitCamPositionRight)
+        .Field("limitCamPositionLeft", &CameraMovementInX::limitCamPositionLeft)
+        .Field("positionToGoRight", &CameraMovementInX::positionToGoRight)
+        .Field("positionToGoLeft", &CameraMovementInX::positionToGoLeft);
+}
+
+void CameraMovementInX::Awake() {
+    RecordMarkers();
+    KeepCamera();
+}
+
+void CameraMovementInX::Start() {
+    RecordMarkers();
+    FindPlayer();
+}
+
+void CameraMovementInX::RecordMarkers() {
+    if (positionToGoLeft) positionToGoLeftX = positionToGoLeft->position().x;
+    if (positionToGoRight) positionToGoRightX = positionToGoRight->position().x;
+}
+
+void CameraMovementInX::LateUpdate() {
+    if (!TrackPlayer()) return;
+    const float playerX = player->position().x;
+    FollowRight(playerX);
+    FollowLeft(playerX);
+}
+
+// The dead-zone marker is set on the player; a move that would show beyond the limit is undone.
+void CameraMovementInX::FollowRight(float playerX) {
+    const platform::Transform* deadZone = Marker(positionToGoRight, "positionToGoRight");
+    const platform::Transform* limit = Marker(limitCamPositionRight, "limitCamPositionRight");
+    if (!deadZone || !limit) return;
+    if (playerX < deadZone->position().x || limit->position().x < transform().position().x + halfWidth() || playerVelocity.x <= 0.0f) return;
+    const platform::Vector3 before = transform().localPosition();
+    transform().setLocalPosition({playerX - positionToGoRightX, before.y, before.z});
+    if (limit->position().x <= transform().position().x + halfWidth()) transform().setLocalPosition(before);
+}
+
+void CameraMovementInX::FollowLeft(float playerX) {
+    const platform::Transform* deadZone = Marker(positionToGoLeft, "positionToGoLeft");
+    const platform::Transform* limit = Marker(limitCamPositionLeft, "limitCamPositionLeft");
+    if (!deadZone || !limit) return;
+    if (playerX > deadZone->position().x || limit->position().x > transform().position().x - halfWidth() || playerVelocity.x >= 0.0f) return;
+    const platform::Vector3 before = transform().localPosition();
+    transform().setLocalPosition({playerX - positionToGoLeftX, before.y, before.z});
+    if (limit->position().x >= transform().position().x - halfWidth()) transform().setLocalPosition(before);
+}

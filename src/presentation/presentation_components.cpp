@@ -1,0 +1,10 @@
+#include "presentation/presentation_components.h"
+
+#include "presentation/camera_movement_in_x.h"
+#include "presentation/camera_movement_in_y.h"
+
+void RegisterPresentationComponents() {
+    auto& registry = platform::ComponentRegistry::instance();
+    registry.Register<CameraMovementInX, platform::Behaviour>("CameraMovementInX");
+    registry.Register<CameraMovementInY, platform::Behaviour>("CameraMovementInY");
+}

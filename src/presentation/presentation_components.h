@@ -1,0 +1,5 @@
+#pragma once
+
+/// Registers the camera and animation component types (`CameraMovementInX`,
+/// `CameraMovementInY`). Safe to call more than once.
+void RegisterPresentationComponents();

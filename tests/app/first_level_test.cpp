@@ -1,0 +1,106 @@
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/engine_test.h"
+#include "support/run_executable.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::FixturePath;
+using testing_support::MakeTempFolder;
+using testing_support::RunPlatformer;
+
+/// The player's walking speed and where it stands on the ground in the shipped first level.
+constexpr double walkingSpeed = 6.0;
+constexpr double standingHeight = 0.74;
+
+/// Plays the shipped first level headless with an input script and reads its trace.
+std::vector<json> PlayFirstLevel(const std::string& script, int frames, std::string& output) {
+    const std::string trace = MakeTempFolder("platformer-first-level") + "/trace.jsonl";
+    const auto run = RunPlatformer(std::string("--headless --data ") + PLATFORMER_SOURCE_DIR + "/data --scene World1-Level1 --frames " +
+                                   std::to_string(frames) + " --input " + FixturePath("input/" + script) + " --trace " + trace +
+                                   " --watch Player");
+    output = run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<json> lines;
+    std::ifstream file(trace);
+    for (std::string line; std::getline(file, line);) lines.push_back(json::parse(line));
+    return lines;
+}
+
+class FirstLevelTest : public ::testing::TestWithParam<const char*> {
+protected:
+    /// Frame `n` (from 1) of the trace.
+    const json& Frame(int n) const { return frames.at(static_cast<size_t>(n - 1)); }
+    double X(int n) const { return Frame(n)["objects"]["Player"]["position"][0].get<double>(); }
+    double Y(int n) const { return Frame(n)["objects"]["Player"]["position"][1].get<double>(); }
+    bool Flag(int n, const char* state) const { return Frame(n)["playerStates"]["flags"][state].get<bool>(); }
+    /// The first frame from `from` on whose flag reads `value`, or 0.
+    int FirstFrameWhere(const char* state, bool value, int from) const {
+        for (int n = from; n <= static_cast<int>(frames.size()); ++n)
+            if (Flag(n, state) == value) return n;
+        return 0;
+    }
+
+    std::vector<json> frames;
+};
+
+TEST_P(FirstLevelTest, ThePlayerWalksRightJumpsTwiceAndLands) {
+    std::string output;
+    frames = PlayFirstLevel(GetParam(), 180, output);
+    ASSERT_EQ(frames.size(), 180u) << output;
+    EXPECT_NE(output.find("0 warnings, 0 errors"), std::string::npos) << output;
+
+    // Every flag of the state table is in the trace, by name.
+    const json& flags = Frame(1)["playerStates"]["flags"];
+    EXPECT_EQ(flags.size(), 34u);
+    for (const char* state : {"PlayerIsGrounded", "IsTheSecondJump", "PlayerIsMovingInXAxis", "PlayerDirectionIsRight", "LevelStart"})
+        EXPECT_TRUE(flags.contains(state)) << state;
+
+    // Standing still on the ground before the script starts.
+    EXPECT_TRUE(Flag(9, "PlayerIsGrounded"));
+    EXPECT_FALSE(Flag(9, "PlayerIsMovingInXAxis"));
+    EXPECT_NEAR(X(9), 0.0, 1e-3);
+    EXPECT_NEAR(Y(9), standingHeight, 0.02);
+
+    // Walking right at the configured speed, measured over windows of whole physics steps
+    // (half a second is 30 frames and 25 steps).
+    EXPECT_NEAR((X(50) - X(20)) / 0.5, walkingSpeed, 0.05);
+    EXPECT_TRUE(Flag(30, "PlayerIsMovingInXAxis"));
+    EXPECT_TRUE(Flag(30, "PlayerDirectionIsRight"));
+    EXPECT_TRUE(Flag(39, "PlayerIsGrounded"));
+
+    // The jump at frame 40 leaves the ground and rises; the second one is the air jump.
+    const int takeOff = FirstFrameWhere("PlayerIsGrounded", false, 40);
+    ASSERT_GT(takeOff, 0);
+    EXPECT_LE(takeOff, 45);
+    EXPECT_GT(Y(50), standingHeight + 1.0);
+    EXPECT_TRUE(Flag(45, "PlayerVelocityYPositive"));
+    EXPECT_FALSE(Flag(54, "IsTheSecondJump"));
+    EXPECT_TRUE(Flag(55, "IsTheSecondJump"));
+    EXPECT_GT(Y(70), Y(55) + 1.0);
+
+    // It falls and lands: grounded again, the air jump given back, at standing height.
+    const int landing = FirstFrameWhere("PlayerIsGrounded", true, 56);
+    ASSERT_GT(landing, 0) << "never landed";
+    EXPECT_TRUE(Flag(landing - 5, "PlayerVelocityYNegative"));
+    EXPECT_FALSE(Flag(landing, "IsTheSecondJump"));
+    EXPECT_TRUE(Flag(landing - 1, "IsTheSecondJump"));
+    EXPECT_NEAR(Y(170), standingHeight, 0.02);
+    EXPECT_TRUE(Flag(170, "PlayerIsGrounded"));
+
+    // It kept walking in the air and stopped once the direction was let go.
+    EXPECT_NEAR((X(90) - X(60)) / 0.5, walkingSpeed, 0.05);
+    EXPECT_NEAR(X(170), X(110), 1e-3);
+    EXPECT_FALSE(Flag(170, "PlayerIsMovingInXAxis"));
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyboardAndController, FirstLevelTest,
+                         ::testing::Values("walk-right-and-double-jump-keyboard.json", "walk-right-and-double-jump-controller.json"));
+
+} // namespace

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "core/player_horizontal_movement.h"
+#include "core/player_jump.h"
+#include "platform/core/log.h"
+#include "player_test_support.h"
+
+namespace {
+
+using namespace player_testing;
+
+constexpr float jumpForce = 8.0f;
+/// Where the unit box stands on the ground, and a place high in the air.
+const Vector3 onGround{0.0f, 0.5f, 0.0f};
+const Vector3 inTheAir{0.0f, 20.0f, 0.0f};
+
+class PlayerJumpTest : public PlayerTest {
+protected:
+    PlayerJumpTest() { Ground(0.0f); }
+
+    /// A player with a movement and a jump that `configure` sets up, standing on the ground.
+    GameObject& Jumper(const std::function<void(PlayerJump&)>& configure = {}, bool withMovement = true) {
+        return Character([&](GameObject& character) {
+            PlayerStates::InicializeStates();
+            if (withMovement) character.AddComponent<PlayerHorizontalMovement>();
+            GameObject& feet = GameObject::Create("Feet", &character.transform());
+            feet.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
+            jump = &character.AddComponent<PlayerJump>();
+            jump->groundChecker = &feet.transform();
+            jump->jumpForce = jumpForce;
+            jump->inputControl = Jump;
+            if (configure) configure(*jump);
+        }, Vector2(onGround));
+    }
+
+    /// Puts the player at `place`, moving down, and runs a physics step so the ground test sees it.
+    void MoveTo(const Vector3& place) {
+        jump->transform().setPosition(place);
+        Body(jump->gameObject()).setVelocity({0.0f, -2.0f});
+        RunFrames(1, Time::fixedDeltaTime());
+    }
+    /// Presses the jump control for one frame and tells the vertical speed after it (-2 when
+    /// nothing jumped in the air).
+    float PressJump() {
+        Body(jump->gameObject()).setVelocityY(-2.0f);
+        Tap(Jump, Time::fixedDeltaTime());
+        return Body(jump->gameObject()).velocity().y;
+    }
+
+    PlayerJump* jump = nullptr;
+};
+
+TEST_F(PlayerJumpTest, NewJumpHoldsItsDefaults) {
+    const PlayerJump fresh;
+    EXPECT_EQ(fresh.radiusOfGroundChecker, 0.3f);
+    EXPECT_EQ(fresh.jumpForce, 0.0f);
+    EXPECT_EQ(fresh.inputControl, 0);
+    EXPECT_FALSE(fresh.activateDoubleJump || fresh.noLimitOfJumps || fresh.jumpWithTheFirstTime || fresh.groundChecker);
+}
+
+TEST_F(PlayerJumpTest, TheGroundTestFollowsTheCircleAtTheFeet) {
+    Jumper();
+    RunFrames(2, Time::fixedDeltaTime());
+    EXPECT_TRUE(jump->isGrounded);
+    EXPECT_TRUE(State(PlayerStatesEnum::PlayerIsGrounded));
+    MoveTo(inTheAir);
+    EXPECT_FALSE(jump->isGrounded);
+    EXPECT_FALSE(State(PlayerStatesEnum::PlayerIsGrounded));
+    // Only the "Ground" layer counts.
+    for (const char* layer : {"Default", "Ground"}) {
+        GameObject& ledge = GameObject::Create(std::string("Ledge on ") + layer);
+        ledge.layer = Layers::NameToLayer(layer);
+        ledge.transform().setPosition(inTheAir - Vector3(0.0f, 1.0f, 0.0f));
+        ledge.AddComponent<BoxCollider2D>();
+        MoveTo(inTheAir);
+        EXPECT_EQ(jump->isGrounded, std::string(layer) == "Ground") << layer;
+        DestroyImmediate(&ledge);
+    }
+}
+
+TEST_F(PlayerJumpTest, JumpRulesDecideWhichPressesJump) {
+    struct Case {
+        const char* rule;
+        bool doubleJump, noLimit;
+        // Vertical speed after: a press on the ground, then three presses in the air.
+        float ground, air1, air2, air3;
+    };
+    const Case cases[] = {
+        {"single", false, false, jumpForce, -2.0f, -2.0f, -2.0f},
+        {"double", true, false, jumpForce, jumpForce, -2.0f, -2.0f},
+        {"no limit", false, true, jumpForce, jumpForce, jumpForce, jumpForce},
+        {"double wins over no limit", true, true, jumpForce, jumpForce, -2.0f, -2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        if (jump) DestroyImmediate(&jump->gameObject());
+        Jumper([&](PlayerJump& j) {
+            j.activateDoubleJump = c.doubleJump;
+            j.noLimitOfJumps = c.noLimit;
+        });
+        MoveTo(onGround);
+        EXPECT_EQ(PressJump(), c.ground);
+        EXPECT_FALSE(State(PlayerStatesEnum::IsTheSecondJump));
+        MoveTo(inTheAir);
+        EXPECT_EQ(PressJump(), c.air1);
+        EXPECT_EQ(State(PlayerStatesEnum::IsTheSecondJump), c.doubleJump);
+        EXPECT_EQ(PressJump(), c.air2);
+        EXPECT_EQ(PressJump(), c.air3);
+    }
+}
+
+TEST_F(PlayerJumpTest, LandingGivesBackTheAirJump) {
+    Jumper([](PlayerJump& j) { j.activateDoubleJump = true; });
+    MoveTo(inTheAir);
+    EXPECT_EQ(PressJump(), jumpForce);
+    EXPECT_EQ(PressJump(), -2.0f);
+    MoveTo(onGround);
+    EXPECT_FALSE(jump->isInDoubleJump);
+    EXPECT_FALSE(State(PlayerStatesEnum::IsTheSecondJump));
+    EXPECT_EQ(PressJump(), jumpForce);
+    MoveTo(inTheAir);
+    EXPECT_EQ(PressJump(), jumpForce);
+    EXPECT_TRUE(State(PlayerStatesEnum::IsTheSecondJump));
+}
+
+TEST_F(PlayerJumpTest, WalkingOffALedgeTheOnePressInTheAirIsTheAirJump) {
+    Jumper([](PlayerJump& j) { j.activateDoubleJump = true; });
+    MoveTo(inTheAir);
+    EXPECT_EQ(PressJump(), jumpForce);
+    EXPECT_TRUE(State(PlayerStatesEnum::IsTheSecondJump));
+    EXPECT_TRUE(jump->isInDoubleJump);
+}
+
+TEST_F(PlayerJumpTest, AJumpReplacesTheVerticalSpeedAndKeepsTheHorizontalOne) {
+    Jumper([](PlayerJump& j) { j.noLimitOfJumps = true; });
+    MoveTo(inTheAir);
+    Body(jump->gameObject()).setVelocity({3.0f, -30.0f});
+    Tap(Jump, Time::fixedDeltaTime());
+    EXPECT_EQ(Body(jump->gameObject()).velocity(), Vector2(3.0f, jumpForce));
+}
+
+TEST_F(PlayerJumpTest, OnALadderNoPressChangesTheVerticalSpeed) {
+    Jumper([](PlayerJump& j) { j.noLimitOfJumps = true; });
+    MoveTo(inTheAir);
+    SetState(PlayerStatesEnum::PlayerInLadder, true);
+    EXPECT_EQ(PressJump(), -2.0f);
+}
+
+TEST_F(PlayerJumpTest, WhenTheRunStartsWithAControlTheFirstPressOnlyStartsIt) {
+    struct Case {
+        bool startWithInput, jumpWithTheFirstTime;
+        float firstPress;
+    };
+    const Case cases[] = {{true, false, -2.0f}, {true, true, jumpForce}, {false, false, jumpForce}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.startWithInput) + " " + std::to_string(c.jumpWithTheFirstTime));
+        if (jump) DestroyImmediate(&jump->gameObject());
+        Jumper([&](PlayerJump& j) {
+            j.noLimitOfJumps = true;
+            j.jumpWithTheFirstTime = c.jumpWithTheFirstTime;
+            j.GetComponent<PlayerHorizontalMovement>()->startConstantVelocityWithInput = c.startWithInput;
+        });
+        MoveTo(inTheAir);
+        EXPECT_EQ(PressJump(), c.firstPress);
+        EXPECT_TRUE(jump->startedToRun);
+        EXPECT_EQ(PressJump(), jumpForce);
+    }
+}
+
+TEST_F(PlayerJumpTest, KeepsTheConfiguredRulesForWhoeverChangesThem) {
+    Jumper([](PlayerJump& j) { j.activateDoubleJump = true; });
+    RunFrames(1);
+    jump->activateDoubleJump = false;
+    jump->noLimitOfJumps = true;
+    EXPECT_TRUE(jump->originalActivateDoubleJump);
+    EXPECT_FALSE(jump->originalNoLimitOfJumps);
+}
+
+TEST_F(PlayerJumpTest, OnAMountItWaitsDisabledForARider) {
+    Character([&](GameObject& character) {
+        character.tag = "Mount";
+        character.AddComponent<PlayerHorizontalMovement>();
+        jump = &character.AddComponent<PlayerJump>();
+    });
+    RunFrames(1);
+    EXPECT_FALSE(jump->enabled());
+}
+
+TEST_F(PlayerJumpTest, WithoutAMovementItSaysSoOnceAndEveryPressJumps) {
+    Jumper({}, false);
+    MoveTo(onGround);
+    EXPECT_EQ(Log::CountOf(LogLevel::Error), 1u);
+    EXPECT_TRUE(Log::Contains("PlayerJump on 'Player': the object has no PlayerHorizontalMovement; every press jumps"));
+    EXPECT_EQ(PressJump(), jumpForce);
+}
+
+TEST_F(PlayerJumpTest, WithoutABodyOrAGroundCheckerItSaysSoAndNeverCrashes) {
+    PlayerStates::InicializeStates();
+    GameObject& character = GameObject::Create("Bare");
+    character.AddComponent<PlayerHorizontalMovement>();
+    character.AddComponent<PlayerJump>().inputControl = Jump;
+    RunFrames(2);
+    Tap(Jump);
+    RunFrames(2);
+    EXPECT_EQ(Log::CountOf(LogLevel::Error), 3u);
+    EXPECT_TRUE(Log::Contains("PlayerJump on 'Bare': the object has no Rigidbody2D; it cannot jump"));
+    EXPECT_TRUE(Log::Contains("PlayerJump on 'Bare': groundChecker is not set; it is never grounded"));
+    EXPECT_TRUE(Log::Contains("PlayerHorizontalMovement on 'Bare': the object has no Rigidbody2D; it cannot move"));
+}
+
+} // namespace
