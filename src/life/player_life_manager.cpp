@@ -71,10 +71,14 @@ void PlayerLifeManager::Update() {
 }
 
 void PlayerLifeManager::RefreshLife() {
+    // A won level is over: nothing that happens to the frozen player costs a life any more.
+    if (PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerWinLevel) != true) ApplyLossRules();
+    // Drawn after the rules, so a lost life shows the restored health and the new count.
     DrawHealth();
     DrawLives();
-    // A won level is over: nothing that happens to the frozen player costs a life any more.
-    if (PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerWinLevel) == true) return;
+}
+
+void PlayerLifeManager::ApplyLossRules() {
 
     if (PlayerStats::GetHealth() + (countHealth0 ? 1.0f : 0.0f) <= 0.0f) {
         showContinueIfHealth0 = !deleteSavePointsOfCurrentLevelWhenHealth0;

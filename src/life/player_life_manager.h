@@ -72,6 +72,7 @@ public:
     void ActivateAction(std::string_view actionFor);
 
 private:
+    void ApplyLossRules();
     void DrawHealth() const;
     void DrawHealthIcons(float health) const;
     void DrawLives() const;

@@ -24,6 +24,8 @@ void SetPlayerPartsEnabled(platform::GameObject& player, bool enabled, bool incl
     if (auto* body = player.GetComponent<platform::Rigidbody2D>()) {
         if (!enabled) body->setVelocity({0.0f, 0.0f});
         body->setIsKinematic(!enabled);
+        // Out of the simulation, the body no longer holds the rider in place: it goes where the seat goes.
+        body->setSimulated(enabled);
     }
     for (std::string_view part : playerParts) SetBehaviourEnabled(player, part, enabled);
     SetAllBehavioursEnabled(player, "Collider2D", enabled);
