@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything, runs the fuzz targets briefly, then every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash scripts/fuzz.sh 20
+ctest --test-dir build --output-on-failure -j "$(nproc)"
