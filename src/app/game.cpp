@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/components.h"
+#include "app/player_summary.h"
 #include "app/player_states_trace.h"
 #include "app/player_stats_trace.h"
 #include "platform/audio/audio_module.h"
@@ -150,6 +151,7 @@ int Game::RunHeadless() {
     std::printf("platformer: ran %d frames (%.2f s of game time) in scene '%s'; %zu objects; %zu warnings, %zu errors\n", frames,
                 Time::time(), m_engine->activeScene().name().c_str(), objects, Log::CountOf(LogLevel::Warning),
                 Log::CountOf(LogLevel::Error));
+    if (const std::string player = PlayerSummary(); !player.empty()) std::printf("platformer: %s\n", player.c_str());
     return Success;
 }
 

@@ -52,6 +52,7 @@ TEST(WinningAndLosingTest, WalkingIntoTheSpikesUntilTheLevelIsLost) {
     const Play play = PlayFirstLevel("walk-into-the-spikes.json", 300);
     ASSERT_EQ(play.frames.size(), 300u) << play.output;
     EXPECT_NE(play.output.find("0 warnings, 0 errors"), std::string::npos) << play.output;
+    EXPECT_NE(play.output.find("the level is lost; the player has 2 lives"), std::string::npos) << play.output;
 
     EXPECT_EQ(play.Lives(1), 3);
     EXPECT_DOUBLE_EQ(play.Health(1), 3.0);
@@ -71,6 +72,7 @@ TEST(WinningAndLosingTest, RidingTheSlimeToTheGoalClearsTheLevelAndOpensTheNext)
     const Play play = PlayFirstLevel("ride-the-slime-to-the-goal.json", 200);
     ASSERT_EQ(play.frames.size(), 200u) << play.output;
     EXPECT_NE(play.output.find("0 warnings, 0 errors"), std::string::npos) << play.output;
+    EXPECT_NE(play.output.find("the level is won; the player has 3 lives"), std::string::npos) << play.output;
 
     const int riding = play.FirstFrameWith("PlayerIsRidingAMount");
     ASSERT_GT(riding, 0) << "never mounted";

@@ -1,0 +1,21 @@
+#include "app/player_summary.h"
+
+#include "core/player.h"
+#include "core/player_states.h"
+#include "persistence/player_stats.h"
+#include "platform/core/number_text.h"
+
+namespace app {
+
+std::string PlayerSummary() {
+    if (!Player::instance()) return {};
+    using TarnEnumerations::PlayerStatesEnum;
+    using TarnSavedData::Player::PlayerStats;
+    const bool won = PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerWinLevel) == true;
+    const bool lost = PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerLoseLevel) == true;
+    const char* outcome = won ? "the level is won" : lost ? "the level is lost" : "the level is still in play";
+    return std::string(outcome) + "; the player has " + std::to_string(PlayerStats::GetTotalLives()) + " lives and " +
+           platform::ToText(PlayerStats::GetHealth()) + " health";
+}
+
+} // namespace app

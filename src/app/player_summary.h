@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+/// One line on how the current player stands, for the end of a headless run: the level won,
+/// lost or still in play, and the stored lives and health. Empty when no player exists.
+std::string PlayerSummary();
+
+} // namespace app
