@@ -3,6 +3,7 @@
 #include "core/core_components.h"
 #include "flow/flow_components.h"
 #include "input/input_components.h"
+#include "levels/levels_components.h"
 #include "life/life_components.h"
 #include "mounts/mount_components.h"
 #include "persistence/persistence_components.h"
@@ -29,6 +30,7 @@ void RegisterAllComponents() {
     persistence::RegisterPersistenceComponents();
     mounts::RegisterMountComponents();
     flow::RegisterFlowComponents();
+    levels::RegisterLevelsComponents();
     life::RegisterLifeComponents();
 }
 

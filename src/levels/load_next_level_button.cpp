@@ -1,0 +1,62 @@
+#include "levels/load_next_level_button.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "levels/saved_levels.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/scenes/scene_manager.h"
+#include "platform/ui/button.h"
+
+namespace {
+
+/// Game time before looking for the next level, once the button became active.
+constexpr double nextLevelCheckDelay = 0.1;
+
+/// The scene of the next level, or empty text when there is none the game can load: all levels
+/// cleared, the next one without a scene, or its scene not (yet) one of the game's scenes.
+std::string LoadableSceneOfNextLevel() {
+    std::string sceneName = TarnSavedData::Levels::GetSceneNameOfNextLevel();
+    const std::vector<std::string>& scenes = platform::SceneManager::settings().scenes;
+    if (!scenes.empty() && std::find(scenes.begin(), scenes.end(), sceneName) == scenes.end()) sceneName.clear();
+    return sceneName;
+}
+
+} // namespace
+
+void LoadNextLevelButton::OnEnable() {
+    using TarnSavedData::Levels;
+    if ((disableButton || disableGameObject) && !Levels::IsLevelCleared(Levels::GetLevelIdentificationOfCurrentScene())) {
+        buttonDisabled = true;
+        if (disableButton) MakeButtonNonInteractive();
+        if (disableGameObject) {
+            gameObject().SetActive(false);
+            return;
+        }
+    }
+    StartCoroutine(DisableWhenNoNextLevel());
+}
+
+void LoadNextLevelButton::LoadNextLevel() {
+    if (buttonDisabled) return;
+    LoadNewScene(LoadableSceneOfNextLevel());
+    platform::Time::SetTimeScale(1.0f);
+}
+
+platform::Routine LoadNextLevelButton::DisableWhenNoNextLevel() {
+    co_await platform::WaitForSeconds{nextLevelCheckDelay};
+    if (!LoadableSceneOfNextLevel().empty()) co_return;
+    platform::Log::Info("The component " + typeName() +
+                        " will not load the next level beacuse it does not exist. (Maybe all the levels have been won, or the next level "
+                        "is null in the Levels Manager) - (GameObject: " +
+                        gameObject().name + ")");
+    MakeButtonNonInteractive();
+    buttonDisabled = true;
+}
+
+void LoadNextLevelButton::MakeButtonNonInteractive() {
+    if (auto* button = gameObject().GetComponent<platform::Button>()) button->interactable = false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "levels/scene_loading_button.h"
+
+/// A UI button's action that loads the first level not yet cleared.
+///
+/// When it becomes active on a level not cleared, it can make its button non-interactive or
+/// hide its object; shortly after, it disables itself when there is no next level.
+class LoadNextLevelButton : public SceneLoadingButton {
+public:
+    /// Make the button non-interactive while the current level is not cleared.
+    bool disableButton = false;
+    /// Hide the button's object while the current level is not cleared.
+    bool disableGameObject = false;
+
+    static void Reflect(platform::Reflection<LoadNextLevelButton>& r) {
+        r.Field("disableButton", &LoadNextLevelButton::disableButton).Field("disableGameObject", &LoadNextLevelButton::disableGameObject);
+    }
+
+    /// Clicks do nothing; set once, never cleared.
+    bool buttonDisabled = false;
+
+    void OnEnable() override;
+    /// Loads the next level and undoes a pause, unless disabled; bound to a Button's onClick.
+    void LoadNextLevel();
+
+private:
+    platform::Routine DisableWhenNoNextLevel();
+    void MakeButtonNonInteractive();
+};

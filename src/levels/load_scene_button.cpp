@@ -1,0 +1,15 @@
+#include "levels/load_scene_button.h"
+
+#include "platform/assets/game_settings.h"
+#include "platform/core/time.h"
+#include "platform/device/advertising.h"
+
+LoadSceneButton::LoadSceneButton() : gameId(platform::GameSettings::Load().advertisingGameId) {}
+
+void LoadSceneButton::Start() { platform::Advertising::service().Initialize(gameId); }
+
+void LoadSceneButton::LoadScene() {
+    LoadNewScene(sceneName);
+    platform::Time::SetTimeScale(1.0f);
+    platform::Advertising::service().Show();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "levels/scene_loading_button.h"
+
+/// A UI button's action that loads any scene by name and shows an advertisement meanwhile.
+class LoadSceneButton : public SceneLoadingButton {
+public:
+    /// Scene to load.
+    std::string sceneName;
+    /// The game's identifier at the advertising service; the game settings' by default.
+    std::string gameId;
+
+    LoadSceneButton();
+
+    static void Reflect(platform::Reflection<LoadSceneButton>& r) {
+        r.Field("sceneName", &LoadSceneButton::sceneName).Field("gameId", &LoadSceneButton::gameId);
+    }
+
+    void Start() override;
+    /// Loads the scene, undoes a pause and asks for an advertisement; bound to a Button's onClick.
+    void LoadScene();
+};

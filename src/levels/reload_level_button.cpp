@@ -1,0 +1,11 @@
+#include "levels/reload_level_button.h"
+
+#include "persistence/level_score.h"
+#include "platform/core/time.h"
+#include "platform/scenes/scene_manager.h"
+
+void ReloadLevelButton::ReloadLevel() {
+    TarnSavedData::Scores::Score::scoresInLevel.clear();
+    LoadNewScene(platform::SceneManager::activeSceneName());
+    platform::Time::SetTimeScale(1.0f);
+}

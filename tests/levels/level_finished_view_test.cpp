@@ -1,0 +1,108 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "levels/load_next_level_button.h"
+#include "levels/saved_levels.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/screen.h"
+#include "platform/scenes/scene_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_event_system.h"
+#include "support/saved_data_test.h"
+#include "support/scratch_data_folder.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::SceneManager;
+using platform::Vector2;
+using TarnSavedData::Levels;
+
+/// Screen points (from the bottom left of a 1280x720 screen) of the level-finished view's buttons.
+constexpr Vector2 playAgainPoint{640.0f, 370.0f};
+constexpr Vector2 nextLevelPoint{640.0f, 270.0f};
+
+/// The game's own levels on a 1280x720 screen, with the level-finished view shown at once.
+class LevelFinishedViewTest : public testing_support::SavedDataTest {
+protected:
+    LevelFinishedViewTest() {
+        platform::DataFolder::SetRoot(testing_support::ShippedDataFolder());
+        StartNextRun();
+        platform::Screen::SetSize(1280, 720);
+        platform::PhysicsWorld::Install(*engine);
+        events = &engine->AddModule(std::make_unique<platform::UiEventSystem>());
+    }
+
+    /// Loads the level, clears it when asked, and shows its level-finished view.
+    void FinishLevel(const std::string& sceneName, bool cleared) {
+        ASSERT_TRUE(SceneManager::LoadScene(sceneName));
+        if (cleared) Levels::SetLevelCleared(Levels::GetLevelIdentificationOfCurrentScene(), true);
+        RunFrames(1);
+        view = GameObject::Find("Canvas");
+        ASSERT_TRUE(view);
+        view = &view->transform().Find("LevelFinished")->gameObject();
+        view->SetActive(true);
+        RunFrames(10);
+    }
+
+    void Tap(Vector2 at) {
+        events->Process({{1, at, platform::PointerState::Phase::Began}});
+        events->Process({{1, at, platform::PointerState::Phase::Ended}});
+    }
+
+    bool RunUntilReplaced(int limit = 120) {
+        for (int frame = 0; frame < limit && view; ++frame) RunFrames(1);
+        return !view;
+    }
+
+    platform::UiEventSystem* events = nullptr;
+    platform::Handle<GameObject> view;
+};
+
+TEST_F(LevelFinishedViewTest, PlayAgainReloadsTheLevel) {
+    FinishLevel("World1-Level1", false);
+    ASSERT_TRUE(GameObject::Find("Canvas/LevelFinished/PlayAgain"));
+    Tap(playAgainPoint);
+    ASSERT_TRUE(RunUntilReplaced());
+    EXPECT_EQ(SceneManager::activeSceneName(), "World1-Level1");
+    EXPECT_EQ(GameObject::Find("Canvas/LevelFinished"), nullptr);  // a fresh level, its view hidden again
+    EXPECT_NE(GameObject::Find("Player"), nullptr);
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+TEST_F(LevelFinishedViewTest, NextLevelIsHiddenOnALostLevel) {
+    FinishLevel("World1-Level1", false);
+    EXPECT_EQ(GameObject::Find("Canvas/LevelFinished/NextLevel"), nullptr);
+}
+
+TEST_F(LevelFinishedViewTest, NextLevelLoadsTheSecondLevelOnceTheFirstIsCleared) {
+    FinishLevel("World1-Level1", true);
+    GameObject* next = GameObject::Find("Canvas/LevelFinished/NextLevel");
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->GetComponent<platform::Button>()->interactable);
+    Tap(nextLevelPoint);
+    ASSERT_TRUE(RunUntilReplaced());
+    EXPECT_EQ(SceneManager::activeSceneName(), "World1-Level2");
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+TEST_F(LevelFinishedViewTest, NextLevelIsDisabledAfterTheLastLevelTheGameHas) {
+    Levels::SetLevelCleared("World 1 - Level 1", true);
+    FinishLevel("World1-Level2", true);
+    GameObject* next = GameObject::Find("Canvas/LevelFinished/NextLevel");
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->GetComponent<LoadNextLevelButton>()->buttonDisabled);
+    EXPECT_FALSE(next->GetComponent<platform::Button>()->interactable);
+    Tap(nextLevelPoint);
+    RunFrames(30);
+    EXPECT_TRUE(view);
+    EXPECT_EQ(SceneManager::activeSceneName(), "World1-Level2");
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+} // namespace
