@@ -9,7 +9,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
-#include "platform/core/time.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;
@@ -60,14 +59,7 @@ void PlayerLifeManager::Start() {
 }
 
 void PlayerLifeManager::Update() {
-    if (!PlayerStats::_immunityTimeActivated) return;
-    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsInImmunityTime, true);
-    timerOfImmunity += platform::Time::deltaTime();
-    if (timerOfImmunity >= immunityTime) {
-        PlayerStats::_immunityTimeActivated = false;
-        timerOfImmunity = 0.0f;
-        PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsInImmunityTime, false);
-    }
+    PlayerStats::AdvanceImmunityTime(timerOfImmunity, immunityTime);
 }
 
 void PlayerLifeManager::RefreshLife() {

@@ -5,7 +5,6 @@
 #include "mounts/ride_the_mount.h"
 #include "persistence/player_stats.h"
 #include "platform/core/engine.h"
-#include "platform/core/time.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;
@@ -38,14 +37,7 @@ void MountLifeManager::OnEnable() {
 }
 
 void MountLifeManager::Update() {
-    if (!PlayerStats::_immunityTimeActivated) return;
-    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsInImmunityTime, true);
-    timerOfImmunity += platform::Time::deltaTime();
-    if (timerOfImmunity >= immunityTime) {
-        PlayerStats::_immunityTimeActivated = false;
-        timerOfImmunity = 0.0f;
-        PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsInImmunityTime, false);
-    }
+    PlayerStats::AdvanceImmunityTime(timerOfImmunity, immunityTime);
 }
 
 void MountLifeManager::RefreshLife() {

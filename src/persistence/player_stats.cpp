@@ -1,6 +1,8 @@
 #include "persistence/player_stats.h"
 
+#include "core/player_states.h"
 #include "persistence/tarn_secure_data.h"
+#include "platform/core/time.h"
 
 namespace TarnSavedData::Player {
 
@@ -19,6 +21,18 @@ float PlayerStats::GetHealth() { return TarnSecureData::GetFloat(healthKey, _def
 
 void PlayerStats::SetHealth(float newHealth, bool ignoreImmunityTime) {
     if (newHealth > 0.0f || !_immunityTimeActivated || ignoreImmunityTime) TarnSecureData::SetFloat(healthKey, newHealth);
+}
+
+void PlayerStats::AdvanceImmunityTime(float& timer, float immunityTime) {
+    using TarnEnumerations::PlayerStatesEnum;
+    if (!_immunityTimeActivated) return;
+    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsInImmunityTime, true);
+    timer += platform::Time::deltaTime();
+    if (timer >= immunityTime) {
+        _immunityTimeActivated = false;
+        timer = 0.0f;
+        PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsInImmunityTime, false);
+    }
 }
 
 } // namespace TarnSavedData::Player

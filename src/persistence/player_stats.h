@@ -18,6 +18,10 @@ public:
     /// Stores the health unless it is 0 or less while the player is immune (and
     /// `ignoreImmunityTime` is false).
     static void SetHealth(float newHealth, bool ignoreImmunityTime = false);
+    /// Runs the immunity clock a hit started: while `_immunityTimeActivated`, adds the frame
+    /// time to `timer` and keeps `PlayerIsInImmunityTime` raised; once `timer` reaches
+    /// `immunityTime` the immunity ends and both go back to rest.
+    static void AdvanceImmunityTime(float& timer, float immunityTime);
 };
 
 } // namespace TarnSavedData::Player
