@@ -11,8 +11,8 @@ std::string PlayerSummary() {
     if (!Player::instance()) return {};
     using TarnEnumerations::PlayerStatesEnum;
     using TarnSavedData::Player::PlayerStats;
-    const bool won = PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerWinLevel) == true;
-    const bool lost = PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerLoseLevel) == true;
+    const bool won = PlayerStates::IsRaised(PlayerStatesEnum::PlayerWinLevel);
+    const bool lost = PlayerStates::IsRaised(PlayerStatesEnum::PlayerLoseLevel);
     const char* outcome = won ? "the level is won" : lost ? "the level is lost" : "the level is still in play";
     return std::string(outcome) + "; the player has " + std::to_string(PlayerStats::GetTotalLives()) + " lives and " +
            platform::ToText(PlayerStats::GetHealth()) + " health";

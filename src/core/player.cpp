@@ -33,8 +33,6 @@ constexpr std::array<MomentaryState, 4> momentaryStates{{
     {5, PlayerStatesEnum::PlayerReappearInSavePoint, 3, 0.1f},
 }};
 
-bool flag(PlayerStatesEnum state) { return PlayerStates::GetPlayerStateValue(state) == true; }
-
 template <class Target>
 void publishIfPresent(const platform::GameObject& object, std::string_view typeName, platform::Handle<Target>& reference) {
     if (platform::Component* component = object.GetComponent(typeName)) reference = component;
@@ -67,7 +65,7 @@ void Player::Start() {
 }
 
 void Player::Update() {
-    if (flag(PlayerStatesEnum::PlayerIsRidingAMount) || !thisRigidBody) return;
+    if (PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount) || !thisRigidBody) return;
     const platform::Vector2 velocity = thisRigidBody->velocity();
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsMovingInXAxis,
                                       velocity.x >= movingThreshold || velocity.x <= -movingThreshold);
@@ -89,7 +87,7 @@ void Player::DeriveVerticalFlags(float verticalSpeed) const {
 
 void Player::LateUpdate() {
     for (const MomentaryState& momentary : momentaryStates)
-        if (flag(momentary.state)) TurnFalseState(momentary.index);
+        if (PlayerStates::IsRaised(momentary.state)) TurnFalseState(momentary.index);
 }
 
 void Player::TurnFalseState(int index) {

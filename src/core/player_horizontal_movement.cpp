@@ -14,8 +14,6 @@ using TarnEnumerations::PlayerStatesEnum;
 
 namespace {
 
-bool flag(PlayerStatesEnum state) { return PlayerStates::GetPlayerStateValue(state) == true; }
-
 } // namespace
 
 void PlayerHorizontalMovement::Reflect(platform::Reflection<PlayerHorizontalMovement>& r) {
@@ -68,12 +66,12 @@ void PlayerHorizontalMovement::Update() {
 }
 
 void PlayerHorizontalMovement::StartConstantVelocity() {
-    if (!flag(PlayerStatesEnum::PlayerStartedToMove) &&
+    if (!PlayerStates::IsRaised(PlayerStatesEnum::PlayerStartedToMove) &&
         (!startConstantVelocityWithInput || InputControls::GetControlDown(inputControlToStartConstantVelocity)) &&
         (!canMoveToLeft || !canMoveToRight)) {
         PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerStartedToMove, true);
     }
-    if (!flag(PlayerStatesEnum::PlayerStartedToMove)) return;
+    if (!PlayerStates::IsRaised(PlayerStatesEnum::PlayerStartedToMove)) return;
     if (constantVelocityLeft) ChangeVelocity(-velocity);
     if (constantVelocityRight) ChangeVelocity(velocity);
 }
@@ -102,7 +100,7 @@ void PlayerHorizontalMovement::MovementLeftStop() { MovementStop(); }
 
 void PlayerHorizontalMovement::MovementStart(DirectionsXAxisEnum direction) {
     if (howToChangeDirection == HowToChangeDirection::WhenPressTheCorrespondingInputs) TurnTo(direction);
-    if (!flag(PlayerStatesEnum::PlayerStartedToMove)) PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerStartedToMove, true);
+    if (!PlayerStates::IsRaised(PlayerStatesEnum::PlayerStartedToMove)) PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerStartedToMove, true);
     startToReduceVelocityInX = false;
     ChangeVelocity(direction == DirectionsXAxisEnum::Right ? velocity : -velocity);
 }
@@ -134,7 +132,7 @@ void PlayerHorizontalMovement::CrouchDownStop() {
 void PlayerHorizontalMovement::TurnTo(DirectionsXAxisEnum direction) {
     const bool right = direction == DirectionsXAxisEnum::Right;
     const PlayerStatesEnum facing = right ? PlayerStatesEnum::PlayerDirectionIsRight : PlayerStatesEnum::PlayerDirectionIsLeft;
-    if (!flag(facing)) {
+    if (!PlayerStates::IsRaised(facing)) {
         platform::Vector3 scale = transform().localScale();
         scale.x = -scale.x;
         transform().setLocalScale(scale);
@@ -148,7 +146,7 @@ bool PlayerHorizontalMovement::crouchHoldsStill() const { return playerCanCrouch
 
 void PlayerHorizontalMovement::ChangeVelocity(float targetSpeed) {
     if (!thisRigidBody) return;
-    if (crouchHoldsStill() && !(canMoveIfJumpingCrouched && !flag(PlayerStatesEnum::PlayerIsGrounded))) return;
+    if (crouchHoldsStill() && !(canMoveIfJumpingCrouched && !PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsGrounded))) return;
     float speed = targetSpeed;
     if (gradualVelocity) {
         timerForGradualVelocity += platform::Time::deltaTime() * speedToIncreaseVelocity;

@@ -71,6 +71,6 @@ void PlayerJump::ActivateJump() {
 }
 
 void PlayerJump::AddVelocityToUp(float forceToAdd) {
-    if (PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerInLadder) == true || !thisRigidBody) return;
+    if (PlayerStates::IsRaised(PlayerStatesEnum::PlayerInLadder) || !thisRigidBody) return;
     thisRigidBody->setVelocityY(forceToAdd);
 }

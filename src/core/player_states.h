@@ -31,6 +31,8 @@ public:
     /// Stores a flag, adding its entry when it has none.
     static void SetPlayerStateValue(TarnEnumerations::PlayerStatesEnum stateToChange, bool newValue);
     static std::optional<bool> GetPlayerStateValue(TarnEnumerations::PlayerStatesEnum customEvent);
+    /// True when the flag has an entry and it is raised.
+    static bool IsRaised(TarnEnumerations::PlayerStatesEnum state) { return GetPlayerStateValue(state) == true; }
 
     /// Whether the player attacks with a weapon of this category right now.
     static void SetAttackCategoryStateValue(int attackCategorie, bool newValue);

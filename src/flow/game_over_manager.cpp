@@ -92,7 +92,7 @@ void GameOverManager::ShowAfter(const platform::Handle<platform::GameObject>& vi
 }
 
 void GameOverManager::DisableComponentsOfPlayer() {
-    if (PlayerStates::GetPlayerStateValue(PlayerStatesEnum::PlayerIsRidingAMount) == true) DismountOfPlayer::DismountPlayer();
+    if (PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount)) DismountOfPlayer::DismountPlayer();
     platform::GameObject* player = Player::instance();
     if (!player) return;
     for (const std::string& typeName : componentsOfPlayerToDisable) mounts::SetBehaviourEnabled(*player, typeName, false);

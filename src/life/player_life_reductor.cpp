@@ -15,10 +15,10 @@ using TarnSavedData::Player::PlayerStats;
 
 namespace {
 
-bool StateIs(PlayerStatesEnum state) { return PlayerStates::GetPlayerStateValue(state) == true; }
-
 /// Won or lost: hazards hurt nobody any more and running drains wait.
-bool LevelIsOver() { return StateIs(PlayerStatesEnum::PlayerLoseLevel) || StateIs(PlayerStatesEnum::PlayerWinLevel); }
+bool LevelIsOver() {
+    return PlayerStates::IsRaised(PlayerStatesEnum::PlayerLoseLevel) || PlayerStates::IsRaised(PlayerStatesEnum::PlayerWinLevel);
+}
 
 using Mode = PlayerLifeReductor::ActivatorOfAction;
 
@@ -71,14 +71,15 @@ void PlayerLifeReductor::Touched(life::ContactEvent event, const platform::GameO
 PlayerLifeReductor::Target PlayerLifeReductor::WhoIsTouched(const platform::GameObject& other, std::string_view otherTag) const {
     const bool isRiddenMount = otherTag == "Mount" && DismountOfPlayer::currentMount == &other;
     if (otherTag == "Player") return Target::Player;
-    if (isRiddenMount && sendDamagesToThePlayer && StateIs(PlayerStatesEnum::PlayerIsRidingAMount)) return Target::Player;
+    if (isRiddenMount && sendDamagesToThePlayer && PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount)) return Target::Player;
     const MountLifeManager* mountLife = other.GetComponent<MountLifeManager>();
     if (isRiddenMount && mountLife && mountLife->isActiveAndEnabled()) return Target::Mount;
     return Target::Nobody;
 }
 
 bool PlayerLifeReductor::IsShieldStopping() const {
-    return !ignoreShields && (StateIs(PlayerStatesEnum::UsingPowerProtectorShield) || StateIs(PlayerStatesEnum::UsingPowerKillerShield));
+    return !ignoreShields &&
+           (PlayerStates::IsRaised(PlayerStatesEnum::UsingPowerProtectorShield) || PlayerStates::IsRaised(PlayerStatesEnum::UsingPowerKillerShield));
 }
 
 void PlayerLifeReductor::ReduceFixedHealthToPlayer() {
