@@ -10,6 +10,10 @@
 
 namespace platform {
 
+/// Why a store file could not be used. Outside the anonymous namespace, because the
+/// `StoreFile::Attempt` that carries it has linkage of its own.
+enum class StoreTrouble { None, Damaged, Unavailable };
+
 namespace {
 
 /// Version of the file's layout, kept in the file's user version.
@@ -25,14 +29,12 @@ constexpr const char* createSchema =
 /// Files SQLite keeps beside the store while it is open.
 constexpr const char* companionSuffixes[] = {"-wal", "-shm"};
 
-enum class Trouble { None, Damaged, Unavailable };
-
-Trouble troubleOf(int resultCode, bool fileExisted) {
-    if (IsDamage(resultCode)) return Trouble::Damaged;
+StoreTrouble troubleOf(int resultCode, bool fileExisted) {
+    if (IsDamage(resultCode)) return StoreTrouble::Damaged;
     const int primary = resultCode & 0xff;
     // A file that is there but cannot be opened counts as unreadable.
-    if (fileExisted && (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH)) return Trouble::Damaged;
-    return Trouble::Unavailable;
+    if (fileExisted && (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH)) return StoreTrouble::Damaged;
+    return StoreTrouble::Unavailable;
 }
 
 std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
@@ -87,15 +89,15 @@ const char* const memoryOnly = "; this run keeps its saves in memory only";
 
 struct StoreFile::Attempt {
     std::unique_ptr<StoreFile> file;
-    Trouble trouble = Trouble::None;
+    StoreTrouble trouble = StoreTrouble::None;
     std::string reason;
 };
 
 std::unique_ptr<StoreFile> StoreFile::Open(const std::filesystem::path& path, std::vector<KeyValueStore::Entry>& entries) {
     Attempt attempt = TryOpen(path, entries);
-    if (attempt.trouble == Trouble::None) return std::move(attempt.file);
+    if (attempt.trouble == StoreTrouble::None) return std::move(attempt.file);
     const std::string where = "the save store '" + path.string() + "'";
-    if (attempt.trouble == Trouble::Unavailable) {
+    if (attempt.trouble == StoreTrouble::Unavailable) {
         Log::Error(where + " cannot be used (" + attempt.reason + ")" + memoryOnly);
         return nullptr;
     }
@@ -108,7 +110,7 @@ std::unique_ptr<StoreFile> StoreFile::Open(const std::filesystem::path& path, st
     const std::string damage = where + " is damaged (" + attempt.reason + "); it was moved to '" + target.string() + "'";
     entries.clear();
     attempt = TryOpen(path, entries);
-    if (attempt.trouble != Trouble::None) {
+    if (attempt.trouble != StoreTrouble::None) {
         Log::Error(damage + ", but a new store cannot be started (" + attempt.reason + ")" + memoryOnly);
         return nullptr;
     }
@@ -120,7 +122,7 @@ StoreFile::Attempt StoreFile::TryOpen(const std::filesystem::path& path, std::ve
     std::error_code ignored;
     const bool existed = std::filesystem::exists(path, ignored);
     std::string error;
-    if (!existed && !CreateOwnerOnlyFile(path, error)) return {nullptr, Trouble::Unavailable, error};
+    if (!existed && !CreateOwnerOnlyFile(path, error)) return {nullptr, StoreTrouble::Unavailable, error};
 
     std::unique_ptr<StoreFile> file(new StoreFile(path));
     SqliteDatabase& database = file->m_database;
@@ -130,18 +132,18 @@ StoreFile::Attempt StoreFile::TryOpen(const std::filesystem::path& path, std::ve
     if (result != SQLITE_OK) return failure(result);
     std::string mode;
     if ((result = database.QueryText("PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) return failure(result);
-    if (mode != "wal") return {nullptr, Trouble::Unavailable, "the journal cannot be written beside it"};
+    if (mode != "wal") return {nullptr, StoreTrouble::Unavailable, "the journal cannot be written beside it"};
     if ((result = database.Execute("PRAGMA synchronous = NORMAL")) != SQLITE_OK) return failure(result);
     std::string check;
     if ((result = file->CheckPages(check)) != SQLITE_OK) return failure(result);
-    if (check != "ok") return {nullptr, Trouble::Damaged, check};
+    if (check != "ok") return {nullptr, StoreTrouble::Damaged, check};
 
     bool damaged = false;
     std::string reason;
     if ((result = file->PrepareSchema(damaged, reason)) != SQLITE_OK) return failure(result);
-    if (damaged) return {nullptr, Trouble::Damaged, reason};
+    if (damaged) return {nullptr, StoreTrouble::Damaged, reason};
     if ((result = file->PrepareStatements()) != SQLITE_OK) {
-        if ((result & 0xff) == SQLITE_ERROR) return {nullptr, Trouble::Damaged, "its table of entries is missing or not a store's"};
+        if ((result & 0xff) == SQLITE_ERROR) return {nullptr, StoreTrouble::Damaged, "its table of entries is missing or not a store's"};
         return failure(result);
     }
     size_t skipped = 0;
@@ -153,7 +155,7 @@ StoreFile::Attempt StoreFile::TryOpen(const std::filesystem::path& path, std::ve
         Log::Warning("the save store '" + path.string() + "': " + std::to_string(skipped) +
                      " entries hold neither an integer, a float nor a text and are ignored");
     }
-    return {std::move(file), Trouble::None, {}};
+    return {std::move(file), StoreTrouble::None, {}};
 }
 
 int StoreFile::CheckPages(std::string& verdict) {
