@@ -5,8 +5,7 @@
 #include "core/player_jump.h"
 
 void RegisterCoreComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<Player, platform::Behaviour>("Player");
-    registry.Register<PlayerHorizontalMovement, platform::Behaviour>("PlayerHorizontalMovement");
-    registry.Register<PlayerJump, platform::Behaviour>("PlayerJump");
+    PLATFORM_REGISTER_COMPONENT(Player, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerHorizontalMovement, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerJump, platform::Behaviour);
 }

@@ -13,13 +13,13 @@
 using TarnEnumerations::PlayerStatesEnum;
 
 void PlayerJump::Reflect(platform::Reflection<PlayerJump>& r) {
-    r.Field("groundChecker", &PlayerJump::groundChecker)
-        .Field("radiusOfGroundChecker", &PlayerJump::radiusOfGroundChecker)
-        .Field("jumpForce", &PlayerJump::jumpForce)
-        .Field("inputControl", &PlayerJump::inputControl)
-        .Field("activateDoubleJump", &PlayerJump::activateDoubleJump)
-        .Field("noLimitOfJumps", &PlayerJump::noLimitOfJumps)
-        .Field("jumpWithTheFirstTime", &PlayerJump::jumpWithTheFirstTime);
+    PLATFORM_FIELD(r, groundChecker);
+    PLATFORM_FIELD(r, radiusOfGroundChecker);
+    PLATFORM_FIELD(r, jumpForce);
+    PLATFORM_FIELD(r, inputControl);
+    PLATFORM_FIELD(r, activateDoubleJump);
+    PLATFORM_FIELD(r, noLimitOfJumps);
+    PLATFORM_FIELD(r, jumpWithTheFirstTime);
 }
 
 // Without a movement there is no run to start, so presses jump from the first.

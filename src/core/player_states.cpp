@@ -7,7 +7,7 @@
 
 using TarnEnumerations::PlayerStatesEnum;
 
-static_assert(platform::EnumNames<PlayerStatesEnum>::names.size() == PlayerStates::stateCount);
+static_assert(platform::EnumNames<PlayerStatesEnum>::entries.size() == PlayerStates::stateCount);
 
 namespace {
 

@@ -25,7 +25,8 @@ public:
     std::vector<std::string> ConfigurationProblems() const;
 
     static void Reflect(platform::Reflection<PlayersManager>& r) {
-        r.Field("defaultPlayer", &PlayersManager::defaultPlayer).Field("playerNames", &PlayersManager::playerNames);
+        PLATFORM_FIELD(r, defaultPlayer);
+        PLATFORM_FIELD(r, playerNames);
     }
 };
 

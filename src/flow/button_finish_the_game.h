@@ -12,7 +12,8 @@ public:
     bool disableWindowOfContinue = true;
 
     static void Reflect(platform::Reflection<ButtonFinishTheGame>& r) {
-        r.Field("win", &ButtonFinishTheGame::win).Field("disableWindowOfContinue", &ButtonFinishTheGame::disableWindowOfContinue);
+        PLATFORM_FIELD(r, win);
+        PLATFORM_FIELD(r, disableWindowOfContinue);
     }
 
     /// What a click does; bound to a Button's onClick.

@@ -17,9 +17,9 @@ public:
     std::vector<platform::Handle<platform::AudioSource>> audioExceptions;
 
     static void Reflect(platform::Reflection<PauseButton>& r) {
-        r.Field("uIOfPause", &PauseButton::uIOfPause)
-            .Field("pauseAllAudioSources", &PauseButton::pauseAllAudioSources)
-            .Field("audioExceptions", &PauseButton::audioExceptions);
+        PLATFORM_FIELD(r, uIOfPause);
+        PLATFORM_FIELD(r, pauseAllAudioSources);
+        PLATFORM_FIELD(r, audioExceptions);
     }
 
     /// The game is paused; shared by every pause button.

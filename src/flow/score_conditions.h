@@ -19,8 +19,8 @@ struct ScoreConditions {
 
     template <class T>
     static void ReflectInto(platform::Reflection<T>& r) {
-        r.Field("dataTypeSeleced", &T::dataTypeSeleced)
-            .Field("indexOfScoreselected", &T::indexOfScoreselected)
-            .Field("minimumScore", &T::minimumScore);
+        PLATFORM_FIELD(r, dataTypeSeleced);
+        PLATFORM_FIELD(r, indexOfScoreselected);
+        PLATFORM_FIELD(r, minimumScore);
     }
 };

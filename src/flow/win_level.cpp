@@ -14,10 +14,10 @@ platform::Routine HideLater(platform::Handle<platform::GameObject> hint, float d
 } // namespace
 
 void WinLevel::Reflect(platform::Reflection<WinLevel>& r) {
-    r.Field("actionActivator", &WinLevel::actionActivator)
-        .Field("needScoreToWin", &WinLevel::needScoreToWin)
-        .Field("objToActivateIfDontHaveScores", &WinLevel::objToActivateIfDontHaveScores)
-        .Field("timeToKeepEnabled", &WinLevel::timeToKeepEnabled);
+    PLATFORM_FIELD(r, actionActivator);
+    PLATFORM_FIELD(r, needScoreToWin);
+    PLATFORM_FIELD(r, objToActivateIfDontHaveScores);
+    PLATFORM_FIELD(r, timeToKeepEnabled);
     ScoreConditions::ReflectInto(r);
 }
 

@@ -3,5 +3,5 @@
 #include "input/input_controls.h"
 
 void RegisterGameInputComponents() {
-    platform::ComponentRegistry::instance().Register<InputControls, platform::Behaviour>("InputControls");
+    PLATFORM_REGISTER_COMPONENT(InputControls, platform::Behaviour);
 }

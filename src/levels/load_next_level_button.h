@@ -14,7 +14,8 @@ public:
     bool disableGameObject = false;
 
     static void Reflect(platform::Reflection<LoadNextLevelButton>& r) {
-        r.Field("disableButton", &LoadNextLevelButton::disableButton).Field("disableGameObject", &LoadNextLevelButton::disableGameObject);
+        PLATFORM_FIELD(r, disableButton);
+        PLATFORM_FIELD(r, disableGameObject);
     }
 
     /// Clicks do nothing; set once, never cleared.

@@ -15,7 +15,8 @@ public:
     LoadSceneButton();
 
     static void Reflect(platform::Reflection<LoadSceneButton>& r) {
-        r.Field("sceneName", &LoadSceneButton::sceneName).Field("gameId", &LoadSceneButton::gameId);
+        PLATFORM_FIELD(r, sceneName);
+        PLATFORM_FIELD(r, gameId);
     }
 
     void Start() override;

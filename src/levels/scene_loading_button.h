@@ -19,10 +19,10 @@ public:
     platform::Handle<platform::Image> progressBar;
 
     static void Reflect(platform::Reflection<SceneLoadingButton>& r) {
-        r.Field("showLoadingScreen", &SceneLoadingButton::showLoadingScreen)
-            .Field("loadingScreen", &SceneLoadingButton::loadingScreen)
-            .Field("fillProgressBar", &SceneLoadingButton::fillProgressBar)
-            .Field("progressBar", &SceneLoadingButton::progressBar);
+        PLATFORM_FIELD(r, showLoadingScreen);
+        PLATFORM_FIELD(r, loadingScreen);
+        PLATFORM_FIELD(r, fillProgressBar);
+        PLATFORM_FIELD(r, progressBar);
     }
 
     /// Starts loading `sceneName` on this object's routine; ignored while a load is under way.

@@ -9,11 +9,10 @@
 namespace life {
 
 void RegisterLifeComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<PlayerLifeManager, platform::Behaviour>("PlayerLifeManager");
-    registry.Register<PlayerLifeReductor, platform::Behaviour>("PlayerLifeReductor");
-    registry.Register<PlayerLifeIncrease_OnEnter, platform::Behaviour>("PlayerLifeIncrease_OnEnter");
-    registry.Register<PlayerLifeIncrease_OnStay, platform::Behaviour>("PlayerLifeIncrease_OnStay");
+    PLATFORM_REGISTER_COMPONENT(PlayerLifeManager, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerLifeReductor, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerLifeIncrease_OnEnter, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerLifeIncrease_OnStay, platform::Behaviour);
 }
 
 } // namespace life

@@ -9,14 +9,15 @@
 class PlayerLifeIncrease_OnStay : public platform::Behaviour {
 public:
     /// Which kind of lasting touch heals.
-    enum class ActionActivator { OnTriggerStay2D = 0, OnCollisionStay2D = 1 };
+    PLATFORM_NESTED_ENUM(ActionActivator, OnTriggerStay2D = 0, OnCollisionStay2D = 1);
 
     ActionActivator actionToIncrease = ActionActivator::OnTriggerStay2D;
     /// Health added per second, up to a full life.
     float howManyIncrease = 0.0f;
 
     static void Reflect(platform::Reflection<PlayerLifeIncrease_OnStay>& r) {
-        r.Field("actionToIncrease", &PlayerLifeIncrease_OnStay::actionToIncrease).Field("howManyIncrease", &PlayerLifeIncrease_OnStay::howManyIncrease);
+        PLATFORM_FIELD(r, actionToIncrease);
+        PLATFORM_FIELD(r, howManyIncrease);
     }
 
     void OnTriggerStay2D(platform::Collider2D& other) override;
@@ -25,5 +26,3 @@ public:
     /// `other` (tagged `otherTag`) is still touching the zone through `event` this physics step.
     void Staying(ActionActivator event, const platform::GameObject& other, std::string_view otherTag);
 };
-
-PLATFORM_ENUM_NAMES(PlayerLifeIncrease_OnStay::ActionActivator, "OnTriggerStay2D", "OnCollisionStay2D");

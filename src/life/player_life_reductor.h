@@ -14,14 +14,13 @@ class MountLifeManager;
 class PlayerLifeReductor : public platform::Behaviour {
 public:
     /// Which contact event hurts; the two Stay modes drain from the touch's start to its end.
-    enum class ActivatorOfAction {
+    PLATFORM_NESTED_ENUM(ActivatorOfAction,
         OnCollisionEnter2D = 0,
         OnCollisionExit2D = 1,
         OnCollisionStay2D = 2,
         OnTriggerEnter2D = 3,
         OnTriggerExit2D = 4,
-        OnTriggerStay2D = 5
-    };
+        OnTriggerStay2D = 5);
 
     ActivatorOfAction actionActivator = ActivatorOfAction::OnCollisionEnter2D;
     /// A hit takes all health.
@@ -66,6 +65,3 @@ private:
     void StopAllDrains();
     void DrainMount();
 };
-
-PLATFORM_ENUM_NAMES(PlayerLifeReductor::ActivatorOfAction, "OnCollisionEnter2D", "OnCollisionExit2D", "OnCollisionStay2D",
-                    "OnTriggerEnter2D", "OnTriggerExit2D", "OnTriggerStay2D");

@@ -8,7 +8,7 @@
 class RideTheMount : public platform::Behaviour {
 public:
     /// What starts riding.
-    enum class HowToRide { JumpOnTop = 0, WhenEnterInTrigger = 1, PressingInput = 2 };
+    PLATFORM_NESTED_ENUM(HowToRide, JumpOnTop = 0, WhenEnterInTrigger = 1, PressingInput = 2);
 
     HowToRide howToRide = HowToRide::JumpOnTop;
     /// The mounting control, for `PressingInput`.
@@ -17,9 +17,9 @@ public:
     bool disableWeaponOfPlayer = false;
 
     static void Reflect(platform::Reflection<RideTheMount>& r) {
-        r.Field("howToRide", &RideTheMount::howToRide)
-            .Field("inputControlToRide", &RideTheMount::inputControlToRide)
-            .Field("disableWeaponOfPlayer", &RideTheMount::disableWeaponOfPlayer);
+        PLATFORM_FIELD(r, howToRide);
+        PLATFORM_FIELD(r, inputControlToRide);
+        PLATFORM_FIELD(r, disableWeaponOfPlayer);
     }
 
     /// The mount: the root of the seat's hierarchy.
@@ -42,5 +42,3 @@ public:
 private:
     void FaceLikeTheMount(const platform::GameObject& mount);
 };
-
-PLATFORM_ENUM_NAMES(RideTheMount::HowToRide, "JumpOnTop", "WhenEnterInTrigger", "PressingInput");

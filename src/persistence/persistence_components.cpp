@@ -8,7 +8,7 @@
 namespace persistence {
 
 void RegisterPersistenceComponents() {
-    platform::ComponentRegistry::instance().Register<ButtonDeleteSavePoints, platform::Behaviour>("ButtonDeleteSavePoints");
+    PLATFORM_REGISTER_COMPONENT(ButtonDeleteSavePoints, platform::Behaviour);
     static const bool grantHooked = [] {
         WeaponFactory::WhenFirstLoaded(TarnSavedData::GrantStartingWeaponsOnFirstRun);
         return true;

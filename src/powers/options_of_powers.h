@@ -19,13 +19,13 @@ struct DefaultTimeForPower {
     float ForPower(TarnEnumerations::PowersEnum power) const;
 
     static void Reflect(platform::Reflection<DefaultTimeForPower>& r) {
-        r.Field("coinMagnet", &DefaultTimeForPower::coinMagnet)
-            .Field("protectorShield", &DefaultTimeForPower::protectorShield)
-            .Field("coinsDuplicator", &DefaultTimeForPower::coinsDuplicator)
-            .Field("powerToFly", &DefaultTimeForPower::powerToFly)
-            .Field("trapsConverter", &DefaultTimeForPower::trapsConverter)
-            .Field("killerShield", &DefaultTimeForPower::killerShield)
-            .Field("jetpack", &DefaultTimeForPower::jetpack);
+        PLATFORM_FIELD(r, coinMagnet);
+        PLATFORM_FIELD(r, protectorShield);
+        PLATFORM_FIELD(r, coinsDuplicator);
+        PLATFORM_FIELD(r, powerToFly);
+        PLATFORM_FIELD(r, trapsConverter);
+        PLATFORM_FIELD(r, killerShield);
+        PLATFORM_FIELD(r, jetpack);
     }
 };
 
@@ -43,13 +43,13 @@ struct DefaultQuantityForPower {
     int ForPower(TarnEnumerations::PowersEnum power) const;
 
     static void Reflect(platform::Reflection<DefaultQuantityForPower>& r) {
-        r.Field("coinMagnet", &DefaultQuantityForPower::coinMagnet)
-            .Field("protectorShield", &DefaultQuantityForPower::protectorShield)
-            .Field("coinsDuplicator", &DefaultQuantityForPower::coinsDuplicator)
-            .Field("powerToFly", &DefaultQuantityForPower::powerToFly)
-            .Field("trapsConverter", &DefaultQuantityForPower::trapsConverter)
-            .Field("killerShield", &DefaultQuantityForPower::killerShield)
-            .Field("jetpack", &DefaultQuantityForPower::jetpack);
+        PLATFORM_FIELD(r, coinMagnet);
+        PLATFORM_FIELD(r, protectorShield);
+        PLATFORM_FIELD(r, coinsDuplicator);
+        PLATFORM_FIELD(r, powerToFly);
+        PLATFORM_FIELD(r, trapsConverter);
+        PLATFORM_FIELD(r, killerShield);
+        PLATFORM_FIELD(r, jetpack);
     }
 };
 
@@ -65,7 +65,8 @@ public:
     static std::optional<OptionsOfPowers> reference;
 
     static void Reflect(platform::Reflection<OptionsOfPowers>& r) {
-        r.Field("defaultTimeForPower", &OptionsOfPowers::defaultTimeForPower).Field("defaultQuantityForPower", &OptionsOfPowers::defaultQuantityForPower);
+        PLATFORM_FIELD(r, defaultTimeForPower);
+        PLATFORM_FIELD(r, defaultQuantityForPower);
     }
 };
 

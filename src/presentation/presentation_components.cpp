@@ -4,7 +4,6 @@
 #include "presentation/camera_movement_in_y.h"
 
 void RegisterPresentationComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<CameraMovementInX, platform::Behaviour>("CameraMovementInX");
-    registry.Register<CameraMovementInY, platform::Behaviour>("CameraMovementInY");
+    PLATFORM_REGISTER_COMPONENT(CameraMovementInX, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(CameraMovementInY, platform::Behaviour);
 }

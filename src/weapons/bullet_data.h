@@ -7,9 +7,9 @@
 /// grenade goes off. Its number is its position in `WeaponFactory::bulletData`.
 struct BulletData {
     /// What the bullet is.
-    enum class Type : int { NormalBullet = 0, Grenade = 1 };
+    PLATFORM_NESTED_ENUM(Type, NormalBullet = 0, Grenade = 1);
     /// When a grenade's countdown starts.
-    enum class ActivationMode : int { WhenCollides = 0, WhenItIsInstantiated = 1 };
+    PLATFORM_NESTED_ENUM(ActivationMode, WhenCollides = 0, WhenItIsInstantiated = 1);
 
     /// The bullet itself: a physics body and a bullet component; its sprite is the bullet icon.
     platform::TemplateReference bulletGameObject;
@@ -27,16 +27,13 @@ struct BulletData {
     ActivationMode activationMode = ActivationMode::WhenCollides;
 
     static void Reflect(platform::Reflection<BulletData>& r) {
-        r.Field("bulletGameObject", &BulletData::bulletGameObject)
-            .Field("collisionEffectGameObject", &BulletData::collisionEffectGameObject)
-            .Field("bulletVelocity", &BulletData::bulletVelocity)
-            .Field("maxDistance", &BulletData::maxDistance)
-            .Field("bulletType", &BulletData::bulletType)
-            .Field("countdownToActivateGranade", &BulletData::countdownToActivateGranade)
-            .Field("explosionOfGrenadeGameObject", &BulletData::explosionOfGrenadeGameObject)
-            .Field("activationMode", &BulletData::activationMode);
+        PLATFORM_FIELD(r, bulletGameObject);
+        PLATFORM_FIELD(r, collisionEffectGameObject);
+        PLATFORM_FIELD(r, bulletVelocity);
+        PLATFORM_FIELD(r, maxDistance);
+        PLATFORM_FIELD(r, bulletType);
+        PLATFORM_FIELD(r, countdownToActivateGranade);
+        PLATFORM_FIELD(r, explosionOfGrenadeGameObject);
+        PLATFORM_FIELD(r, activationMode);
     }
 };
-
-PLATFORM_ENUM_NAMES(BulletData::Type, "NormalBullet", "Grenade");
-PLATFORM_ENUM_NAMES(BulletData::ActivationMode, "WhenCollides", "WhenItIsInstantiated");

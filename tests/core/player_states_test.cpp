@@ -136,9 +136,9 @@ TEST(TarnEnumerationsTest, ValuesAndNamesAreFixed) {
         EXPECT_EQ(c.value, c.expectedValue) << c.expectedName;
         EXPECT_EQ(c.name, c.expectedName) << c.expectedValue;
     }
-    EXPECT_EQ(platform::EnumNames<PlayerStatesEnum>::names.size(), size_t(PlayerStates::stateCount));
-    EXPECT_EQ(platform::EnumNames<PowersEnum>::names.size(), 7u);
-    EXPECT_EQ(platform::EnumNames<EnemyStatesEnum>::names.size(), 7u);
+    EXPECT_EQ(platform::EnumNames<PlayerStatesEnum>::entries.size(), size_t(PlayerStates::stateCount));
+    EXPECT_EQ(platform::EnumNames<PowersEnum>::entries.size(), 7u);
+    EXPECT_EQ(platform::EnumNames<EnemyStatesEnum>::entries.size(), 7u);
 }
 
 } // namespace

@@ -24,8 +24,8 @@ public:
     float speed = 1.0f;
 
     static void Reflect(Reflection<Animator>& r) {
-        r.Field("controller", &Animator::controller);
-        r.Field("speed", &Animator::speed);
+        PLATFORM_FIELD(r, controller);
+        PLATFORM_FIELD(r, speed);
     }
 
     void SetBool(std::string_view parameter, bool value);

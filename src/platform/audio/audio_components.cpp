@@ -4,6 +4,6 @@
 
 namespace platform {
 
-void RegisterAudioComponents() { ComponentRegistry::instance().Register<AudioSource, Behaviour>("AudioSource"); }
+void RegisterAudioComponents() { PLATFORM_REGISTER_COMPONENT(AudioSource, Behaviour); }
 
 } // namespace platform

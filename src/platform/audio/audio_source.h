@@ -25,10 +25,10 @@ public:
     // The designer field `volume` (0 to 1, default 1) is reached through volume() and setVolume().
 
     static void Reflect(Reflection<AudioSource>& r) {
-        r.Field("clip", &AudioSource::clip);
-        r.Property("volume", &AudioSource::volume, &AudioSource::setVolume);
-        r.Field("loop", &AudioSource::loop);
-        r.Field("playOnAwake", &AudioSource::playOnAwake);
+        PLATFORM_FIELD(r, clip);
+        PLATFORM_PROPERTY(r, volume, setVolume);
+        PLATFORM_FIELD(r, loop);
+        PLATFORM_FIELD(r, playOnAwake);
     }
 
     float volume() const { return m_volume; }

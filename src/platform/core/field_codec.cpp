@@ -1,5 +1,7 @@
 #include "platform/core/field_codec.h"
 
+#include <algorithm>
+
 namespace platform {
 
 std::string describeJson(const Json& value) {
@@ -30,6 +32,50 @@ void FieldCodec<bool>::Read(const Json& json, bool& value, ReadContext& context)
 void FieldCodec<std::string>::Read(const Json& json, std::string& value, ReadContext& context) {
     if (json.is_string()) value = json.get<std::string>();
     else context.Fail("expected a text, got " + describeJson(json));
+}
+
+namespace {
+
+std::string enumeratorNames(std::span<const EnumEntry> entries) {
+    std::string known;
+    for (const EnumEntry& entry : entries) known += (known.empty() ? "" : ", ") + std::string(entry.name);
+    return known;
+}
+
+/// "0 to 2: A, B, C" when the values count up from 0, else "A = 1, B = 4".
+std::string numberedEnumerators(std::span<const EnumEntry> entries) {
+    bool counting = true;
+    for (size_t i = 0; i < entries.size(); ++i) counting = counting && entries[i].value == static_cast<long long>(i);
+    if (counting) return "0 to " + std::to_string(entries.size() - 1) + ": " + enumeratorNames(entries);
+    std::string known;
+    for (const EnumEntry& entry : entries) known += (known.empty() ? "" : ", ") + std::string(entry.name) + " = " + std::to_string(entry.value);
+    return known;
+}
+
+} // namespace
+
+void ReadEnumValue(const Json& json, long long& value, std::span<const EnumEntry> entries, ReadContext& context) {
+    if (json.is_number_integer()) {
+        const auto number = json.get<long long>();
+        const bool named = std::any_of(entries.begin(), entries.end(), [&](const EnumEntry& entry) { return entry.value == number; });
+        if (!entries.empty() && !named) {
+            context.Fail("value " + std::to_string(number) + " names nothing (" + numberedEnumerators(entries) + ")");
+            return;
+        }
+        value = number;
+        return;
+    }
+    if (json.is_string()) {
+        const auto text = json.get<std::string>();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const EnumEntry& e) { return e.name == text; });
+        if (entry != entries.end()) {
+            value = entry->value;
+            return;
+        }
+        context.Fail("unknown value \"" + text + "\"" + (entries.empty() ? "" : " (one of: " + enumeratorNames(entries) + ")"));
+        return;
+    }
+    context.Fail("expected a name or a number, got " + describeJson(json));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
@@ -78,18 +80,6 @@ struct RemapTable {
 template <class V, class Enable = void>
 struct FieldCodec;
 
-/// Names of an enumeration's values for designer files; specialise with `PLATFORM_ENUM_NAMES`.
-template <class E>
-struct EnumNames {
-    static constexpr std::array<std::string_view, 0> names{};
-};
-
-#define PLATFORM_ENUM_NAMES(Enum, ...)                                                   \
-    template <>                                                                          \
-    struct platform::EnumNames<Enum> {                                                   \
-        static constexpr auto names = std::to_array<std::string_view>({__VA_ARGS__}); \
-    }
-
 std::string describeJson(const Json& value);
 
 template <class V>
@@ -138,51 +128,16 @@ struct FieldCodec<std::string> {
     static void Read(const Json& json, std::string& value, ReadContext& context);
 };
 
-/// The name of an enumeration value from its `PLATFORM_ENUM_NAMES`, or "" when it has none.
-template <class E>
-    requires std::is_enum_v<E>
-constexpr std::string_view EnumName(E value) {
-    constexpr auto& names = EnumNames<E>::names;
-    const auto index = static_cast<long long>(value);
-    if (index < 0 || index >= static_cast<long long>(names.size())) return {};
-    return names[static_cast<size_t>(index)];
-}
+/// Reads an enumeration by name or by number; with enumerators known, a number must name one.
+void ReadEnumValue(const Json& json, long long& value, std::span<const EnumEntry> entries, ReadContext& context);
 
-/// An enumeration is written by name or by number; with names known, a number must name one.
 template <class E>
     requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void Read(const Json& json, E& value, ReadContext& context) {
-        constexpr auto& names = EnumNames<E>::names;
-        if (json.is_number_integer()) {
-            const auto number = json.get<long long>();
-            if (!names.empty() && (number < 0 || number >= static_cast<long long>(names.size()))) {
-                context.Fail("value " + std::to_string(number) + " names nothing (0 to " + std::to_string(names.size() - 1) + ": " +
-                             knownNames() + ")");
-                return;
-            }
-            value = static_cast<E>(number);
-            return;
-        }
-        if (json.is_string()) {
-            const auto text = json.get<std::string>();
-            for (size_t i = 0; i < names.size(); ++i) {
-                if (names[i] == text) {
-                    value = static_cast<E>(i);
-                    return;
-                }
-            }
-            context.Fail("unknown value \"" + text + "\"" + (names.empty() ? "" : " (one of: " + knownNames() + ")"));
-            return;
-        }
-        context.Fail("expected a name or a number, got " + describeJson(json));
-    }
-
-private:
-    static std::string knownNames() {
-        std::string known;
-        for (auto name : EnumNames<E>::names) known += (known.empty() ? "" : ", ") + std::string(name);
-        return known;
+        long long number = static_cast<long long>(value);
+        ReadEnumValue(json, number, EnumNames<E>::entries, context);
+        value = static_cast<E>(number);
     }
 };
 

@@ -35,6 +35,8 @@ struct FieldDescriptor {
 template <class T>
 class Reflection {
 public:
+    using Owner = T;
+
     /// A public member field, read and copied through its `FieldCodec`.
     template <class C, class V>
         requires std::is_base_of_v<C, T>
@@ -140,7 +142,9 @@ class ComponentRegistry {
 public:
     static ComponentRegistry& instance();
 
-    /// Registers `T` under `name`, deriving from the registered type `Base`.
+    /// Registers `T` under `name`, deriving from the registered type `Base`; normally through
+    /// `PLATFORM_REGISTER_COMPONENT`. Registering `T` again under its name changes nothing.
+    /// Throws `std::logic_error` when `Base` is not registered yet or `name` is taken by another type.
     template <class T, class Base>
     const TypeInfo& Register(std::string name);
 
@@ -154,6 +158,9 @@ public:
 private:
     ComponentRegistry();
     TypeInfo& Add(const std::type_info& type, std::string name, const TypeInfo* base);
+    /// The description of `type` when it is already registered as `name`; throws when
+    /// `type` or `name` is registered otherwise, or `base` is not registered.
+    const TypeInfo* CheckRegistration(const std::type_info& type, const std::string& name, const std::type_info& base) const;
 
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> m_byName;
     std::unordered_map<std::type_index, TypeInfo*> m_byType;
@@ -163,9 +170,8 @@ private:
 template <class T, class Base>
 const TypeInfo& ComponentRegistry::Register(std::string name) {
     static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Component, Base>);
-    if (const TypeInfo* known = Find(typeid(T)); known && Find(known->name()) == known) return *known;
-    const TypeInfo* base = Find(typeid(Base));
-    TypeInfo& info = Add(typeid(T), std::move(name), base);
+    if (const TypeInfo* known = CheckRegistration(typeid(T), name, typeid(Base))) return *known;
+    TypeInfo& info = Add(typeid(T), std::move(name), Find(typeid(Base)));
     if constexpr (!std::is_abstract_v<T>) info.m_create = [] { return std::unique_ptr<Component>(new T()); };
     info.m_pointerHooks = PointerHooksOf<T>();
     if constexpr (Reflected<T>) {
@@ -186,3 +192,14 @@ const TypeInfo& ComponentRegistry::Register(std::string name) {
 }
 
 } // namespace platform
+
+/// Lists the member `name` of the reflected type as the designer field "name".
+#define PLATFORM_FIELD(reflection, name) (reflection).Field(#name, &std::remove_reference_t<decltype(reflection)>::Owner::name)
+
+/// The designer field "name" read through the getter `name()` and written through `setter`.
+#define PLATFORM_PROPERTY(reflection, name, setter)                                            \
+    (reflection).Property(#name, &std::remove_reference_t<decltype(reflection)>::Owner::name, \
+                          &std::remove_reference_t<decltype(reflection)>::Owner::setter)
+
+/// Registers the component type `Type` under its own name, deriving from the registered `Base`.
+#define PLATFORM_REGISTER_COMPONENT(Type, Base) ::platform::ComponentRegistry::instance().Register<Type, Base>(#Type)

@@ -14,7 +14,7 @@ public:
     /// Seconds of real time the placeholder stays unless skipped.
     float seconds = 5.0f;
 
-    static void Reflect(Reflection<PlaceholderAdvertisement>& r) { r.Field("seconds", &PlaceholderAdvertisement::seconds); }
+    static void Reflect(Reflection<PlaceholderAdvertisement>& r) { PLATFORM_FIELD(r, seconds); }
 
     /// Called once when the placeholder ends.
     AdvertisingService::Completion onFinished;

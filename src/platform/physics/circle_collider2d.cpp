@@ -5,7 +5,7 @@
 namespace platform {
 
 void CircleCollider2D::Reflect(Reflection<CircleCollider2D>& r) {
-    r.Property("radius", &CircleCollider2D::radius, &CircleCollider2D::setRadius);
+    PLATFORM_PROPERTY(r, radius, setRadius);
 }
 
 void CircleCollider2D::setRadius(float radius) {

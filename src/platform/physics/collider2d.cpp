@@ -23,11 +23,11 @@ bool acceptable(const Collider2D& collider, const char* field, float value) {
 } // namespace
 
 void Collider2D::Reflect(Reflection<Collider2D>& r) {
-    r.Property("isTrigger", &Collider2D::isTrigger, &Collider2D::setIsTrigger)
-        .Property("offset", &Collider2D::offset, &Collider2D::setOffset)
-        .Property("density", &Collider2D::density, &Collider2D::setDensity)
-        .Property("friction", &Collider2D::friction, &Collider2D::setFriction)
-        .Property("bounciness", &Collider2D::bounciness, &Collider2D::setBounciness);
+    PLATFORM_PROPERTY(r, isTrigger, setIsTrigger);
+    PLATFORM_PROPERTY(r, offset, setOffset);
+    PLATFORM_PROPERTY(r, density, setDensity);
+    PLATFORM_PROPERTY(r, friction, setFriction);
+    PLATFORM_PROPERTY(r, bounciness, setBounciness);
 }
 
 void Collider2D::setIsTrigger(bool trigger) {

@@ -3,7 +3,7 @@
 namespace platform {
 
 void EdgeCollider2D::Reflect(Reflection<EdgeCollider2D>& r) {
-    r.Property("points", &EdgeCollider2D::points, &EdgeCollider2D::setPoints);
+    PLATFORM_PROPERTY(r, points, setPoints);
 }
 
 void EdgeCollider2D::setPoints(const std::vector<Vector2>& points) {

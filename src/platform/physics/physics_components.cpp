@@ -9,13 +9,12 @@
 namespace platform {
 
 void RegisterPhysicsComponents() {
-    ComponentRegistry& registry = ComponentRegistry::instance();
-    registry.Register<Rigidbody2D, Component>("Rigidbody2D");
-    registry.Register<Collider2D, Behaviour>("Collider2D");
-    registry.Register<BoxCollider2D, Collider2D>("BoxCollider2D");
-    registry.Register<CircleCollider2D, Collider2D>("CircleCollider2D");
-    registry.Register<PolygonCollider2D, Collider2D>("PolygonCollider2D");
-    registry.Register<EdgeCollider2D, Collider2D>("EdgeCollider2D");
+    PLATFORM_REGISTER_COMPONENT(Rigidbody2D, Component);
+    PLATFORM_REGISTER_COMPONENT(Collider2D, Behaviour);
+    PLATFORM_REGISTER_COMPONENT(BoxCollider2D, Collider2D);
+    PLATFORM_REGISTER_COMPONENT(CircleCollider2D, Collider2D);
+    PLATFORM_REGISTER_COMPONENT(PolygonCollider2D, Collider2D);
+    PLATFORM_REGISTER_COMPONENT(EdgeCollider2D, Collider2D);
 }
 
 } // namespace platform

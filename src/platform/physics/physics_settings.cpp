@@ -83,11 +83,11 @@ void ReadIgnoredPairs(const Json& json, std::string_view label, PhysicsSettings&
 } // namespace
 
 void PhysicsSettings::Reflect(Reflection<PhysicsSettings>& r) {
-    r.Field("gravity", &PhysicsSettings::gravity)
-        .Field("velocityIterations", &PhysicsSettings::velocityIterations)
-        .Field("positionIterations", &PhysicsSettings::positionIterations)
-        .Field("queriesHitTriggers", &PhysicsSettings::queriesHitTriggers)
-        .Field("queriesStartInColliders", &PhysicsSettings::queriesStartInColliders);
+    PLATFORM_FIELD(r, gravity);
+    PLATFORM_FIELD(r, velocityIterations);
+    PLATFORM_FIELD(r, positionIterations);
+    PLATFORM_FIELD(r, queriesHitTriggers);
+    PLATFORM_FIELD(r, queriesStartInColliders);
 }
 
 std::array<uint32_t, Layers::count> PhysicsSettings::allLayersCollide() {

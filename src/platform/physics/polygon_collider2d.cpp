@@ -6,7 +6,7 @@
 namespace platform {
 
 void PolygonCollider2D::Reflect(Reflection<PolygonCollider2D>& r) {
-    r.Property("points", &PolygonCollider2D::points, &PolygonCollider2D::setPoints);
+    PLATFORM_PROPERTY(r, points, setPoints);
 }
 
 void PolygonCollider2D::setPoints(const std::vector<Vector2>& points) {

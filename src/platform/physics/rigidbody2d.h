@@ -18,12 +18,12 @@ class Rigidbody2D final : public Component {
 public:
     /// Dynamic bodies are moved by forces and contacts; kinematic ones only by their velocity
     /// (they push dynamic bodies and carry them by friction); static ones never move.
-    enum class BodyType { Dynamic, Kinematic, Static };
+    PLATFORM_NESTED_ENUM(BodyType, Dynamic, Kinematic, Static);
     /// Continuous detection sweeps a fast body against other moving bodies too (bullets);
     /// every dynamic body is always swept against static ones.
-    enum class CollisionDetection { Discrete, Continuous };
+    PLATFORM_NESTED_ENUM(CollisionDetection, Discrete, Continuous);
     /// Whether a body at rest may fall asleep (and stop costing time) and how it starts.
-    enum class SleepMode { StartAwake, NeverSleep, StartAsleep };
+    PLATFORM_NESTED_ENUM(SleepMode, StartAwake, NeverSleep, StartAsleep);
     /// A force acts over the step (newtons); an impulse changes the velocity at once (N·s).
     enum class ForceMode { Force, Impulse };
 
@@ -117,7 +117,3 @@ private:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::Rigidbody2D::BodyType, "Dynamic", "Kinematic", "Static");
-PLATFORM_ENUM_NAMES(platform::Rigidbody2D::CollisionDetection, "Discrete", "Continuous");
-PLATFORM_ENUM_NAMES(platform::Rigidbody2D::SleepMode, "StartAwake", "NeverSleep", "StartAsleep");

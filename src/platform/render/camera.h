@@ -18,8 +18,8 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
     static void Reflect(Reflection<Camera>& r) {
-        r.Field("orthographicSize", &Camera::orthographicSize);
-        r.Field("backgroundColor", &Camera::backgroundColor);
+        PLATFORM_FIELD(r, orthographicSize);
+        PLATFORM_FIELD(r, backgroundColor);
     }
 
     /// The camera that draws the world: the first enabled one tagged "MainCamera", otherwise

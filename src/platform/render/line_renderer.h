@@ -21,13 +21,13 @@ public:
     bool loop = false;
 
     static void Reflect(Reflection<LineRenderer>& r) {
-        r.Field("positions", &LineRenderer::positions);
-        r.Field("startWidth", &LineRenderer::startWidth);
-        r.Field("endWidth", &LineRenderer::endWidth);
-        r.Field("startColor", &LineRenderer::startColor);
-        r.Field("endColor", &LineRenderer::endColor);
-        r.Field("useWorldSpace", &LineRenderer::useWorldSpace);
-        r.Field("loop", &LineRenderer::loop);
+        PLATFORM_FIELD(r, positions);
+        PLATFORM_FIELD(r, startWidth);
+        PLATFORM_FIELD(r, endWidth);
+        PLATFORM_FIELD(r, startColor);
+        PLATFORM_FIELD(r, endColor);
+        PLATFORM_FIELD(r, useWorldSpace);
+        PLATFORM_FIELD(r, loop);
     }
 
     int positionCount() const { return static_cast<int>(positions.size()); }

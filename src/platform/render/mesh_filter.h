@@ -11,7 +11,7 @@ class MeshFilter final : public Component {
 public:
     Mesh mesh;
 
-    static void Reflect(Reflection<MeshFilter>& r) { r.Field("mesh", &MeshFilter::mesh); }
+    static void Reflect(Reflection<MeshFilter>& r) { PLATFORM_FIELD(r, mesh); }
 };
 
 } // namespace platform

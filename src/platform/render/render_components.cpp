@@ -10,13 +10,12 @@
 namespace platform {
 
 void RegisterRenderComponents() {
-    auto& registry = ComponentRegistry::instance();
-    registry.Register<Camera, Behaviour>("Camera");
-    registry.Register<Renderer, Behaviour>("Renderer");
-    registry.Register<SpriteRenderer, Renderer>("SpriteRenderer");
-    registry.Register<LineRenderer, Renderer>("LineRenderer");
-    registry.Register<MeshFilter, Component>("MeshFilter");
-    registry.Register<MeshRenderer, Renderer>("MeshRenderer");
+    PLATFORM_REGISTER_COMPONENT(Camera, Behaviour);
+    PLATFORM_REGISTER_COMPONENT(Renderer, Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SpriteRenderer, Renderer);
+    PLATFORM_REGISTER_COMPONENT(LineRenderer, Renderer);
+    PLATFORM_REGISTER_COMPONENT(MeshFilter, Component);
+    PLATFORM_REGISTER_COMPONENT(MeshRenderer, Renderer);
 }
 
 } // namespace platform

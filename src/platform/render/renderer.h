@@ -16,9 +16,9 @@ public:
     Material material;
 
     static void Reflect(Reflection<Renderer>& r) {
-        r.Field("sortingLayer", &Renderer::sortingLayer);
-        r.Field("sortingOrder", &Renderer::sortingOrder);
-        r.Field("material", &Renderer::material);
+        PLATFORM_FIELD(r, sortingLayer);
+        PLATFORM_FIELD(r, sortingOrder);
+        PLATFORM_FIELD(r, material);
     }
 
     DrawKey drawKey() const override;

@@ -10,7 +10,7 @@ namespace platform {
 class SpriteRenderer final : public Renderer {
 public:
     /// `Simple` draws the sprite once; `Tiled` repeats it over `size` world units.
-    enum class DrawMode { Simple, Tiled };
+    PLATFORM_NESTED_ENUM(DrawMode, Simple, Tiled);
 
     SpriteRef sprite;
     Color color;
@@ -20,17 +20,15 @@ public:
     Vector2 size{1.0f, 1.0f};
 
     static void Reflect(Reflection<SpriteRenderer>& r) {
-        r.Field("sprite", &SpriteRenderer::sprite);
-        r.Field("color", &SpriteRenderer::color);
-        r.Field("flipX", &SpriteRenderer::flipX);
-        r.Field("flipY", &SpriteRenderer::flipY);
-        r.Field("drawMode", &SpriteRenderer::drawMode);
-        r.Field("size", &SpriteRenderer::size);
+        PLATFORM_FIELD(r, sprite);
+        PLATFORM_FIELD(r, color);
+        PLATFORM_FIELD(r, flipX);
+        PLATFORM_FIELD(r, flipY);
+        PLATFORM_FIELD(r, drawMode);
+        PLATFORM_FIELD(r, size);
     }
 
     void Draw(FrameContext& frame) override;
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::SpriteRenderer::DrawMode, "Simple", "Tiled");

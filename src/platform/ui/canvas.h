@@ -31,7 +31,7 @@ struct PlacedGraphic {
 /// renderers by `sortingLayer` and `sortingOrder`. A canvas inside another one is part of it.
 class Canvas final : public Behaviour, public Drawable {
 public:
-    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+    PLATFORM_NESTED_ENUM(RenderMode, ScreenSpaceOverlay, WorldSpace);
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     bool scaleWithScreenSize = true;
@@ -41,12 +41,12 @@ public:
     int sortingOrder = 0;
 
     static void Reflect(Reflection<Canvas>& r) {
-        r.Field("renderMode", &Canvas::renderMode);
-        r.Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize);
-        r.Field("referenceResolution", &Canvas::referenceResolution);
-        r.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-        r.Field("sortingLayer", &Canvas::sortingLayer);
-        r.Field("sortingOrder", &Canvas::sortingOrder);
+        PLATFORM_FIELD(r, renderMode);
+        PLATFORM_FIELD(r, scaleWithScreenSize);
+        PLATFORM_FIELD(r, referenceResolution);
+        PLATFORM_FIELD(r, matchWidthOrHeight);
+        PLATFORM_FIELD(r, sortingLayer);
+        PLATFORM_FIELD(r, sortingOrder);
     }
 
     /// Screen pixels per canvas unit of an overlay canvas.
@@ -68,5 +68,3 @@ private:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::Canvas::RenderMode, "ScreenSpaceOverlay", "WorldSpace");

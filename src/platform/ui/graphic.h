@@ -19,8 +19,8 @@ public:
     bool raycastTarget = true;
 
     static void Reflect(Reflection<Graphic>& r) {
-        r.Field("color", &Graphic::color);
-        r.Field("raycastTarget", &Graphic::raycastTarget);
+        PLATFORM_FIELD(r, color);
+        PLATFORM_FIELD(r, raycastTarget);
     }
 
     /// Multiplies `color` as it is drawn: buttons and the other selectables show their state

@@ -12,8 +12,8 @@ namespace platform {
 /// the centre starting at the bottom (0), right (1), top (2) or left (3), clockwise or not.
 class Image final : public Graphic {
 public:
-    enum class Type { Simple, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    PLATFORM_NESTED_ENUM(Type, Simple, Filled);
+    PLATFORM_NESTED_ENUM(FillMethod, Horizontal, Vertical, Radial360);
 
     SpriteRef sprite;
     Type imageType = Type::Simple;
@@ -23,12 +23,12 @@ public:
     bool fillClockwise = true;
 
     static void Reflect(Reflection<Image>& r) {
-        r.Field("sprite", &Image::sprite);
-        r.Field("imageType", &Image::imageType);
-        r.Field("fillMethod", &Image::fillMethod);
-        r.Field("fillOrigin", &Image::fillOrigin);
-        r.Field("fillAmount", &Image::fillAmount);
-        r.Field("fillClockwise", &Image::fillClockwise);
+        PLATFORM_FIELD(r, sprite);
+        PLATFORM_FIELD(r, imageType);
+        PLATFORM_FIELD(r, fillMethod);
+        PLATFORM_FIELD(r, fillOrigin);
+        PLATFORM_FIELD(r, fillAmount);
+        PLATFORM_FIELD(r, fillClockwise);
     }
 
     /// Sets `fillAmount`, kept within 0 to 1.
@@ -38,6 +38,3 @@ public:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::Image::Type, "Simple", "Filled");
-PLATFORM_ENUM_NAMES(platform::Image::FillMethod, "Horizontal", "Vertical", "Radial360");

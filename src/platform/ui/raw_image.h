@@ -14,8 +14,8 @@ public:
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
     static void Reflect(Reflection<RawImage>& r) {
-        r.Field("texture", &RawImage::texture);
-        r.Field("uvRect", &RawImage::uvRect);
+        PLATFORM_FIELD(r, texture);
+        PLATFORM_FIELD(r, uvRect);
     }
 
     void Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) override;

@@ -24,11 +24,11 @@ public:
     Vector2 pivot{0.5f, 0.5f};
 
     static void Reflect(Reflection<RectTransform>& r) {
-        r.Field("anchorMin", &RectTransform::anchorMin);
-        r.Field("anchorMax", &RectTransform::anchorMax);
-        r.Field("anchoredPosition", &RectTransform::anchoredPosition);
-        r.Field("sizeDelta", &RectTransform::sizeDelta);
-        r.Field("pivot", &RectTransform::pivot);
+        PLATFORM_FIELD(r, anchorMin);
+        PLATFORM_FIELD(r, anchorMax);
+        PLATFORM_FIELD(r, anchoredPosition);
+        PLATFORM_FIELD(r, sizeDelta);
+        PLATFORM_FIELD(r, pivot);
     }
 
     /// Its rectangle in its own space, in canvas units (empty outside a canvas).

@@ -22,12 +22,12 @@ public:
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     static void Reflect(Reflection<Selectable>& r) {
-        r.Field("interactable", &Selectable::interactable);
-        r.Field("targetGraphic", &Selectable::targetGraphic);
-        r.Field("normalColor", &Selectable::normalColor);
-        r.Field("highlightedColor", &Selectable::highlightedColor);
-        r.Field("pressedColor", &Selectable::pressedColor);
-        r.Field("disabledColor", &Selectable::disabledColor);
+        PLATFORM_FIELD(r, interactable);
+        PLATFORM_FIELD(r, targetGraphic);
+        PLATFORM_FIELD(r, normalColor);
+        PLATFORM_FIELD(r, highlightedColor);
+        PLATFORM_FIELD(r, pressedColor);
+        PLATFORM_FIELD(r, disabledColor);
     }
 
     /// Interactable, enabled and on an active object.

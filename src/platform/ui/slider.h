@@ -14,7 +14,7 @@ namespace platform {
 /// whenever the value changes.
 class Slider final : public Selectable {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    PLATFORM_NESTED_ENUM(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
 
     Handle<RectTransform> fillRect;
     Handle<RectTransform> handleRect;
@@ -25,14 +25,14 @@ public:
     UiEvent<float> onValueChanged;
 
     static void Reflect(Reflection<Slider>& r) {
-        r.Field("fillRect", &Slider::fillRect);
-        r.Field("handleRect", &Slider::handleRect);
-        r.Field("direction", &Slider::direction);
-        r.Field("minValue", &Slider::minValue);
-        r.Field("maxValue", &Slider::maxValue);
-        r.Field("wholeNumbers", &Slider::wholeNumbers);
-        r.Property("value", &Slider::value, &Slider::SetValueWithoutNotify);
-        r.Field("onValueChanged", &Slider::onValueChanged);
+        PLATFORM_FIELD(r, fillRect);
+        PLATFORM_FIELD(r, handleRect);
+        PLATFORM_FIELD(r, direction);
+        PLATFORM_FIELD(r, minValue);
+        PLATFORM_FIELD(r, maxValue);
+        PLATFORM_FIELD(r, wholeNumbers);
+        PLATFORM_PROPERTY(r, value, SetValueWithoutNotify);
+        PLATFORM_FIELD(r, onValueChanged);
     }
 
     /// The value, kept within the range (and whole when `wholeNumbers`).
@@ -57,5 +57,3 @@ private:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::Slider::Direction, "LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom");

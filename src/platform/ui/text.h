@@ -11,7 +11,7 @@ namespace platform {
 /// by `alignment`. With `wrap`, lines break to fit the rectangle's width.
 class Text final : public Graphic {
 public:
-    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    PLATFORM_NESTED_ENUM(Alignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight);
     using FontStyle = TextLayout::Style;
 
     std::string text;
@@ -22,12 +22,12 @@ public:
     bool wrap = true;
 
     static void Reflect(Reflection<Text>& r) {
-        r.Field("text", &Text::text);
-        r.Field("font", &Text::font);
-        r.Field("fontSize", &Text::fontSize);
-        r.Field("fontStyle", &Text::fontStyle);
-        r.Field("alignment", &Text::alignment);
-        r.Field("wrap", &Text::wrap);
+        PLATFORM_FIELD(r, text);
+        PLATFORM_FIELD(r, font);
+        PLATFORM_FIELD(r, fontSize);
+        PLATFORM_FIELD(r, fontStyle);
+        PLATFORM_FIELD(r, alignment);
+        PLATFORM_FIELD(r, wrap);
     }
 
     void SetText(std::string value) { text = std::move(value); }
@@ -40,7 +40,3 @@ private:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::Text::Alignment, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
-                    "LowerLeft", "LowerCenter", "LowerRight");
-PLATFORM_ENUM_NAMES(platform::TextLayout::Style, "Normal", "Bold", "Italic", "BoldAndItalic");

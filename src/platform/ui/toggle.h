@@ -13,9 +13,9 @@ public:
     UiEvent<bool> onValueChanged;
 
     static void Reflect(Reflection<Toggle>& r) {
-        r.Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify);
-        r.Field("graphic", &Toggle::graphic);
-        r.Field("onValueChanged", &Toggle::onValueChanged);
+        PLATFORM_PROPERTY(r, isOn, SetIsOnWithoutNotify);
+        PLATFORM_FIELD(r, graphic);
+        PLATFORM_FIELD(r, onValueChanged);
     }
 
     bool isOn() const { return m_isOn; }

@@ -14,9 +14,9 @@ struct Weapon {
     int bullets = 10;
 
     static void Reflect(Reflection<Weapon>& r) {
-        r.Field("name", &Weapon::name);
-        r.Field("timeToNextShot", &Weapon::timeToNextShot);
-        r.Field("bullets", &Weapon::bullets);
+        PLATFORM_FIELD(r, name);
+        PLATFORM_FIELD(r, timeToNextShot);
+        PLATFORM_FIELD(r, bullets);
     }
 };
 
@@ -26,9 +26,9 @@ struct Catalogue {
     Handle<GameObject> effect;
 
     static void Reflect(Reflection<Catalogue>& r) {
-        r.Field("categories", &Catalogue::categories);
-        r.Field("weapons", &Catalogue::weapons);
-        r.Field("effect", &Catalogue::effect);
+        PLATFORM_FIELD(r, categories);
+        PLATFORM_FIELD(r, weapons);
+        PLATFORM_FIELD(r, effect);
     }
 };
 

@@ -15,13 +15,7 @@ namespace {
 using namespace platform;
 using testing_support::ScratchDataFolder;
 
-enum class Shade { Light, Dark };
-
-} // namespace
-
-PLATFORM_ENUM_NAMES(Shade, "Light", "Dark");
-
-namespace {
+PLATFORM_ENUM(Shade, Light, Dark);
 
 struct Sample {
     int count = 3;
@@ -30,7 +24,10 @@ struct Sample {
     std::vector<TemplateReference> templates;
 
     static void Reflect(Reflection<Sample>& r) {
-        r.Field("count", &Sample::count).Field("title", &Sample::title).Field("shade", &Sample::shade).Field("templates", &Sample::templates);
+        PLATFORM_FIELD(r, count);
+        PLATFORM_FIELD(r, title);
+        PLATFORM_FIELD(r, shade);
+        PLATFORM_FIELD(r, templates);
     }
 };
 
@@ -38,7 +35,7 @@ struct Sample {
 struct CheckedSample {
     int count = 0;
 
-    static void Reflect(Reflection<CheckedSample>& r) { r.Field("count", &CheckedSample::count); }
+    static void Reflect(Reflection<CheckedSample>& r) { PLATFORM_FIELD(r, count); }
     std::vector<std::string> ConfigurationProblems() const {
         if (count >= 0) return {};
         return {"field 'count': " + std::to_string(count) + " is negative"};
