@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/clip_file.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 std::string describeJson(const Json& value) {
@@ -22,6 +24,63 @@ std::string ReadContext::Location() const {
         field += segment;
     }
     return (m_location.empty() ? "" : m_location + ", ") + "field '" + field + "'";
+}
+
+bool ReadWholeNumber(const Json& json, long long& value, ReadContext& context) {
+    if (json.is_number_integer()) {
+        value = json.get<long long>();
+        return true;
+    }
+    if (json.is_number_float() && json.get<double>() == static_cast<double>(static_cast<long long>(json.get<double>()))) {
+        value = static_cast<long long>(json.get<double>());
+        return true;
+    }
+    context.Fail("expected a whole number, got " + describeJson(json));
+    return false;
+}
+
+bool ReadNumber(const Json& json, double& value, ReadContext& context) {
+    if (!json.is_number()) {
+        context.Fail("expected a number, got " + describeJson(json));
+        return false;
+    }
+    value = json.get<double>();
+    return true;
+}
+
+bool ReadListSize(const Json& json, size_t& size, ReadContext& context) {
+    if (!json.is_array()) {
+        context.Fail("expected a list, got " + describeJson(json));
+        return false;
+    }
+    size = json.size();
+    return true;
+}
+
+const Json& ListElement(const Json& json, size_t index) { return json[index]; }
+
+void ForEachField(const Json& json, ReadContext& context, const std::function<void(const std::string&, const Json&)>& read) {
+    if (!json.is_object()) {
+        context.Fail("expected an object with fields, got " + describeJson(json));
+        return;
+    }
+    for (auto it = json.begin(); it != json.end() && !context.failed(); ++it) read(it.key(), it.value());
+}
+
+bool ParseSceneReference(const Json& json, SceneReference& reference) {
+    if (json.is_null()) {
+        reference = {SceneReference::Kind::None, {}};
+        return true;
+    }
+    if (json.is_object() && json.size() == 1 && json.contains("template") && json["template"].is_string()) {
+        reference = {SceneReference::Kind::Template, json["template"].get<std::string>()};
+        return true;
+    }
+    if (json.is_string()) {
+        reference = {SceneReference::Kind::Path, json.get<std::string>()};
+        return true;
+    }
+    return false;
 }
 
 void FieldCodec<bool>::Read(const Json& json, bool& value, ReadContext& context) {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/enum_names.h"
 #include "platform/core/game_object.h"
@@ -82,6 +82,27 @@ struct FieldCodec;
 
 std::string describeJson(const Json& value);
 
+/// A whole number of designer data (a number with a fraction is refused); false with the error set.
+bool ReadWholeNumber(const Json& json, long long& value, ReadContext& context);
+/// Any number of designer data; false with the error set.
+bool ReadNumber(const Json& json, double& value, ReadContext& context);
+/// The element count of a designer list; false with the error set when `json` is no list.
+bool ReadListSize(const Json& json, size_t& size, ReadContext& context);
+const Json& ListElement(const Json& json, size_t index);
+
+/// Calls `read` with each field of a designer object until an error is set; an error when
+/// `json` is no object.
+void ForEachField(const Json& json, ReadContext& context, const std::function<void(const std::string&, const Json&)>& read);
+
+/// Where a scene reference points: nowhere, at a template's original, or at an object path.
+struct SceneReference {
+    enum class Kind { None, Template, Path };
+    Kind kind = Kind::None;
+    std::string name;
+};
+/// False when `json` is none of the three forms.
+bool ParseSceneReference(const Json& json, SceneReference& reference);
+
 template <class V>
 concept HasRemap = requires(V& v, const RemapTable& t) { FieldCodec<V>::Remap(v, t); };
 
@@ -104,13 +125,8 @@ template <class V>
     requires(std::is_integral_v<V> && !std::is_same_v<V, bool>)
 struct FieldCodec<V> {
     static void Read(const Json& json, V& value, ReadContext& context) {
-        if (json.is_number_integer()) {
-            value = json.get<V>();
-        } else if (json.is_number_float() && json.get<double>() == static_cast<double>(static_cast<long long>(json.get<double>()))) {
-            value = static_cast<V>(json.get<double>());
-        } else {
-            context.Fail("expected a whole number, got " + describeJson(json));
-        }
+        long long number = 0;
+        if (ReadWholeNumber(json, number, context)) value = static_cast<V>(number);
     }
 };
 
@@ -118,8 +134,8 @@ template <class V>
     requires std::is_floating_point_v<V>
 struct FieldCodec<V> {
     static void Read(const Json& json, V& value, ReadContext& context) {
-        if (json.is_number()) value = json.get<V>();
-        else context.Fail("expected a number, got " + describeJson(json));
+        double number = 0.0;
+        if (ReadNumber(json, number, context)) value = static_cast<V>(number);
     }
 };
 
@@ -162,21 +178,19 @@ struct FieldCodec<Quaternion> {
 template <class V>
 struct FieldCodec<std::vector<V>> {
     static void Read(const Json& json, std::vector<V>& value, ReadContext& context) {
-        if (!json.is_array()) {
-            context.Fail("expected a list, got " + describeJson(json));
-            return;
-        }
+        size_t size = 0;
+        if (!ReadListSize(json, size, context)) return;
         // Sized first so that elements keep their addresses while references are bound later.
         value.clear();
-        value.resize(json.size());
-        for (size_t i = 0; i < json.size() && !context.failed(); ++i) {
+        value.resize(size);
+        for (size_t i = 0; i < size && !context.failed(); ++i) {
             ReadContext::Scope scope(context, "[" + std::to_string(i) + "]");
             if constexpr (std::is_same_v<V, bool>) {
                 bool element = false;
-                FieldCodec<bool>::Read(json[i], element, context);
+                FieldCodec<bool>::Read(ListElement(json, i), element, context);
                 value[i] = element;
             } else {
-                ReadField(json[i], value[i], context);
+                ReadField(ListElement(json, i), value[i], context);
             }
         }
     }
@@ -207,7 +221,9 @@ struct FieldCodec<Handle<T>> {
 
 template <class T>
 void FieldCodec<Handle<T>>::Read(const Json& json, Handle<T>& value, ReadContext& context) {
-    if (json.is_null()) {
+    SceneReference reference;
+    const bool wellFormed = ParseSceneReference(json, reference);
+    if (wellFormed && reference.kind == SceneReference::Kind::None) {
         value.reset();
         return;
     }
@@ -216,9 +232,13 @@ void FieldCodec<Handle<T>>::Read(const Json& json, Handle<T>& value, ReadContext
         context.Fail("references to objects are not possible here");
         return;
     }
-    if (json.is_object() && json.size() == 1 && json.contains("template") && json["template"].is_string()) {
+    if (!wellFormed) {
+        context.Fail("expected an object path, {\"template\": name} or null, got " + describeJson(json));
+        return;
+    }
+    if (reference.kind == SceneReference::Kind::Template) {
         std::string error;
-        GameObject* original = references->Template(json["template"].get<std::string>(), error);
+        GameObject* original = references->Template(reference.name, error);
         if (!original) {
             context.Fail(error);
             return;
@@ -228,19 +248,15 @@ void FieldCodec<Handle<T>>::Read(const Json& json, Handle<T>& value, ReadContext
         } else {
             T* component = original->GetComponent<T>();
             if (!component) {
-                context.Fail("template \"" + json["template"].get<std::string>() + "\" has no such component");
+                context.Fail("template \"" + reference.name + "\" has no such component");
                 return;
             }
             value = component;
         }
         return;
     }
-    if (!json.is_string()) {
-        context.Fail("expected an object path, {\"template\": name} or null, got " + describeJson(json));
-        return;
-    }
     Handle<T>* target = &value;
-    references->Defer(json.get<std::string>(), [target](GameObject& object) -> std::string {
+    references->Defer(std::move(reference.name), [target](GameObject& object) -> std::string {
         if constexpr (std::is_same_v<T, GameObject>) {
             *target = &object;
         } else {

@@ -12,6 +12,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/component.h"
 #include "platform/core/field_codec.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 
@@ -31,7 +32,6 @@ struct FieldDescriptor {
     }
 };
 
-/// Collects the designer fields a type lists in its `static void Reflect(Reflection<T>&)`.
 template <class T>
 class Reflection {
 public:
@@ -88,20 +88,16 @@ const std::vector<FieldDescriptor<T>>& recordFields() {
 template <class Owner>
 void ReadFields(const Json& json, Owner& owner, const std::vector<FieldDescriptor<Owner>>& fields, ReadContext& context,
                 std::initializer_list<std::string_view> ignored = {}) {
-    if (!json.is_object()) {
-        context.Fail("expected an object with fields, got " + describeJson(json));
-        return;
-    }
-    for (auto it = json.begin(); it != json.end() && !context.failed(); ++it) {
-        if (std::find(ignored.begin(), ignored.end(), it.key()) != ignored.end()) continue;
-        ReadContext::Scope scope(context, it.key());
-        const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == it.key(); });
+    ForEachField(json, context, [&](const std::string& key, const Json& value) {
+        if (std::find(ignored.begin(), ignored.end(), key) != ignored.end()) return;
+        ReadContext::Scope scope(context, key);
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == key; });
         if (field == fields.end()) {
             context.Fail("unknown field");
             return;
         }
-        field->read(owner, it.value(), context);
-    }
+        field->read(owner, value, context);
+    });
 }
 
 /// Designer records (catalogue entries, parallel-list entries) are read field by field.
@@ -192,14 +188,6 @@ const TypeInfo& ComponentRegistry::Register(std::string name) {
 }
 
 } // namespace platform
-
-/// Lists the member `name` of the reflected type as the designer field "name".
-#define PLATFORM_FIELD(reflection, name) (reflection).Field(#name, &std::remove_reference_t<decltype(reflection)>::Owner::name)
-
-/// The designer field "name" read through the getter `name()` and written through `setter`.
-#define PLATFORM_PROPERTY(reflection, name, setter)                                            \
-    (reflection).Property(#name, &std::remove_reference_t<decltype(reflection)>::Owner::name, \
-                          &std::remove_reference_t<decltype(reflection)>::Owner::setter)
 
 /// Registers the component type `Type` under its own name, deriving from the registered `Base`.
 #define PLATFORM_REGISTER_COMPONENT(Type, Base) ::platform::ComponentRegistry::instance().Register<Type, Base>(#Type)

@@ -1,5 +1,7 @@
 #include "platform/render/sprite_library.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 

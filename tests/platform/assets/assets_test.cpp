@@ -1,4 +1,6 @@
 #include "platform/assets/asset_cache.h"
+
+#include <nlohmann/json.hpp>
 #include "platform/assets/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"

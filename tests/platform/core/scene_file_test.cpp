@@ -1,4 +1,6 @@
 #include "platform/core/engine.h"
+
+#include <nlohmann/json.hpp>
 #include "platform/core/data_folder.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene_file.h"
