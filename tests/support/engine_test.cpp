@@ -1,6 +1,5 @@
 #include "support/engine_test.h"
 
-#include "app/components.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
@@ -15,7 +14,7 @@ EngineTest::EngineTest() {
     platform::Layers::Reset();
     platform::Random::Seed(1);
     platform::DataFolder::SetRoot(PLATFORMER_FIXTURES_DIR);
-    app::RegisterAllComponents();
+    RegisterLinkedComponents();
     RegisterProbe();
     ProbeEvents().clear();
     engine = std::make_unique<platform::Engine>();

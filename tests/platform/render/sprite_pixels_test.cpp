@@ -9,15 +9,13 @@
 #include "platform/render/software_renderer.h"
 #include "platform/render/sorting_layer.h"
 #include "platform/render/sprite_renderer.h"
+#include "opaque_pixels.h"
 #include "support/engine_test.h"
 
 namespace {
 
 using namespace platform;
-
-constexpr uint32_t black = packPixel(0, 0, 0, 255);
-constexpr uint32_t red = packPixel(255, 0, 0, 255);
-constexpr uint32_t blue = packPixel(0, 0, 255, 255);
+using namespace render_testing;
 
 /// A sprite `pixels` wide and high at 10 pixels per unit, its left half `left`, its right half `right`.
 SpriteRef halves(uint32_t left, uint32_t right, int pixels = 10) {
