@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Score targets a level is won by: parallel lists, entry i holding when the value of kind
 /// `dataTypeSeleced[i]` (0 accumulated total, 1 this level's score, 2 this level's best) of

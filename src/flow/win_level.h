@@ -4,6 +4,7 @@
 
 #include "flow/score_conditions.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 
 class GameOverManager;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace input_names_detail {
 

@@ -3,7 +3,12 @@
 #include "levels/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
+
+void LoadLevelButton::Reflect(platform::Reflection<LoadLevelButton>& r) {
+    PLATFORM_FIELD(r, levelToLoad);
+}
 
 void LoadLevelButton::LoadLevel() {
     const std::string sceneName = TarnSavedData::Levels::GetSceneNameOfNumberOfList(levelToLoad.Index);

@@ -14,10 +14,7 @@ public:
 
     LoadSceneButton();
 
-    static void Reflect(platform::Reflection<LoadSceneButton>& r) {
-        PLATFORM_FIELD(r, sceneName);
-        PLATFORM_FIELD(r, gameId);
-    }
+    static void Reflect(platform::Reflection<LoadSceneButton>& r);
 
     void Start() override;
     /// Loads the scene, undoes a pause and asks for an advertisement; bound to a Button's onClick.

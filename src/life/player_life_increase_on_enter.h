@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class PlayerLifeManager;
 
@@ -23,13 +24,7 @@ public:
     /// Seconds between the pickup and its destruction.
     float delayToDestroy = 0.0f;
 
-    static void Reflect(platform::Reflection<PlayerLifeIncrease_OnEnter>& r) {
-        PLATFORM_FIELD(r, actionToIncrease);
-        PLATFORM_FIELD(r, whatIncrease);
-        PLATFORM_FIELD(r, howManyIncrease);
-        PLATFORM_FIELD(r, destroyItWhenGetIt);
-        PLATFORM_FIELD(r, delayToDestroy);
-    }
+    static void Reflect(platform::Reflection<PlayerLifeIncrease_OnEnter>& r);
 
     platform::Handle<PlayerLifeManager> playerLife;
 

@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/reflection.h"
 
 /// A healing zone: adds health every physics step while the player (or its mount) stays in it.
 class PlayerLifeIncrease_OnStay : public platform::Behaviour {
@@ -15,10 +16,7 @@ public:
     /// Health added per second, up to a full life.
     float howManyIncrease = 0.0f;
 
-    static void Reflect(platform::Reflection<PlayerLifeIncrease_OnStay>& r) {
-        PLATFORM_FIELD(r, actionToIncrease);
-        PLATFORM_FIELD(r, howManyIncrease);
-    }
+    static void Reflect(platform::Reflection<PlayerLifeIncrease_OnStay>& r);
 
     void OnTriggerStay2D(platform::Collider2D& other) override;
     void OnCollisionStay2D(platform::Collision2D& collision) override;

@@ -4,8 +4,9 @@
 
 #include "life/contact_event.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class MountLifeManager;
 

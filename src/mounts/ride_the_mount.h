@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// The seat of a mount: a trigger zone that puts the player on the mount.
 class RideTheMount : public platform::Behaviour {
@@ -16,11 +17,7 @@ public:
     /// The player's own weapon user is switched off while riding.
     bool disableWeaponOfPlayer = false;
 
-    static void Reflect(platform::Reflection<RideTheMount>& r) {
-        PLATFORM_FIELD(r, howToRide);
-        PLATFORM_FIELD(r, inputControlToRide);
-        PLATFORM_FIELD(r, disableWeaponOfPlayer);
-    }
+    static void Reflect(platform::Reflection<RideTheMount>& r);
 
     /// The mount: the root of the seat's hierarchy.
     platform::Handle<platform::GameObject> mountParent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/enum_names.h"
 #include "platform/core/registry.h"
 #include "platform/core/template_reference.h"
 

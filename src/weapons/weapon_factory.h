@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/registry.h"
 #include "platform/core/template_reference.h"
 #include "weapons/bullet_data.h"

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_components.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/registry.h"
 
 namespace platform {
 

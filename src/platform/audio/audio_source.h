@@ -5,7 +5,7 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 
@@ -24,12 +24,7 @@ public:
     bool playOnAwake = true;
     // The designer field `volume` (0 to 1, default 1) is reached through volume() and setVolume().
 
-    static void Reflect(Reflection<AudioSource>& r) {
-        PLATFORM_FIELD(r, clip);
-        PLATFORM_PROPERTY(r, volume, setVolume);
-        PLATFORM_FIELD(r, loop);
-        PLATFORM_FIELD(r, playOnAwake);
-    }
+    static void Reflect(Reflection<AudioSource>& r);
 
     float volume() const { return m_volume; }
     /// Takes effect at once, also on sounds already playing; clamped to 0..1.

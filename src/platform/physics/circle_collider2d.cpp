@@ -1,5 +1,7 @@
 #include "platform/physics/circle_collider2d.h"
 
+#include "platform/core/registry.h"
+
 #include <cmath>
 
 namespace platform {

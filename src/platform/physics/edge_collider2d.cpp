@@ -1,5 +1,7 @@
 #include "platform/physics/edge_collider2d.h"
 
+#include "platform/core/registry.h"
+
 namespace platform {
 
 void EdgeCollider2D::Reflect(Reflection<EdgeCollider2D>& r) {

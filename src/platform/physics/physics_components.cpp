@@ -1,5 +1,6 @@
 #include "platform/physics/physics_components.h"
 
+#include "platform/core/registry.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/edge_collider2d.h"

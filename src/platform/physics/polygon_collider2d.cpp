@@ -1,6 +1,7 @@
 #include "platform/physics/polygon_collider2d.h"
 
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/physics/polygon_geometry.h"
 
 namespace platform {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/physics/physics_ids.h"
 
 namespace platform {

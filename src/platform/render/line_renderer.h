@@ -20,15 +20,7 @@ public:
     /// The last point joins the first.
     bool loop = false;
 
-    static void Reflect(Reflection<LineRenderer>& r) {
-        PLATFORM_FIELD(r, positions);
-        PLATFORM_FIELD(r, startWidth);
-        PLATFORM_FIELD(r, endWidth);
-        PLATFORM_FIELD(r, startColor);
-        PLATFORM_FIELD(r, endColor);
-        PLATFORM_FIELD(r, useWorldSpace);
-        PLATFORM_FIELD(r, loop);
-    }
+    static void Reflect(Reflection<LineRenderer>& r);
 
     int positionCount() const { return static_cast<int>(positions.size()); }
     /// Grows (with points at the origin) or shrinks the list of points.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/enum_names.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_library.h"
 
@@ -19,14 +20,7 @@ public:
     DrawMode drawMode = DrawMode::Simple;
     Vector2 size{1.0f, 1.0f};
 
-    static void Reflect(Reflection<SpriteRenderer>& r) {
-        PLATFORM_FIELD(r, sprite);
-        PLATFORM_FIELD(r, color);
-        PLATFORM_FIELD(r, flipX);
-        PLATFORM_FIELD(r, flipY);
-        PLATFORM_FIELD(r, drawMode);
-        PLATFORM_FIELD(r, size);
-    }
+    static void Reflect(Reflection<SpriteRenderer>& r);
 
     void Draw(FrameContext& frame) override;
 };

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/reflection.h"
 #include "platform/render/drawable.h"
 #include "platform/render/sorting_layer.h"
 #include "platform/ui/ui_placement.h"
@@ -40,14 +41,7 @@ public:
     SortingLayer sortingLayer;
     int sortingOrder = 0;
 
-    static void Reflect(Reflection<Canvas>& r) {
-        PLATFORM_FIELD(r, renderMode);
-        PLATFORM_FIELD(r, scaleWithScreenSize);
-        PLATFORM_FIELD(r, referenceResolution);
-        PLATFORM_FIELD(r, matchWidthOrHeight);
-        PLATFORM_FIELD(r, sortingLayer);
-        PLATFORM_FIELD(r, sortingOrder);
-    }
+    static void Reflect(Reflection<Canvas>& r);
 
     /// Screen pixels per canvas unit of an overlay canvas.
     float scaleFactor() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/enum_names.h"
 #include "platform/render/sprite_library.h"
 #include "platform/ui/graphic.h"
 
@@ -22,14 +23,7 @@ public:
     float fillAmount = 1.0f;
     bool fillClockwise = true;
 
-    static void Reflect(Reflection<Image>& r) {
-        PLATFORM_FIELD(r, sprite);
-        PLATFORM_FIELD(r, imageType);
-        PLATFORM_FIELD(r, fillMethod);
-        PLATFORM_FIELD(r, fillOrigin);
-        PLATFORM_FIELD(r, fillAmount);
-        PLATFORM_FIELD(r, fillClockwise);
-    }
+    static void Reflect(Reflection<Image>& r);
 
     /// Sets `fillAmount`, kept within 0 to 1.
     void SetFillAmount(float amount);

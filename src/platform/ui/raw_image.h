@@ -13,10 +13,7 @@ public:
     SpriteRef texture;
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
-    static void Reflect(Reflection<RawImage>& r) {
-        PLATFORM_FIELD(r, texture);
-        PLATFORM_FIELD(r, uvRect);
-    }
+    static void Reflect(Reflection<RawImage>& r);
 
     void Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) override;
 };

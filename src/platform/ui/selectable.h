@@ -3,7 +3,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/pointer.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -21,14 +21,7 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
-    static void Reflect(Reflection<Selectable>& r) {
-        PLATFORM_FIELD(r, interactable);
-        PLATFORM_FIELD(r, targetGraphic);
-        PLATFORM_FIELD(r, normalColor);
-        PLATFORM_FIELD(r, highlightedColor);
-        PLATFORM_FIELD(r, pressedColor);
-        PLATFORM_FIELD(r, disabledColor);
-    }
+    static void Reflect(Reflection<Selectable>& r);
 
     /// Interactable, enabled and on an active object.
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }

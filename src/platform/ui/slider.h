@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/enum_names.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
@@ -24,16 +25,7 @@ public:
     bool wholeNumbers = false;
     UiEvent<float> onValueChanged;
 
-    static void Reflect(Reflection<Slider>& r) {
-        PLATFORM_FIELD(r, fillRect);
-        PLATFORM_FIELD(r, handleRect);
-        PLATFORM_FIELD(r, direction);
-        PLATFORM_FIELD(r, minValue);
-        PLATFORM_FIELD(r, maxValue);
-        PLATFORM_FIELD(r, wholeNumbers);
-        PLATFORM_PROPERTY(r, value, SetValueWithoutNotify);
-        PLATFORM_FIELD(r, onValueChanged);
-    }
+    static void Reflect(Reflection<Slider>& r);
 
     /// The value, kept within the range (and whole when `wholeNumbers`).
     float value() const;

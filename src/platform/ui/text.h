@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/enum_names.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_rendering.h"
 
@@ -21,14 +22,7 @@ public:
     Alignment alignment = Alignment::UpperLeft;
     bool wrap = true;
 
-    static void Reflect(Reflection<Text>& r) {
-        PLATFORM_FIELD(r, text);
-        PLATFORM_FIELD(r, font);
-        PLATFORM_FIELD(r, fontSize);
-        PLATFORM_FIELD(r, fontStyle);
-        PLATFORM_FIELD(r, alignment);
-        PLATFORM_FIELD(r, wrap);
-    }
+    static void Reflect(Reflection<Text>& r);
 
     void SetText(std::string value) { text = std::move(value); }
 

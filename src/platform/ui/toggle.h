@@ -12,11 +12,7 @@ public:
     Handle<Graphic> graphic;
     UiEvent<bool> onValueChanged;
 
-    static void Reflect(Reflection<Toggle>& r) {
-        PLATFORM_PROPERTY(r, isOn, SetIsOnWithoutNotify);
-        PLATFORM_FIELD(r, graphic);
-        PLATFORM_FIELD(r, onValueChanged);
-    }
+    static void Reflect(Reflection<Toggle>& r);
 
     bool isOn() const { return m_isOn; }
     /// Sets the value, running `onValueChanged` when it changes.
