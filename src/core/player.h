@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/game_state.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -31,12 +32,13 @@ public:
     std::array<float, 4> timerToTurnFalseStates{};
 
     /// The current player's components, overwritten by each player object that becomes active
-    /// and never cleared. The weapon user, powers and life manager are reached by their type
+    /// and
+    /// cleared only by a new game. The weapon user, powers and life manager are reached by their type
     /// names ("UseWeapon", "PlayerPowers", "PlayerLifeManager").
-    static inline platform::Handle<platform::Component> playerWeapon;
-    static inline platform::Handle<platform::Component> playerPowers;
-    static inline platform::Handle<platform::Transform> playerTransform;
-    static inline platform::Handle<platform::Component> playerLifeManager;
+    static inline platform::GameWide<platform::Handle<platform::Component>> playerWeapon;
+    static inline platform::GameWide<platform::Handle<platform::Component>> playerPowers;
+    static inline platform::GameWide<platform::Handle<platform::Transform>> playerTransform;
+    static inline platform::GameWide<platform::Handle<platform::Component>> playerLifeManager;
 
     /// The current player's object, or nullptr when there is none (yet, or any more).
     static platform::GameObject* instance();

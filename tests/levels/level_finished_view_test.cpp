@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/load_next_level_button.h"
-#include "levels/saved_levels.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
