@@ -57,10 +57,11 @@ constexpr std::array<std::string_view, joystickButtonNameCount> MakeJoystickButt
 } // namespace input_names_detail
 
 /// The catalogue of named input controls, read from the designers' file
-/// "Data/InputControlsManager" on first use and kept for the game (a bad file gives no controls). Game logic asks for a
-/// control by number (its position in `inputNames`); the catalogue says which key, joystick
-/// button or axis half, screen-pointer event and on-screen controls drive it, through small
-/// codes into the four name tables below, and which input families this build uses.
+/// "Data/InputControlsManager" on first use and kept for the game (a bad file gives no
+/// controls). Game logic asks for a control by number (its position in `inputNames`); the
+/// catalogue says which key, joystick button or axis half, screen-pointer event and on-screen
+/// controls drive it, through small codes into the four name tables below, and which input
+/// families this build uses.
 class InputControlsManager : public platform::Catalogue<InputControlsManager> {
 public:
     static constexpr const char* assetName = "Data/InputControlsManager";

@@ -12,9 +12,9 @@
 struct WeaponData;
 
 /// The catalogue of every weapon, bullet and weapon category, read from the designers' file
-/// "Data/WeaponFactory" on first use and kept for the game (a bad file gives no weapons, no bullets
-/// and the one category "Default"). Weapons, bullets and categories
-/// are known everywhere by their position in its lists; weapon `noWeapon` (-1) is no weapon.
+/// "Data/WeaponFactory" on first use and kept for the game (a bad file gives no weapons, no
+/// bullets and the one category "Default"). Weapons, bullets and categories are known
+/// everywhere by their position in its lists; weapon `noWeapon` (-1) is no weapon.
 class WeaponFactory : public platform::Catalogue<WeaponFactory> {
 public:
     static constexpr const char* assetName = "Data/WeaponFactory";
