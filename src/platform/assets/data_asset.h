@@ -26,8 +26,8 @@ concept SelfChecking = requires(const T& asset) {
 template <class T>
 concept SelfCorrecting = requires(T& asset) { asset.CorrectConfiguration(); };
 
-/// A data asset loaded on first use and kept as long as its holder (the process, for the
-/// catalogues' static holders). A missing or bad file is one error line and leaves the asset
+/// A data asset loaded on first use and kept as long as its holder (a game, for the catalogues:
+/// see `Catalogue`). A missing or bad file is one error line and leaves the asset
 /// default-constructed, so callers always get a usable, if empty, asset.
 template <Reflected T>
 class DataAsset {
