@@ -19,8 +19,11 @@ using testing_support::RunPlatformer;
 /// The scripted demo that `scripts/play.sh` plays headless.
 const std::string demo = std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/ride-to-the-goal.json";
 
-/// The goal's place in the shipped first level.
+/// The goal's place in the shipped first level, the slime's height, and how high above what it
+/// stands on the player's position is.
 constexpr double goalX = 66.0;
+constexpr double slimeHeight = 1.3;
+constexpr double standingHeight = 0.74;
 
 /// One headless play of the shipped first level with an input script, its trace and the saves
 /// it left behind.
@@ -34,6 +37,7 @@ struct Play {
     int Lives(int n) const { return Frame(n)["playerStats"]["lives"].get<int>(); }
     double Health(int n) const { return Frame(n)["playerStats"]["health"].get<double>(); }
     double X(int n, const char* object) const { return Frame(n)["objects"][object]["position"][0].get<double>(); }
+    double Y(int n, const char* object) const { return Frame(n)["objects"][object]["position"][1].get<double>(); }
     /// The first frame whose flag is up, or 0.
     int FirstFrameWith(const char* state) const {
         for (int n = 1; n <= static_cast<int>(frames.size()); ++n)
@@ -100,6 +104,8 @@ TEST(WinningAndLosingTest, TheDemoRidesTheSlimeToTheGoalAndClearsTheLevel) {
     EXPECT_FALSE(play.Flag(won, "PlayerIsRidingAMount")) << "the end of the level dismounts the player";
     EXPECT_GT(play.X(won, "Player"), goalX - 2.0) << "the rider moved with the slime to the goal at the right end";
     EXPECT_EQ(play.Lives(900), 3);
+    EXPECT_NEAR(play.Y(900, "Player") - play.Y(900, "Slime Mount"), slimeHeight + standingHeight, 0.05)
+        << "the player stands on the slime, not in the air where its seat was";
 
     EXPECT_NE(play.saves.find("World 1 - Level 1 = 1 (Int, level cleared)"), std::string::npos) << play.saves;
 }
