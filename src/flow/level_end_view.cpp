@@ -1,6 +1,6 @@
 #include "flow/level_end_view.h"
 
-#include <cmath>
+#include <string_view>
 
 #include "core/player_states.h"
 #include "levels/saved_levels.h"
@@ -17,8 +17,12 @@ using TarnSavedData::Player::PlayerStats;
 
 namespace {
 
-/// "1 life" or "N lives".
-std::string Lives(int count) { return platform::ToText(static_cast<int64_t>(count)) + (count == 1 ? " life" : " lives"); }
+/// "1 life" or "3 lives": the count and the word for one or for many.
+std::string Count(int count, std::string_view one, std::string_view many) {
+    return platform::ToText(static_cast<int64_t>(count)) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string Lives(int count) { return Count(count, "life", "lives"); }
 
 /// Whole minutes and seconds, "02:05".
 std::string MinutesAndSeconds(float seconds) {
@@ -90,6 +94,6 @@ std::string LevelEndView::LostDetails() const { return Lives(PlayerStats::GetTot
 std::string LevelEndView::GameOverDetails() const {
     std::string text = "All lives lost.";
     const int locked = m_levelsClearedAtStart - Levels::GetTotalOfLevelsCleared();
-    if (locked > 0) text += "\n" + platform::ToText(static_cast<int64_t>(locked)) + (locked == 1 ? " cleared level" : " cleared levels") + " must be won again.";
+    if (locked > 0) text += "\n" + Count(locked, "cleared level", "cleared levels") + " must be won again.";
     return text + "\nYou start again with " + Lives(PlayerStats::GetTotalLives()) + ".";
 }
