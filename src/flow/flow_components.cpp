@@ -2,6 +2,7 @@
 
 #include "flow/button_finish_the_game.h"
 #include "flow/game_over_manager.h"
+#include "flow/level_end_view.h"
 #include "flow/pause_button.h"
 #include "flow/win_level.h"
 #include "flow/win_with_score.h"
@@ -12,6 +13,7 @@ namespace flow {
 
 void RegisterFlowComponents() {
     PLATFORM_REGISTER_COMPONENT(GameOverManager, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LevelEndView, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(WinLevel, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(WinWithScore, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ButtonFinishTheGame, platform::Behaviour);

@@ -1,5 +1,6 @@
 #include "life/life_components.h"
 
+#include "core/player.h"
 #include "life/player_life_increase_on_enter.h"
 #include "life/player_life_increase_on_stay.h"
 #include "life/player_life_manager.h"
@@ -13,6 +14,13 @@ void RegisterLifeComponents() {
     PLATFORM_REGISTER_COMPONENT(PlayerLifeReductor, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(PlayerLifeIncrease_OnEnter, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(PlayerLifeIncrease_OnStay, platform::Behaviour);
+    static const bool publishing = [] {
+        Player::published().Subscribe([](platform::GameObject& player) {
+            if (auto* life = player.GetComponent<PlayerLifeManager>()) Player::playerLifeManager = life;
+        });
+        return true;
+    }();
+    (void)publishing;
 }
 
 } // namespace life

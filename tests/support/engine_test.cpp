@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include "platform/core/data_folder.h"
+#include "platform/core/game_state.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -14,6 +15,7 @@ EngineTest::EngineTest() {
     platform::Layers::Reset();
     platform::Random::Seed(1);
     platform::DataFolder::SetRoot(PLATFORMER_FIXTURES_DIR);
+    platform::GameState::Reset();
     RegisterLinkedComponents();
     RegisterProbe();
     ProbeEvents().clear();

@@ -13,8 +13,9 @@ namespace testing_support {
 /// executable defines it (tests/CMakeLists.txt writes it from the linked libraries).
 void RegisterLinkedComponents();
 
-/// A fresh engine for each test, with every linked component type registered, the log kept quiet
-/// (and readable through `platform::Log`), and the data folder pointing at `tests/fixtures`.
+/// A fresh engine for each test, game state as a new game starts it, every linked component
+/// type registered, the log kept quiet (and readable through `platform::Log`), and the data
+/// folder pointing at `tests/fixtures`.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();
