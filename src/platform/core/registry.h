@@ -189,5 +189,18 @@ const TypeInfo& ComponentRegistry::Register(std::string name) {
 
 } // namespace platform
 
+namespace platform {
+
+/// The name a type registers under: its class name as written, which must be unqualified (a
+/// qualified one fails to compile), since data files name types without their namespace.
+consteval const char* RegisteredName(const char* className) {
+    for (const char* c = className; *c; ++c)
+        if (*c == ':') throw "register the type from inside its namespace, by its class name alone";
+    return className;
+}
+
+} // namespace platform
+
 /// Registers the component type `Type` under its own name, deriving from the registered `Base`.
-#define PLATFORM_REGISTER_COMPONENT(Type, Base) ::platform::ComponentRegistry::instance().Register<Type, Base>(#Type)
+#define PLATFORM_REGISTER_COMPONENT(Type, Base) \
+    ::platform::ComponentRegistry::instance().Register<Type, Base>(::platform::RegisteredName(#Type))
