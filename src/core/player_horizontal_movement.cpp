@@ -6,6 +6,7 @@
 #include "input/input_controls.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody2d.h"

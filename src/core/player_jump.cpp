@@ -7,6 +7,7 @@
 #include "input/input_controls.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"

@@ -3,6 +3,7 @@
 #include "core/tags.h"
 #include "flow/game_over_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/physics/collision2d.h"
 
 namespace {

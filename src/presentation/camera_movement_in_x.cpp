@@ -1,5 +1,6 @@
 #include "presentation/camera_movement_in_x.h"
 
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 
 void CameraMovementInX::Reflect(platform::Reflection<CameraMovementInX>& r) {

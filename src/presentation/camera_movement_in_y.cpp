@@ -1,5 +1,6 @@
 #include "presentation/camera_movement_in_y.h"
 
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 
 void CameraMovementInY::Reflect(platform::Reflection<CameraMovementInY>& r) {

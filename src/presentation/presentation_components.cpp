@@ -1,5 +1,6 @@
 #include "presentation/presentation_components.h"
 
+#include "platform/core/registry.h"
 #include "presentation/camera_movement_in_x.h"
 #include "presentation/camera_movement_in_y.h"
 

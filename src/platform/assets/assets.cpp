@@ -1,5 +1,7 @@
 #include "platform/assets/assets.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/asset_cache.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
