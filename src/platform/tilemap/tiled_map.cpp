@@ -99,6 +99,7 @@ bool TiledMap::ReadMap(const Json& map, std::string& error) {
     if (!ReadTilesets(map, error)) return false;
     Json objects = Json::array();
     if (!ReadMapProperties(map, objects, error)) return false;
+    m_parallaxOrigin = ToWorld({readNumber(map, "parallaxoriginx", 0.0f), readNumber(map, "parallaxoriginy", 0.0f)});
     NameObjects(map["layers"], "");
     Json layers = Json::array();
     if (!ReadLayers(map["layers"], Inherited{}, {objects.size()}, layers, error)) return false;
@@ -230,7 +231,7 @@ void TiledMap::Complete(std::vector<std::unique_ptr<GameObject>>& roots) const {
         auto& renderer = object->AddComponent<TileLayerRenderer>();
         renderer.color = layer.color;
         renderer.parallaxFactor = layer.parallax;
-        renderer.parallaxOrigin = ToWorld({0.0f, 0.0f});
+        renderer.parallaxOrigin = m_parallaxOrigin;
         renderer.sortingOrder = layer.sortingOrder;
         renderer.SetTiles(sheets, layer.cells, m_columns, cellSize, m_pixelsPerUnit);
         if (layer.solid.empty() && layer.oneWay.empty()) continue;

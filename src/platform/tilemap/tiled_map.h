@@ -94,6 +94,8 @@ private:
     int m_rows = 0;
     Vector2 m_tileSize{0.0f};
     float m_pixelsPerUnit = 1.0f;
+    /// Where the camera stands when parallax layers stand where they are drawn.
+    Vector2 m_parallaxOrigin{0.0f};
     int m_groundLayer = 0;
     int m_nextSortingOrder = 0;
     std::vector<TiledTileset> m_tilesets;
