@@ -11,7 +11,8 @@ namespace platform {
 class PlatformEffector2D final : public Behaviour {
 public:
     bool useOneWay = true;
-    /// Degrees, centred on the object's up direction: the directions a landing comes from.
+    /// Degrees, centred on the object's up direction: the directions a landing comes from
+    /// (its edges excluded, so with 180 a body touching a side passes).
     float surfaceArc = 180.0f;
 
     static void Reflect(Reflection<PlatformEffector2D>& r) {
