@@ -61,7 +61,8 @@ bool readIdList(const Json& data, size_t count, std::vector<uint32_t>& cells, st
 
 } // namespace
 
-bool ReadTileLayerData(const Json& layer, size_t count, std::vector<uint32_t>& cells, std::string& error) {
+bool ReadTileLayerData(const Json& layer, size_t count, std::vector<std::vector<uint32_t>>& cellLists, std::vector<uint32_t>& cells,
+                       std::string& error) {
     if (layer.contains("chunks")) {
         error = "a layer of an infinite map (\"chunks\") is not supported; turn off \"Infinite\" in the map's properties";
         return false;
@@ -72,6 +73,16 @@ bool ReadTileLayerData(const Json& layer, size_t count, std::vector<uint32_t>& c
     }
     const Json& data = layer["data"];
     const std::string encoding = layer.value("encoding", "csv");
+    if (encoding == "csv" && data.is_object() && data.contains("cellList")) {
+        const auto list = data["cellList"].get<size_t>();
+        if (list < cellLists.size() && cellLists[list].size() == count) {
+            cells = std::move(cellLists[list]);
+            return true;
+        }
+        error = "\"data\" holds " + std::to_string(list < cellLists.size() ? cellLists[list].size() : 0) + " cells, the layer has " +
+                std::to_string(count);
+        return false;
+    }
     if (encoding == "csv" && data.is_array()) return readIdList(data, count, cells, error);
     if (encoding != "base64" || !data.is_string()) {
         error = "the layer's encoding '" + encoding + "' is not supported (CSV or Base64)";

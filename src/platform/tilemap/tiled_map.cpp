@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/data_folder.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/physics/platform_effector2d.h"
 #include "platform/physics/tilemap_collider2d.h"
 #include "platform/render/tile_layer_renderer.h"
+#include "platform/tilemap/map_file.h"
 #include "platform/tilemap/tile_layer_data.h"
 #include "platform/tilemap/tiled_properties.h"
 
@@ -64,8 +64,10 @@ bool TiledMap::Read(const std::filesystem::path& path, std::string& error) {
     m_label = path.string();
     m_folder = path.parent_path();
     Json map;
-    if (!DataFolder::ReadJson(path, map, error)) return false;
-    if (ReadMap(map, error)) return true;
+    if (!ReadMapFile(path, map, m_cellLists, error)) return false;
+    const bool read = ReadMap(map, error);
+    m_cellLists.clear();
+    if (read) return true;
     error = m_label + ": " + error;
     return false;
 }
@@ -195,7 +197,7 @@ bool TiledMap::ReadLayer(const Json& layer, const Inherited& parent, const std::
 bool TiledMap::ReadTileLayer(const Json& layer, const Inherited& inherited, const std::vector<size_t>& where, std::string& error) {
     TileLayer tiles;
     tiles.where = where;
-    if (!ReadTileLayerData(layer, static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows), tiles.cells, error)) return false;
+    if (!ReadTileLayerData(layer, static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows), m_cellLists, tiles.cells, error)) return false;
     std::vector<bool> solid(tiles.cells.size(), false);
     std::vector<bool> oneWay(tiles.cells.size(), false);
     for (size_t i = 0; i < tiles.cells.size(); ++i) {

@@ -100,6 +100,8 @@ private:
     int m_nextSortingOrder = 0;
     std::vector<TiledTileset> m_tilesets;
     std::vector<TileLayer> m_tileLayers;
+    /// The layers' tile ids as the map file's reader took them out, until the layers claim them.
+    std::vector<std::vector<uint32_t>> m_cellLists;
     /// Scene paths of the map's objects by their ids, for "object" properties.
     std::unordered_map<int64_t, std::string> m_objectPaths;
     Json m_document;
