@@ -9,7 +9,8 @@
 namespace platform {
 
 /// Draws a grid of tiles at its object: cell (0, 0) is the top-left one, and the grid's lower
-/// left corner sits at the object. Only the cells in view are drawn.
+/// left corner sits at the object. Only the cells in view are drawn. The grid is set in code
+/// (the map loader does it), so a copy of the object draws nothing until it is given one.
 ///
 /// A cell holds a tile id whose top bits flip the tile: `flipHorizontally`, `flipVertically`,
 /// and `flipDiagonally` (x and y swapped, done first; with the others it turns the tile).

@@ -153,7 +153,6 @@ bool TiledMap::ReadLayer(const Json& layer, const Inherited& parent, const std::
     const std::string name = LayerName(layer);
     inherited.path = parent.path.empty() ? name : parent.path + "/" + name;
     const Vector2 offset = ToUnits({readNumber(layer, "offsetx", 0.0f), readNumber(layer, "offsety", 0.0f)});
-    inherited.offset = parent.offset + offset;
     inherited.opacity = parent.opacity * readNumber(layer, "opacity", 1.0f);
     inherited.tint = parent.tint * editorColor(layer.value("tintcolor", Json()));
     inherited.parallax = parent.parallax * Vector2(readNumber(layer, "parallaxx", 1.0f), readNumber(layer, "parallaxy", 1.0f));

@@ -59,7 +59,6 @@ private:
     /// What a group hands down to its layers.
     struct Inherited {
         std::string path;
-        Vector2 offset{0.0f};
         float opacity = 1.0f;
         Color tint;
         Vector2 parallax{1.0f};
