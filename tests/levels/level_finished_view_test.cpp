@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/load_next_level_button.h"
-#include "levels/saved_levels.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/scenes/scene_manager.h"
