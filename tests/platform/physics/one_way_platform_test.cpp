@@ -39,8 +39,9 @@ TEST_F(OneWayPlatformTest, ABodyFromBelowPassesThroughAndLandsOnTheWayDown) {
     for (int step = 0; step < 180; ++step) {
         Step();
         highest = std::max(highest, Position(box.gameObject()).y);
-        if (Position(box.gameObject()).y < 0.4f && Body(box.gameObject()).velocity().y > 0.0f)
+        if (Position(box.gameObject()).y < 0.4f && Body(box.gameObject()).velocity().y > 0.0f) {
             ASSERT_EQ(box.Count("CollisionEnter"), 0) << "no contact hooks while it passes, step " << step;
+        }
     }
     EXPECT_GT(highest, 1.0f) << "it went through";
     EXPECT_NEAR(Position(box.gameObject()).y, 0.4f, 0.02f) << "and stands on top";
