@@ -91,4 +91,15 @@ TEST_F(LevelFinishedViewTest, NextLevelIsDisabledAfterTheLastLevelTheGameHas) {
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
 
+TEST_F(LevelFinishedViewTest, NextLevelAfterTheLastOfWorld1IsTheMapOfWorld2) {
+    for (const char* level : {"World 1 - Level 1", "World 1 - Level 2", "World 1 - Level 3"}) Levels::SetLevelCleared(level, true);
+    FinishLevel("World1-Level2", true);
+    Tap(nextLevelPoint);
+    ASSERT_TRUE(RunUntilReplaced());
+    EXPECT_EQ(SceneManager::activeSceneName(), "World2-Level1");
+    EXPECT_EQ(Levels::GetLevelIdentificationOfCurrentScene(), "World 2 - Level 1");
+    EXPECT_NE(GameObject::Find("Actors/Player"), nullptr);
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
 } // namespace
