@@ -31,6 +31,18 @@ Color editorColor(const Json& json) {
     return {channel(rgb), channel(rgb + 2), channel(rgb + 4), text.size() == 9 ? channel(1) : 1.0f};
 }
 
+/// Runs `read`, turning a value of an unexpected kind (which the JSON library throws for) into
+/// an error like any other.
+template <class Read>
+bool guarded(std::string& error, Read&& read) {
+    try {
+        return read();
+    } catch (const Json::exception& failure) {
+        error = std::string("a value of an unexpected kind: ") + failure.what();
+        return false;
+    }
+}
+
 Json position(Vector2 at) { return Json::array({at.x, at.y}); }
 
 std::vector<TilemapCollider2D::Box> colliderBoxes(const std::vector<CellBox>& cells, int rows, Vector2 cellSize) {
@@ -51,9 +63,17 @@ TiledMap::TiledMap(TiledMap&&) noexcept = default;
 TiledMap& TiledMap::operator=(TiledMap&&) noexcept = default;
 TiledMap::~TiledMap() = default;
 
+std::string TiledMap::TextOf(const Json& record, const char* key) {
+    return record.is_object() && record.contains(key) && record[key].is_string() ? record[key].get<std::string>() : std::string();
+}
+
+int64_t TiledMap::IdOf(const Json& record) {
+    return record.is_object() && record.contains("id") && record["id"].is_number_integer() ? record["id"].get<int64_t>() : 0;
+}
+
 std::string TiledMap::LayerName(const Json& layer) {
-    const std::string name = layer.value("name", std::string());
-    return name.empty() ? "Layer " + std::to_string(layer.value("id", 0)) : name;
+    const std::string name = TextOf(layer, "name");
+    return name.empty() ? "Layer " + std::to_string(IdOf(layer)) : name;
 }
 
 Vector2 TiledMap::ToWorld(Vector2 pixels) const {
@@ -65,7 +85,7 @@ bool TiledMap::Read(const std::filesystem::path& path, std::string& error) {
     m_folder = path.parent_path();
     Json map;
     if (!ReadMapFile(path, map, m_cellLists, error)) return false;
-    const bool read = ReadMap(map, error);
+    const bool read = guarded(error, [&] { return ReadMap(map, error); });
     m_cellLists.clear();
     if (read) return true;
     error = m_label + ": " + error;
@@ -131,12 +151,12 @@ const TiledTileset* TiledMap::TilesetOf(uint32_t id) const {
 bool TiledMap::ReadLayers(const Json& layers, const Inherited& parent, std::vector<size_t> where, Json& objects, std::string& error) {
     // `where` leads to the first layer's object; the others follow it.
     for (const Json& layer : layers) {
-        if (layer.value("type", std::string()) == "imagelayer") {
+        if (TextOf(layer, "type") == "imagelayer") {
             error = "layer '" + LayerName(layer) + "': image layers are not supported; draw the picture as a tileset";
             return false;
         }
         Json object;
-        if (!ReadLayer(layer, parent, where, object, error)) {
+        if (!guarded(error, [&] { return ReadLayer(layer, parent, where, object, error); })) {
             error = "layer '" + LayerName(layer) + "': " + error;
             return false;
         }
@@ -159,7 +179,7 @@ bool TiledMap::ReadLayer(const Json& layer, const Inherited& parent, const std::
 
     object = Json{{"name", name}, {"position", position(offset)}};
     if (!layer.value("visible", true)) object["active"] = false;
-    const std::string type = layer.value("type", std::string());
+    const std::string type = TextOf(layer, "type");
     if (type == "tilelayer") {
         if (const TiledProperty* unknown = properties.FirstUnknown({"sortingOrder"})) {
             error = "property '" + unknown->name + "' means nothing on a tile layer (only \"sortingOrder\")";
@@ -182,7 +202,10 @@ bool TiledMap::ReadLayer(const Json& layer, const Inherited& parent, const std::
     } else if (type == "objectgroup") {
         for (const Json& entry : layer.value("objects", Json::array())) {
             Json built;
-            if (!ReadObject(entry, built, error)) return false;
+            if (!guarded(error, [&] { return ReadObject(entry, built, error); })) {
+                error = "object '" + ObjectName(entry) + "' (id " + std::to_string(IdOf(entry)) + "): " + error;
+                return false;
+            }
             children.push_back(std::move(built));
         }
     } else {

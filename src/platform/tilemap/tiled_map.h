@@ -67,6 +67,11 @@ private:
     /// A layer's or object's name in the scene; unnamed ones are named by their id.
     static std::string LayerName(const Json& layer);
     static std::string ObjectName(const Json& object);
+    /// A text field of a record; empty when it has none (or something else than text).
+    static std::string TextOf(const Json& record, const char* key);
+    static int64_t IdOf(const Json& record);
+    /// An object's class: "class" from 1.9 on, "type" before.
+    static std::string ClassOf(const Json& object);
 
     bool ReadMap(const Json& map, std::string& error);
     bool ReadTilesets(const Json& map, std::string& error);

@@ -9,8 +9,6 @@ namespace platform {
 
 namespace {
 
-std::string objectClass(const Json& object) { return object.value("class", object.value("type", std::string())); }
-
 float pixels(const Json& object, const char* key) { return object.contains(key) && object[key].is_number() ? object[key].get<float>() : 0.0f; }
 
 /// A component entry of `type` in an object's list, added when missing.
@@ -34,31 +32,37 @@ constexpr std::string_view mapProperties[] = {"pixelsPerUnit", "music", "cameraL
 
 } // namespace
 
+std::string TiledMap::ClassOf(const Json& object) {
+    const std::string kind = TextOf(object, "class");
+    return kind.empty() ? TextOf(object, "type") : kind;
+}
+
 std::string TiledMap::ObjectName(const Json& object) {
-    const std::string name = object.value("name", std::string());
+    const std::string name = TextOf(object, "name");
     if (!name.empty()) return name;
-    const std::string kind = objectClass(object);
-    return kind.empty() ? "Object " + std::to_string(object.value("id", 0)) : kind;
+    const std::string kind = ClassOf(object);
+    return kind.empty() ? "Object " + std::to_string(IdOf(object)) : kind;
 }
 
 void TiledMap::NameObjects(const Json& layers, const std::string& parentPath) {
     for (const Json& layer : layers) {
         const std::string path = (parentPath.empty() ? "" : parentPath + "/") + LayerName(layer);
         if (layer.contains("layers")) NameObjects(layer["layers"], path);
-        for (const Json& object : layer.value("objects", Json::array())) m_objectPaths[object.value("id", int64_t{0})] = path + "/" + ObjectName(object);
+        for (const Json& object : layer.value("objects", Json::array())) m_objectPaths[IdOf(object)] = path + "/" + ObjectName(object);
     }
 }
 
 bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) const {
-    const std::string name = ObjectName(object);
-    auto fail = [&](const std::string& what) {
-        error = "object '" + name + "' (id " + std::to_string(object.value("id", 0)) + "): " + what;
+    if (!object.is_object()) {
+        error = "expected an object";
         return false;
-    };
-    if (!object.is_object()) return fail("expected an object");
-    if (object.contains("template")) return fail("object templates of the editor are not supported; give the object a class naming a template");
-    built = Json{{"name", name}};
-    const std::string kind = objectClass(object);
+    }
+    if (object.contains("template")) {
+        error = "object templates of the editor are not supported; give the object a class naming a template";
+        return false;
+    }
+    built = Json{{"name", ObjectName(object)}};
+    const std::string kind = ClassOf(object);
     if (!kind.empty()) built["template"] = kind;
 
     // Where the instance stands: a point, the middle of a rectangle or tile, the first corner of an outline.
@@ -75,10 +79,9 @@ bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) c
     if (degrees != 0.0f) built["rotation"] = -degrees;
     if (!object.value("visible", true)) built["active"] = false;
 
-    if (kind.empty() && !ReadShape(object, built, error)) return fail(error);
+    if (kind.empty() && !ReadShape(object, built, error)) return false;
     TiledProperties properties;
-    if (!properties.Read(object, error) || !ReadComponentProperties(properties, built, error)) return fail(error);
-    return true;
+    return properties.Read(object, error) && ReadComponentProperties(properties, built, error);
 }
 
 bool TiledMap::ReadShape(const Json& object, Json& built, std::string& error) const {

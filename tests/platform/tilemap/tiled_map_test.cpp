@@ -241,6 +241,9 @@ TEST_F(BrokenMapTest, AFaultIsOneLineNamingTheMapTheLayerAndTheObject) {
         {"a tile of no tileset", [](Json& map) { GroundLayer(map)["data"][0] = 99; },
          "layer 'World': layer 'Ground': tile id 99 at column 0, row 0 belongs to no tileset of the map"},
         {"an unknown map property", [](Json& map) { map["properties"][0]["name"] = "soundtrack"; }, "map property 'soundtrack' means nothing"},
+        {"a value of the wrong kind in an object", [](Json& map) { Crate(map)["visible"] = "yes"; },
+         "layer 'Things': object 'Crate' (id 1): a value of an unexpected kind"},
+        {"a value of the wrong kind in the map", [](Json& map) { map["width"] = "8"; }, "a value of an unexpected kind"},
     };
     for (const Case& fault : cases) {
         SCOPED_TRACE(fault.fault);
