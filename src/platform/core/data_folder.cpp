@@ -56,6 +56,10 @@ bool ParseJson(std::string_view text, std::string_view label, Json& document, st
         if (cut != std::string::npos) detail = detail.substr(cut + 2);
         error = std::string(label) + ": syntax error at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + detail;
         return false;
+    } catch (const Json::exception& failure) {
+        // A number too large for any number type (1e999) is no syntax error but cannot be read either.
+        error = std::string(label) + ": " + failure.what();
+        return false;
     }
 }
 
