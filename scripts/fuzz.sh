@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a while: bash scripts/fuzz.sh [SECONDS]
 # (default 20). New inputs that reach new code are kept in build-fuzz/corpus/; the fuzzer's
-# own output goes to build-fuzz/*.log and is shown only when it finds something.
+# own output goes to build-fuzz/*.log and is shown only when it finds something, and the input
+# that shows a fault to build-fuzz/crash-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
@@ -15,7 +16,7 @@ cmake --build build-fuzz -j "$(nproc)" ${targets[@]/#/--target fuzz_} >build-fuz
 for target in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$target"
   log="build-fuzz/fuzz_$target.log"
-  if ! "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+  if ! "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix=build-fuzz/ \
     "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
     cat "$log"
     echo "fuzz_$target: found a fault (its output is above)"
