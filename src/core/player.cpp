@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody2d.h"
+#include "weapons/use_weapon.h"
 
 using TarnEnumerations::DirectionsXAxisEnum;
 using TarnEnumerations::PlayerStatesEnum;
@@ -53,7 +54,7 @@ void Player::OnEnable() {
 }
 
 void Player::SetValuesOfStaticVariables() {
-    publishIfPresent(gameObject(), "UseWeapon", playerWeapon);
+    if (UseWeapon* weapon = GetComponent<UseWeapon>()) playerWeapon = weapon;
     publishIfPresent(gameObject(), "PlayerPowers", playerPowers);
     publishIfPresent(gameObject(), "PlayerLifeManager", playerLifeManager);
     playerTransform = &transform();

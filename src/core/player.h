@@ -12,6 +12,7 @@ class Rigidbody2D;
 class Transform;
 }
 class PlayerHorizontalMovement;
+class UseWeapon;
 
 /// Makes its object the player for the rest of the game: it rebuilds the player state table
 /// when the character is created, publishes process-wide references to the character's weapon
@@ -31,9 +32,9 @@ public:
     std::array<float, 4> timerToTurnFalseStates{};
 
     /// The current player's components, overwritten by each player object that becomes active
-    /// and never cleared. The weapon user, powers and life manager are reached by their type
-    /// names ("UseWeapon", "PlayerPowers", "PlayerLifeManager").
-    static inline platform::Handle<platform::Component> playerWeapon;
+    /// and never cleared. The powers and life manager are reached by their type names
+    /// ("PlayerPowers", "PlayerLifeManager").
+    static inline platform::Handle<UseWeapon> playerWeapon;
     static inline platform::Handle<platform::Component> playerPowers;
     static inline platform::Handle<platform::Transform> playerTransform;
     static inline platform::Handle<platform::Component> playerLifeManager;

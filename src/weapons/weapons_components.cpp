@@ -1,0 +1,25 @@
+#include "weapons/weapons_components.h"
+
+#include "platform/core/registry.h"
+#include "weapons/bullet_of_weapon.h"
+#include "weapons/obtain_bullets_on_trigger.h"
+#include "weapons/obtain_weapon_on_trigger.h"
+#include "weapons/show_quantity_of_bullets.h"
+#include "weapons/show_unlocked_weapons.h"
+#include "weapons/use_weapon.h"
+#include "weapons/weapon_pickup.h"
+
+namespace weapons {
+
+void RegisterWeaponComponents() {
+    auto& registry = platform::ComponentRegistry::instance();
+    registry.Register<UseWeapon, platform::Behaviour>("UseWeapon");
+    registry.Register<BulletOfWeapon, platform::Behaviour>("BulletOfWeapon");
+    registry.Register<WeaponPickup, platform::Behaviour>("WeaponPickup");
+    registry.Register<ObtainWeapon_OnTrigger, WeaponPickup>("ObtainWeapon_OnTrigger");
+    registry.Register<ObtainBullets_OnTrigger, WeaponPickup>("ObtainBullets_OnTrigger");
+    registry.Register<ShowUnlockedWeapons, platform::Behaviour>("ShowUnlockedWeapons");
+    registry.Register<ShowQuantityOfBullets, platform::Behaviour>("ShowQuantityOfBullets");
+}
+
+} // namespace weapons
