@@ -2,6 +2,7 @@
 
 #include "platform/core/registry.h"
 #include "weapons/bullet_of_weapon.h"
+#include "weapons/destroy_after_seconds.h"
 #include "weapons/obtain_bullets_on_trigger.h"
 #include "weapons/obtain_weapon_on_trigger.h"
 #include "weapons/show_quantity_of_bullets.h"
@@ -20,6 +21,7 @@ void RegisterWeaponComponents() {
     registry.Register<ObtainBullets_OnTrigger, WeaponPickup>("ObtainBullets_OnTrigger");
     registry.Register<ShowUnlockedWeapons, platform::Behaviour>("ShowUnlockedWeapons");
     registry.Register<ShowQuantityOfBullets, platform::Behaviour>("ShowQuantityOfBullets");
+    registry.Register<DestroyAfterSeconds, platform::Behaviour>("DestroyAfterSeconds");
 }
 
 } // namespace weapons
