@@ -151,7 +151,8 @@ void UseWeapon::ChangeWeapon(int weaponNumber) {
     if (usedBy == UsedBy::Player) {
         Weapons::SetWeaponThatIsUsing(weaponNumber);
         PlayerStates::SetStateValueForAllAttackCategories(false);
-        if (weapon) PlayerStates::SetStateOfUseOfWeaponCategory(weapon->weaponCategory, true);
+        // Unarmed, no category stays marked as in use.
+        PlayerStates::SetStateOfUseOfWeaponCategory(weapon ? weapon->weaponCategory : 0, weapon != nullptr);
     }
     if (!weapon) return;
     if (platform::GameObject* old = instantiatedWeapon.get()) platform::Engine::current().Destroy(*old);

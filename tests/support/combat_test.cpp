@@ -32,7 +32,7 @@ constexpr const char* weaponCatalogue = R"({
     {"weaponGameObject": "TestGun", "shootingEffectGameObject": "TestFlash", "defaultBulletQuantity": 5, "timeToNextShot": 0.2,
      "bulletToShoot": 0, "weaponCategory": 1},
     {"weaponGameObject": "TestSword", "infiniteBullets": true, "timeToNextShot": 0.3, "weaponType": "MeleeWeapon",
-     "attackDuration": 0.2, "weaponCategory": 2, "delayTimeBeforeAttack": 0.05},
+     "attackDuration": 0.2, "weaponCategory": 2, "stopMovementWhenAttack": true, "stoppingTime": 0.2, "delayTimeBeforeAttack": 0.05},
     {"weaponGameObject": "TestThrower", "defaultBulletQuantity": 3, "timeToNextShot": 0.5, "bulletToShoot": 1, "weaponCategory": 3},
     {"weaponGameObject": "TestGun", "defaultBulletQuantity": 1, "timeToNextShot": 0.2, "bulletToShoot": 0, "weaponCategory": 1,
      "delayTimeBeforeShotActivation": 0.3}

@@ -19,8 +19,9 @@ class UseWeapon;
 namespace testing_support {
 
 /// A level with physics (gravity on), an input reader of two controls and a weapon catalogue of
-/// its own, whose templates are real objects: a gun, a melee weapon, a grenade thrower and a
-/// slow gun that fires after a delay; bullets that hurt enemies and grenades that explode.
+/// its own, whose templates are real objects: a gun, a melee weapon that stops its user for
+/// 0.2 s, a grenade thrower and a slow gun that fires after a delay; bullets that hurt enemies
+/// and grenades that explode.
 class CombatTest : public SavedDataTest {
 protected:
     /// The weapon numbers of the test catalogue.
