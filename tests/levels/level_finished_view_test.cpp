@@ -93,7 +93,8 @@ TEST_F(LevelFinishedViewTest, NextLevelLoadsTheSecondLevelOnceTheFirstIsCleared)
 
 TEST_F(LevelFinishedViewTest, NextLevelIsDisabledAfterTheLastLevelTheGameHas) {
     Levels::SetLevelCleared("World 1 - Level 1", true);
-    FinishLevel("World1-Level2", true);
+    Levels::SetLevelCleared("World 1 - Level 2", true);
+    FinishLevel("World1-Level3", true);
     GameObject* next = GameObject::Find("Canvas/LevelFinished/NextLevel");
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->GetComponent<LoadNextLevelButton>()->buttonDisabled);
@@ -101,7 +102,7 @@ TEST_F(LevelFinishedViewTest, NextLevelIsDisabledAfterTheLastLevelTheGameHas) {
     Tap(nextLevelPoint);
     RunFrames(30);
     EXPECT_TRUE(view);
-    EXPECT_EQ(SceneManager::activeSceneName(), "World1-Level2");
+    EXPECT_EQ(SceneManager::activeSceneName(), "World1-Level3");
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
 
