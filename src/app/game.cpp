@@ -13,6 +13,7 @@
 #include "platform/audio/audio_module.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -59,6 +60,7 @@ bool Game::Start() {
         return false;
     }
     DataFolder::SetRoot(m_options.dataDir);
+    GameState::Reset();
     if (m_options.seed) Random::Seed(*m_options.seed);
     // A store that cannot be opened is an error line; the game then plays with saves in memory.
     KeyValueStore::Open(SaveFolder::Resolve(m_options.saveDir));

@@ -7,7 +7,6 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody2d.h"
-#include "weapons/use_weapon.h"
 
 using TarnEnumerations::DirectionsXAxisEnum;
 using TarnEnumerations::PlayerStatesEnum;
@@ -54,10 +53,14 @@ void Player::OnEnable() {
 }
 
 void Player::SetValuesOfStaticVariables() {
-    if (UseWeapon* weapon = GetComponent<UseWeapon>()) playerWeapon = weapon;
     publishIfPresent(gameObject(), "PlayerPowers", playerPowers);
-    publishIfPresent(gameObject(), "PlayerLifeManager", playerLifeManager);
     playerTransform = &transform();
+    published().Invoke(gameObject());
+}
+
+platform::Event<platform::GameObject&>& Player::published() {
+    static platform::Event<platform::GameObject&> event;
+    return event;
 }
 
 void Player::Start() {

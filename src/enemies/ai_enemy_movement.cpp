@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/sibling_component.h"
+#include "core/tags.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_facing.h"
 #include "enemies/target_detector.h"
@@ -36,7 +37,7 @@ platform::Vector2 PlanePosition(const platform::Transform& transform) {
 }
 
 bool TouchesGround(const platform::Transform& point) {
-    return platform::Physics2D::OverlapCircle(PlanePosition(point), groundProbeRadius, platform::Layers::GetMask({"Ground"})) != nullptr;
+    return platform::Physics2D::OverlapCircle(PlanePosition(point), groundProbeRadius, platform::Layers::GetMask({layers::ground})) != nullptr;
 }
 
 } // namespace
@@ -167,7 +168,7 @@ void AIEnemyMovement::ProbeGround() {
     const bool turnsInsteadOfJumping = invertVelocityInLimit && !startTracking;
     if (!jumpInLimit || !detectsGroundInFront || !m_canProbeAhead || !isGrounded || turnsInsteadOfJumping) return;
     const platform::Vector2 ahead = PlanePosition(*frontGroundDetector);
-    if (!platform::Physics2D::Linecast(ahead, {ahead.x, gapProbeBottom}, platform::Layers::GetMask({"Ground"}))) Jump();
+    if (!platform::Physics2D::Linecast(ahead, {ahead.x, gapProbeBottom}, platform::Layers::GetMask({layers::ground}))) Jump();
 }
 
 void AIEnemyMovement::ObstacleDetection(const platform::Collider2D& other) {

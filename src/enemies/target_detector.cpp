@@ -4,6 +4,7 @@
 
 #include "core/player.h"
 #include "core/player_states.h"
+#include "core/tags.h"
 #include "mounts/dismount_of_player.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -20,9 +21,9 @@ float DistanceInThePlane(const platform::Transform& a, const platform::Transform
 
 } // namespace
 
-void TargetDetector::Awake() { wantToDetectPlayer = IsTargetTag("Player"); }
+void TargetDetector::Awake() { wantToDetectPlayer = IsTargetTag(tags::player); }
 
-bool TargetDetector::IsTargetTag(const std::string& tag) const {
+bool TargetDetector::IsTargetTag(std::string_view tag) const {
     return std::find(tagsOfTargets.begin(), tagsOfTargets.end(), tag) != tagsOfTargets.end();
 }
 
@@ -33,7 +34,7 @@ void TargetDetector::OnTriggerEnter2D(platform::Collider2D& other) {
         // Inside on its own now: it stays when a mount it rode leaves.
         std::erase_if(m_ridersThroughMounts, [&](const RiderThroughMount& entry) { return entry.rider == &object; });
     }
-    if (wantToDetectPlayer && other.CompareTag("Mount") && PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount) &&
+    if (wantToDetectPlayer && other.CompareTag(tags::mount) && PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount) &&
         DismountOfPlayer::currentMount == &object)
         AddRiderOf(object);
 }
@@ -41,7 +42,7 @@ void TargetDetector::OnTriggerEnter2D(platform::Collider2D& other) {
 void TargetDetector::OnTriggerExit2D(platform::Collider2D& other) {
     const platform::GameObject& object = other.gameObject();
     if (IsTargetTag(other.tag())) Remove(object);
-    if (other.CompareTag("Mount")) RemoveRiderOf(object);
+    if (other.CompareTag(tags::mount)) RemoveRiderOf(object);
 }
 
 void TargetDetector::Add(platform::GameObject& object) {

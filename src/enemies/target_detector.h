@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -35,7 +36,7 @@ private:
         platform::Handle<platform::GameObject> mount;
     };
 
-    bool IsTargetTag(const std::string& tag) const;
+    bool IsTargetTag(std::string_view tag) const;
     void Add(platform::GameObject& object);
     void Remove(const platform::GameObject& object);
     void AddRiderOf(platform::GameObject& mount);

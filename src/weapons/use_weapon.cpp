@@ -2,6 +2,7 @@
 
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
+#include "core/tags.h"
 #include "enemies/ai_enemy_movement.h"
 #include "enemies/ai_flying_enemy.h"
 #include "enemies/enemy.h"
@@ -93,7 +94,7 @@ void UseWeapon::Start() {
     ApplySavingTypeOfBullets();
     if (weaponPosition) originalRotationOfWeapon = weaponPosition->localEulerAngles();
     ChangeWeapon(weaponTypeToUse == WeaponTypeToUse::UseSpecificWeapon ? weaponToUse : Weapons::GetWeaponThatIsUsing());
-    if (CompareTag("Mount")) setEnabled(false);
+    if (CompareTag(tags::mount)) setEnabled(false);
     m_started = true;
     if (enablePlayerStatesExceptions) RestartExceptionsCheck();
 }

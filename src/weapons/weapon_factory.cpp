@@ -2,24 +2,11 @@
 
 #include <filesystem>
 
-#include "platform/assets/data_asset.h"
+#include "platform/assets/catalogue_definitions.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 
 namespace {
-
-void ReportMissingTemplates(const WeaponFactory& factory) {
-    for (const std::string& missing : factory.MissingTemplates()) platform::Log::Error("Data/WeaponFactory: " + missing);
-}
-
-platform::DataAsset<WeaponFactory>& reference() {
-    static platform::DataAsset<WeaponFactory> asset = [] {
-        platform::DataAsset<WeaponFactory> loading("Data/WeaponFactory");
-        loading.WhenLoaded(ReportMissingTemplates);
-        return loading;
-    }();
-    return asset;
-}
 
 bool inRange(int number, size_t count) { return number >= 0 && static_cast<size_t>(number) < count; }
 
@@ -43,10 +30,6 @@ std::string_view nameIn(const std::vector<std::string>& names, int number, std::
 }
 
 } // namespace
-
-const WeaponFactory& WeaponFactory::instance() { return reference().Get(); }
-
-void WeaponFactory::WhenFirstLoaded(std::function<void(const WeaponFactory&)> listener) { reference().WhenLoaded(std::move(listener)); }
 
 int WeaponFactory::weaponCount() const { return static_cast<int>(weaponsData.size()); }
 int WeaponFactory::bulletCount() const { return static_cast<int>(bulletData.size()); }
@@ -137,3 +120,5 @@ void WeaponFactory::Reflect(platform::Reflection<WeaponFactory>& r) {
         .Field("startWithGunTheFirsTime", &WeaponFactory::startWithGunTheFirsTime)
         .Field("savingTypeOfBullets", &WeaponFactory::savingTypeOfBullets);
 }
+
+template class platform::Catalogue<WeaponFactory>;

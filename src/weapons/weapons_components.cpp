@@ -1,5 +1,8 @@
 #include "weapons/weapons_components.h"
 
+#include "core/player.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "weapons/bullet_of_weapon.h"
 #include "weapons/destroy_after_seconds.h"
@@ -8,9 +11,18 @@
 #include "weapons/show_quantity_of_bullets.h"
 #include "weapons/show_unlocked_weapons.h"
 #include "weapons/use_weapon.h"
+#include "weapons/weapon_factory.h"
 #include "weapons/weapon_pickup.h"
 
 namespace weapons {
+
+namespace {
+
+void ReportMissingTemplates(const WeaponFactory& factory) {
+    for (const std::string& missing : factory.MissingTemplates()) platform::Log::Error(std::string(WeaponFactory::assetName) + ", " + missing);
+}
+
+} // namespace
 
 void RegisterWeaponComponents() {
     auto& registry = platform::ComponentRegistry::instance();
@@ -22,6 +34,14 @@ void RegisterWeaponComponents() {
     registry.Register<ShowUnlockedWeapons, platform::Behaviour>("ShowUnlockedWeapons");
     registry.Register<ShowQuantityOfBullets, platform::Behaviour>("ShowQuantityOfBullets");
     registry.Register<DestroyAfterSeconds, platform::Behaviour>("DestroyAfterSeconds");
+    static const bool listening = [] {
+        Player::published().Subscribe([](platform::GameObject& player) {
+            if (auto* user = player.GetComponent<UseWeapon>()) Player::playerWeapon = user;
+        });
+        WeaponFactory::WhenFirstLoaded(ReportMissingTemplates);
+        return true;
+    }();
+    (void)listening;
 }
 
 } // namespace weapons

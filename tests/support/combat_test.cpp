@@ -10,7 +10,7 @@
 #include "mounts/dismount_of_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
-#include "platform/core/time.h"
+#include "platform/core/log.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
@@ -84,35 +84,22 @@ InputControlsManager CombatControls() {
     return catalogue;
 }
 
-void ResetRiding() {
-    DismountOfPlayer::currentMount.reset();
-    DismountOfPlayer::playerPositionInMountObj.reset();
-    DismountOfPlayer::ridingActivated = true;
-}
-
 } // namespace
 
 CombatTest::CombatTest() : world(platform::PhysicsWorld::Install(*engine)), controls(CombatControls()) {
     WriteData("Data/WeaponFactory.json", weaponCatalogue);
     for (const TemplateFile& file : templates) WriteData(std::string("templates/") + file.name + ".json", file.text);
-    WriteData("Data/LevelsManager.json", R"({"world": [{"level": [{"sceneName": "Level"}]}]})");
-    OpenScene("Level");
+    // The level already looked for a weapon catalogue before there was one (and said so): the
+    // next game reads this one.
+    StartNextRun();
+    platform::Log::Clear();
     PlayerStates::InicializeStates();
-    ResetRiding();
-    platform::Time::SetTimeScale(1.0f);
+    DismountOfPlayer::ridingActivated = true;
     engine->AddModule(std::make_unique<platform::UiEventSystem>());
     platform::GameObject& reader = AddObject("InputControls");
     reader.SetActive(false);
     reader.AddComponent<InputControls>().inputControlsManager = &controls;
     reader.SetActive(true);
-}
-
-CombatTest::~CombatTest() { ResetRiding(); }
-
-platform::GameObject& CombatTest::AddObject(const std::string& name, const std::string& tag) {
-    platform::GameObject& object = platform::GameObject::Create(name);
-    object.tag = tag;
-    return object;
 }
 
 platform::GameObject& CombatTest::AddGround(float left, float right, float top) {
@@ -196,9 +183,6 @@ AIEnemyMovement& CombatTest::AddWalker(const std::string& name, float x, const s
 
 void CombatTest::Press(Control control) { InputControls::Press(InputControls::Source::OnScreenButton, control); }
 void CombatTest::Release(Control control) { InputControls::Release(InputControls::Source::OnScreenButton, control); }
-
-bool CombatTest::State(TarnEnumerations::PlayerStatesEnum state) { return PlayerStates::IsRaised(state); }
-void CombatTest::SetState(TarnEnumerations::PlayerStatesEnum state, bool value) { PlayerStates::SetPlayerStateValue(state, value); }
 
 platform::Vector3 CombatTest::Position(const platform::GameObject& object) { return object.transform().position(); }
 

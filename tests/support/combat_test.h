@@ -6,7 +6,7 @@
 #include "core/tarn_enumerations.h"
 #include "input/input_controls_manager.h"
 #include "platform/core/math.h"
-#include "support/saved_data_test.h"
+#include "support/level_test.h"
 
 namespace platform {
 class GameObject;
@@ -18,11 +18,11 @@ class UseWeapon;
 
 namespace testing_support {
 
-/// A level with physics (gravity on), an input reader of two controls and a weapon catalogue of
-/// its own, whose templates are real objects: a gun, a melee weapon that stops its user for
+/// A level (`LevelTest`) with physics (gravity on), an input reader of two controls and a weapon
+/// catalogue of its own, whose templates are real objects: a gun, a melee weapon that stops its user for
 /// 0.2 s, a grenade thrower and a slow gun that fires after a delay; bullets that hurt enemies
 /// and grenades that explode.
-class CombatTest : public SavedDataTest {
+class CombatTest : public LevelTest {
 protected:
     /// The weapon numbers of the test catalogue.
     enum Weapon { Gun = 0, Sword = 1, GrenadeThrower = 2, SlowGun = 3 };
@@ -30,9 +30,7 @@ protected:
     enum Control { Fire = 0, Walk = 1 };
 
     CombatTest();
-    ~CombatTest() override;
 
-    platform::GameObject& AddObject(const std::string& name, const std::string& tag = "Untagged");
     /// A static box on the "Ground" layer, tagged "Ground", whose top is at `top`.
     platform::GameObject& AddGround(float left, float right, float top = 0.0f);
     /// A static wall on the "Ground" layer from `left` to `left + width`, from the ground up.
@@ -49,13 +47,10 @@ protected:
 
     static void Press(Control control);
     static void Release(Control control);
-    static bool State(TarnEnumerations::PlayerStatesEnum state);
-    static void SetState(TarnEnumerations::PlayerStatesEnum state, bool value);
     static platform::Vector3 Position(const platform::GameObject& object);
 
     platform::PhysicsWorld& world;
     InputControlsManager controls;
-    platform::GameObject* player = nullptr;
 };
 
 } // namespace testing_support
