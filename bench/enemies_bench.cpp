@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 #include "enemies/ai_enemy_movement.h"
@@ -81,23 +82,26 @@ void AddWalker(float x) {
     enemy.SetActive(true);
 }
 
+/// Whether a walker at `x` would stand in a wall.
+bool InAWall(float x) { return std::fmod(x + wallEvery / 2.0f, wallEvery) < 1.5f; }
+
 void BuildLevel(int enemies) {
-    const float length = static_cast<float>(enemies) * spacing + wallEvery;
+    float x = 0.0f;
+    for (int placed = 0; placed < enemies; x += spacing) {
+        if (InAWall(x)) continue;
+        AddWalker(x);
+        ++placed;
+    }
+    const float length = x + wallEvery;
     GameObject& ground = GameObject::Create("Ground");
     ground.layer = Layers::NameToLayer("Ground");
     ground.transform().setPosition({length / 2.0f - wallEvery / 2.0f, -0.5f, 0.0f});
     AddBox(ground, {length, 1.0f});
-    for (float x = -wallEvery / 2.0f; x <= length; x += wallEvery) {
+    for (float wallX = -wallEvery / 2.0f; wallX <= length; wallX += wallEvery) {
         GameObject& wall = GameObject::Create("Wall");
         wall.layer = Layers::NameToLayer("Ground");
-        wall.transform().setPosition({x, 1.5f, 0.0f});
+        wall.transform().setPosition({wallX, 1.5f, 0.0f});
         AddBox(wall, {1.0f, 3.0f});
-    }
-    for (int i = 0; i < enemies; ++i) {
-        const float x = static_cast<float>(i) * spacing;
-        // Keep clear of the walls.
-        if (std::fmod(x + wallEvery / 2.0f, wallEvery) < 1.5f) continue;
-        AddWalker(x);
     }
 }
 
