@@ -296,6 +296,8 @@ void UseWeapon::ChangeBulletDirection(DirectionsXAxisEnum direction) {
         muzzle->setLocalEulerAngles(originalRotationOfWeapon);
         return;
     }
+    // Mirrors the weapon's turn in the plane; x and y are the orientation's own components,
+    // both zero for a weapon turned only in the plane.
     const platform::Transform& weapon = instantiatedWeapon->transform();
     const platform::Quaternion orientation = weapon.rotation();
     muzzle->setLocalEulerAngles({orientation.x, orientation.y, 180.0f - 2.0f * weapon.eulerAngles().z});
