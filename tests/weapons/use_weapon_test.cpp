@@ -121,7 +121,7 @@ TEST_F(UseWeaponTest, FacingLeftTheMuzzleTurnsAndTheBulletAndFlashGoLeft) {
     EXPECT_EQ(Bullets().front()->weaponDirection, TarnEnumerations::DirectionsXAxisEnum::Left);
 }
 
-TEST_F(UseWeaponTest, AMeleeStrikeSwitchesItsColliderOnAfterTheDelayAndOffAfterTheAttackAndHurtsWhatItReaches) {
+TEST_F(UseWeaponTest, AMeleeStrikeSwitchesItsColliderOnAfterTheDelayAndOffAfterTheAttackAndHurtsAndKillsWhatItReaches) {
     UseWeapon& sword = AddArmedPlayer(0.0f, Sword);
     EnemyLifeManager& near = AddEnemy("Near", 1.2f, 5.0f);
     EnemyLifeManager& far = AddEnemy("Far", 4.0f, 5.0f);
@@ -138,6 +138,14 @@ TEST_F(UseWeaponTest, AMeleeStrikeSwitchesItsColliderOnAfterTheDelayAndOffAfterT
     EXPECT_FALSE(blade->enabled()) << "off once the attack is over";
     EXPECT_FLOAT_EQ(near.currentLife, 3.0f);
     EXPECT_FLOAT_EQ(far.currentLife, 5.0f) << "out of reach";
+
+    const platform::Handle<platform::GameObject> alive(&near.gameObject());
+    for (int strike = 0; strike < 2; ++strike) {
+        RunFrames(20);
+        TapFire();
+    }
+    RunFrames(20);
+    EXPECT_FALSE(alive) << "the third strike killed it";
 }
 
 TEST_F(UseWeaponTest, AGrenadeBouncesThenExplodesHurtingOnlyWhatIsInsideItsRadius) {
