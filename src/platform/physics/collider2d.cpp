@@ -29,6 +29,7 @@ void Collider2D::Reflect(Reflection<Collider2D>& r) {
     PLATFORM_PROPERTY(r, density, setDensity);
     PLATFORM_PROPERTY(r, friction, setFriction);
     PLATFORM_PROPERTY(r, bounciness, setBounciness);
+    PLATFORM_PROPERTY(r, usedByEffector, setUsedByEffector);
 }
 
 void Collider2D::setIsTrigger(bool trigger) {

@@ -4,8 +4,10 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/edge_collider2d.h"
+#include "platform/physics/platform_effector2d.h"
 #include "platform/physics/polygon_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/physics/tilemap_collider2d.h"
 
 namespace platform {
 
@@ -16,6 +18,8 @@ void RegisterPhysicsComponents() {
     PLATFORM_REGISTER_COMPONENT(CircleCollider2D, Collider2D);
     PLATFORM_REGISTER_COMPONENT(PolygonCollider2D, Collider2D);
     PLATFORM_REGISTER_COMPONENT(EdgeCollider2D, Collider2D);
+    PLATFORM_REGISTER_COMPONENT(TilemapCollider2D, Collider2D);
+    PLATFORM_REGISTER_COMPONENT(PlatformEffector2D, Behaviour);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/tile_layer_renderer.h"
 
 namespace platform {
 
@@ -16,6 +17,7 @@ void RegisterRenderComponents() {
     PLATFORM_REGISTER_COMPONENT(LineRenderer, Renderer);
     PLATFORM_REGISTER_COMPONENT(MeshFilter, Component);
     PLATFORM_REGISTER_COMPONENT(MeshRenderer, Renderer);
+    PLATFORM_REGISTER_COMPONENT(TileLayerRenderer, Renderer);
 }
 
 } // namespace platform

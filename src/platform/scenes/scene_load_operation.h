@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/event.h"
-#include "platform/core/field_codec.h"
+#include "platform/scenes/scene_source.h"
 
 namespace platform {
 
@@ -41,7 +41,7 @@ private:
     Stage m_stage = Stage::Reading;
     float m_progress = 0.0f;
     bool m_succeeded = false;
-    Json m_document;
+    SceneSource m_source;
     std::unique_ptr<SceneBuilder> m_builder;
 };
 
