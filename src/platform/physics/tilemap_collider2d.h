@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"
 
 namespace platform {
