@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -40,6 +41,10 @@ public:
     void FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue);
     /// Freezes the player: dismounts, switches off the listed components and stops the body.
     void DisableComponentsOfPlayer();
+
+    /// Fires when a level scene starts (its manager wakes), once the level's scores are emptied,
+    /// for the folders above this one to forget what an earlier scene left.
+    static platform::Event<>& levelStarts();
 
     /// The scene's manager, with one error line when there is none.
     static GameOverManager* FindInScene(const platform::GameObject& asking);
