@@ -9,6 +9,8 @@
 #include "app/player_summary.h"
 #include "app/player_states_trace.h"
 #include "app/player_stats_trace.h"
+#include "app/powers_trace.h"
+#include "app/scores_trace.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
@@ -80,6 +82,8 @@ bool Game::Start() {
     }
     m_trace.AddSection("playerStats", PlayerStatsTrace);
     m_trace.AddSection("playerStates", PlayerStatesTrace);
+    m_trace.AddSection("scores", ScoresTrace);
+    m_trace.AddSection("powers", PowersTrace);
     return m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene);
 }
 
