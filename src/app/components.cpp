@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "core/core_components.h"
+#include "enemies/enemies_components.h"
 #include "flow/flow_components.h"
 #include "input/input_components.h"
 #include "levels/levels_components.h"
@@ -18,6 +19,7 @@
 #include "scene/scene_components.h"
 #include "scores/scores_components.h"
 #include "timers/timers_components.h"
+#include "weapons/weapons_components.h"
 
 namespace app {
 
@@ -40,6 +42,8 @@ void RegisterAllComponents() {
     scores::RegisterScoresComponents();
     timers::RegisterTimersComponents();
     scene::RegisterSceneComponents();
+    enemies::RegisterEnemyComponents();
+    weapons::RegisterWeaponComponents();
 }
 
 } // namespace app

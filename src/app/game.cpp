@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/components.h"
+#include "app/enemies_trace.h"
 #include "app/player_summary.h"
 #include "app/player_states_trace.h"
 #include "app/player_stats_trace.h"
@@ -84,6 +85,7 @@ bool Game::Start() {
     m_trace.AddSection("playerStates", PlayerStatesTrace);
     m_trace.AddSection("scores", ScoresTrace);
     m_trace.AddSection("powers", PowersTrace);
+    m_trace.AddSection("enemies", EnemiesTrace);
     return m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene);
 }
 

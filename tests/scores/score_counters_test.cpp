@@ -14,7 +14,9 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/ui/text.h"
 #include "powers/player_powers.h"
+#include "enemies/enemy.h"
 #include "scores/score_increaser_on_collision.h"
+#include "scores/score_increaser_on_enemy_dies.h"
 #include "scores/score_increaser_on_trigger.h"
 #include "scores/show_score.h"
 #include "scores/show_total_score_of_world.h"
@@ -140,6 +142,22 @@ TEST_F(ScoreCountersTest, AOnceOnlyPickupWaitingForItsDestructionGivesOnceAndAno
     always.Touched("Mount");
     EXPECT_FLOAT_EQ(Score::GetScoreOfLevel(coins), 1.0f);
     EXPECT_FLOAT_EQ(Score::GetScoreOfLevel(stars), 2.0f) << "a mount nobody rides collects nothing";
+}
+
+TEST_F(ScoreCountersTest, AnEnemyGivesItsScoreOnceWhenItDiesDoubledUnderTheDuplicator) {
+    powers->CallPower(TarnEnumerations::PowersEnum::ScoreDuplicator, true, false, false, 0);
+    auto& beetle = AddObject("Beetle", "Enemy");
+    auto& enemy = beetle.AddComponent<Enemy>();
+    beetle.AddComponent<ScoreIncreaser_OnEnemyDies>().valueToIncrease = 3.0f;
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(Score::GetScoreOfLevel(coins), 0.0f);
+    enemy.SetStateValue(TarnEnumerations::EnemyStatesEnum::EnemyDie, true);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(Score::GetScoreOfLevel(coins), 6.0f);
+    const size_t errors = platform::Log::CountOf(platform::LogLevel::Error);
+    AddObject("Lonely").AddComponent<ScoreIncreaser_OnEnemyDies>();
+    RunFrames(2);
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), errors + 1) << "no enemy on its object";
 }
 
 TEST_F(ScoreCountersTest, ACollisionPickupIsCollectedByItsContact) {
