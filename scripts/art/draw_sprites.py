@@ -121,6 +121,52 @@ HEART = [
 ]
 
 
+# The sparkle a collected coin or gem leaves: a golden star that opens, then thins out.
+SPARKLE = [
+    [
+        "............",
+        "............",
+        "............",
+        ".....l......",
+        "....lyl.....",
+        "...lyyyl....",
+        "....lyl.....",
+        ".....l......",
+        "............",
+        "............",
+        "............",
+        "............",
+    ],
+    [
+        "............",
+        ".....l......",
+        ".....y......",
+        "..l..y..l...",
+        "...l.w.l....",
+        ".lyywwwyyl..",
+        "...l.w.l....",
+        "..l..y..l...",
+        ".....y......",
+        ".....l......",
+        "............",
+        "............",
+    ],
+    [
+        ".....l......",
+        "............",
+        ".l...y...l..",
+        "............",
+        ".....w......",
+        "l.y.w.w.y.l.",
+        ".....w......",
+        "............",
+        ".l...y...l..",
+        "............",
+        ".....l......",
+        "............",
+    ],
+]
+
 # A cut blue gem, worth more than a coin.
 GEM = [
     "............",
@@ -222,6 +268,7 @@ def main():
     Draw(SPIKES).save(SPRITES / "spikes.png")
     Draw(FLAG).save(SPRITES / "flag.png")
     Strip(HEART).save(SPRITES / "heart.png")
+    Strip(SPARKLE).save(SPRITES / "sparkle.png")
     Draw(GEM).save(SPRITES / "gem.png")
     Draw(HOURGLASS).save(SPRITES / "hourglass.png")
     Draw(ORB).save(SPRITES / "orb.png")

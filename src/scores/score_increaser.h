@@ -4,6 +4,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/registry.h"
+#include "platform/core/template_reference.h"
 
 /// A score pickup (a coin, a gem): the player, or the mount the player rides, touching it gains
 /// its score. The variants differ by the contact event that collects it.
@@ -15,6 +16,8 @@ public:
     bool destroyWhenItIsObtained = false;
     /// Seconds between the gain and the destruction.
     float delayToDestroy = 0.0f;
+    /// Made where the pickup is at each gain (a sparkle): the pickup's effect.
+    platform::TemplateReference obtainedEffect;
 
     /// The multiplier of the last gain.
     int multiplyBy = 1;
@@ -31,12 +34,15 @@ protected:
         r.Field("valueToIncrease", &T::valueToIncrease)
             .Field("canEnterOnlyOneTime", &T::canEnterOnlyOneTime)
             .Field("destroyWhenItIsObtained", &T::destroyWhenItIsObtained)
-            .Field("delayToDestroy", &T::delayToDestroy);
+            .Field("delayToDestroy", &T::delayToDestroy)
+            .Field("obtainedEffect", &T::obtainedEffect);
     }
 
     /// The score type gained.
     virtual int ScoreType() const = 0;
 
 private:
+    void ShowEffect() const;
+
     bool m_spent = false;
 };

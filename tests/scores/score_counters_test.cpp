@@ -160,6 +160,17 @@ TEST_F(ScoreCountersTest, AnEnemyGivesItsScoreOnceWhenItDiesDoubledUnderTheDupli
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), errors + 1) << "no enemy on its object";
 }
 
+TEST_F(ScoreCountersTest, EachGainLeavesThePickupsEffectWhereThePickupWas) {
+    WriteData("templates/Spark.json", R"({"objects": [{"name": "Spark"}]})");
+    auto& pickup = Pickup(coins, 1.0f);
+    pickup.transform().setPosition({0.3f, 0.2f, 0.0f});
+    pickup.obtainedEffect = {"Spark"};
+    Step();
+    const platform::GameObject* spark = platform::GameObject::Find("Spark");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_FLOAT_EQ(spark->transform().position().x, 0.3f);
+}
+
 TEST_F(ScoreCountersTest, ACollisionPickupIsCollectedByItsContact) {
     auto& gem = AddObject("Gem");
     gem.AddComponent<platform::BoxCollider2D>();
