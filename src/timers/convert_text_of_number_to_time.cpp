@@ -25,6 +25,7 @@ void ConvertTextOfNumberToTime::Start() {
         return;
     }
     if (!platform::ParseNumber(text->text, timeOfCounter)) platform::Log::Error("String cannot be parsed. The text can have only numbers.");
+    RefreshText();
     StartCoroutine(RefreshForever(this));
 }
 

@@ -7,7 +7,8 @@
 #include "timers/time_format.h"
 
 /// Shows a number of seconds written in a text (a stored best time, say) as a clock: the
-/// number is read once at the start, then the text is rewritten every 0.1 s of game time.
+/// number is read once at the start and shown as a clock at once, then the text is rewritten
+/// every 0.1 s of game time.
 class ConvertTextOfNumberToTime : public platform::Behaviour {
 public:
     TimeFormat timeFormat = TimeFormat::showMinutesAndSeconds;
