@@ -14,7 +14,8 @@ nlohmann::json PowersTrace() {
     for (int number = 0; number < powers::powerCount; ++number) {
         const auto power = static_cast<PowersEnum>(number);
         if (!powers::IsUsingPower(power)) continue;
-        inUse[std::string(platform::EnumName(power))] = powers->CountdownRuns(power) ? nlohmann::json(powers->TimeLeft(power)) : nlohmann::json(nullptr);
+        const nlohmann::json timeLeft = powers->CountdownRuns(power) ? nlohmann::json(powers->TimeLeft(power)) : nlohmann::json(nullptr);
+        inUse[std::string(platform::EnumName(power))] = timeLeft;
     }
     return inUse;
 }

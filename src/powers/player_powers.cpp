@@ -97,13 +97,33 @@ void PlayerPowers::CallPower(PowersEnum power, bool activatePower, bool useTimer
     if (affordable && amountToUpdate != 0) PowerStats::AddQuantityOfPower(power, amountToUpdate);
 }
 
-void PlayerPowers::Fly(bool activate, bool useTimer, bool checkAmount, int amount) { CallPower(PowersEnum::FlyingPower, activate, useTimer, checkAmount, amount); }
-void PlayerPowers::ObjectMagnet(bool activate, bool useTimer, bool checkAmount, int amount) { CallPower(PowersEnum::ObjectMagnet, activate, useTimer, checkAmount, amount); }
-void PlayerPowers::CoinsDuplicator(bool activate, bool useTimer, bool checkAmount, int amount) { CallPower(PowersEnum::ScoreDuplicator, activate, useTimer, checkAmount, amount); }
-void PlayerPowers::ProtectorShield(bool activate, bool useTimer, bool checkAmount, int amount) { CallPower(PowersEnum::ProtectorShield, activate, useTimer, checkAmount, amount); }
-void PlayerPowers::TrapsConverter(bool activate, bool useTimer, bool checkAmount, int amount) { CallPower(PowersEnum::TrapsConverter, activate, useTimer, checkAmount, amount); }
-void PlayerPowers::KillerShield(bool activate, bool useTimer, bool checkAmount, int amount) { CallPower(PowersEnum::KillerShield, activate, useTimer, checkAmount, amount); }
-void PlayerPowers::Jetpack(bool activate, bool useTimer, bool checkAmount, int amount) { CallPower(PowersEnum::Jetpack, activate, useTimer, checkAmount, amount); }
+void PlayerPowers::Fly(bool activate, bool useTimer, bool checkAmount, int amount) {
+    CallPower(PowersEnum::FlyingPower, activate, useTimer, checkAmount, amount);
+}
+
+void PlayerPowers::ObjectMagnet(bool activate, bool useTimer, bool checkAmount, int amount) {
+    CallPower(PowersEnum::ObjectMagnet, activate, useTimer, checkAmount, amount);
+}
+
+void PlayerPowers::CoinsDuplicator(bool activate, bool useTimer, bool checkAmount, int amount) {
+    CallPower(PowersEnum::ScoreDuplicator, activate, useTimer, checkAmount, amount);
+}
+
+void PlayerPowers::ProtectorShield(bool activate, bool useTimer, bool checkAmount, int amount) {
+    CallPower(PowersEnum::ProtectorShield, activate, useTimer, checkAmount, amount);
+}
+
+void PlayerPowers::TrapsConverter(bool activate, bool useTimer, bool checkAmount, int amount) {
+    CallPower(PowersEnum::TrapsConverter, activate, useTimer, checkAmount, amount);
+}
+
+void PlayerPowers::KillerShield(bool activate, bool useTimer, bool checkAmount, int amount) {
+    CallPower(PowersEnum::KillerShield, activate, useTimer, checkAmount, amount);
+}
+
+void PlayerPowers::Jetpack(bool activate, bool useTimer, bool checkAmount, int amount) {
+    CallPower(PowersEnum::Jetpack, activate, useTimer, checkAmount, amount);
+}
 
 // A power switched on again while its countdown runs keeps the time it has left.
 void PlayerPowers::SwitchOn(PowersEnum power, bool useTimerToDisable) {
@@ -228,6 +248,7 @@ platform::Image* PlayerPowers::CountdownImage(PowersEnum power) const {
 
 PlayerJump* PlayerPowers::Jump() const {
     PlayerJump* jump = GetComponent<PlayerJump>();
-    if (!jump) platform::Log::ErrorOnce("PlayerPowers on '" + name() + "': the object has no PlayerJump; flying and the jetpack leave the jump alone");
+    if (!jump)
+        platform::Log::ErrorOnce("PlayerPowers on '" + name() + "': the object has no PlayerJump; flying and the jetpack leave the jump alone");
     return jump;
 }
