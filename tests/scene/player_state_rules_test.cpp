@@ -1,8 +1,12 @@
+#include <stdexcept>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/player_states.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_file.h"
 #include "platform/render/sprite_renderer.h"
 #include "scene/activate_objects_player_state.h"
 #include "scene/color_changer_player_state.h"
@@ -85,6 +89,34 @@ TEST_F(PlayerStateRulesTest, AWhileTrueRuleWithItsUndoMirrorsTheStateAndTheDisab
         EXPECT_EQ(lamp->activeSelf(), state);
         EXPECT_EQ(door.activeSelf(), !state);
     }
+}
+
+TEST_F(PlayerStateRulesTest, ASceneNamesEachSwitchersListsByTheirOwnNames) {
+    WriteData("scenes/Rules.json", R"({"objects": [
+        {"name": "Lamp", "active": false},
+        {"name": "Door"},
+        {"name": "Rules", "components": [
+            {"type": "ActivateObjects_PlayerState", "stateActivator": ["PlayerIsCrouchedDown"], "objectToActivates": ["Lamp"],
+             "activateWhileStateTrue": [true], "disableWhenStateFalse": [true], "activateByFixedTime": [false], "timeToKeepEnable": [0]},
+            {"type": "DisableObjects_PlayerState", "stateActivator": ["PlayerIsCrouchedDown"], "objectToDisable": ["Door"],
+             "disableWhileStateTrue": [false], "enableWhenStateFalse": [false], "disableByFixedTime": [true], "timeToKeepDisabled": [1.5]}
+        ]}
+    ]})");
+    std::string error;
+    ASSERT_NE(platform::SceneFile::Load("Rules", error), nullptr) << error;
+    const auto named = [](const std::string& name) -> platform::GameObject& {
+        for (platform::Transform* object : platform::FindObjectsOfType<platform::Transform>(true))
+            if (object->gameObject().name == name) return object->gameObject();
+        throw std::runtime_error("no object " + name);
+    };
+    platform::GameObject& lamp = named("Lamp");
+    platform::GameObject& door = named("Door");
+    SetState(watched, true);
+    Play(0.5f);
+    EXPECT_TRUE(lamp.activeSelf());
+    EXPECT_FALSE(door.activeSelf());
+    Play(1.1f);
+    EXPECT_TRUE(door.activeSelf()) << "back after its 1.5 s";
 }
 
 TEST_F(PlayerStateRulesTest, AnInstantiatingRuleKeepsOneCopyWhileItLivesAndDestroysItWhenTheStateFalls) {
