@@ -100,6 +100,21 @@ TEST_P(FirstLevelTest, ThePlayerWalksRightJumpsTwiceAndLands) {
     EXPECT_FALSE(Flag(170, "PlayerIsMovingInXAxis"));
 }
 
+// The player is drawn between its physics steps (50 a second) at the screen's 60 frames a
+// second: at full speed it moves on screen in every frame, by even steps.
+TEST_P(FirstLevelTest, TheRunningPlayerIsDrawnMovingEvenlyInEveryFrame) {
+    std::string output;
+    frames = PlayFirstLevel(GetParam(), 60, output);
+    ASSERT_EQ(frames.size(), 60u) << output;
+    auto drawnX = [&](int n) { return Frame(n)["objects"]["Player"]["drawnPosition"][0].get<double>(); };
+    const double expectedStep = walkingSpeed / 60.0;
+    for (int n = 21; n <= 60; ++n) EXPECT_NEAR(drawnX(n) - drawnX(n - 1), expectedStep, 0.05 * expectedStep) << "frame " << n;
+    // The logic still reads the pose of the last step, which stands still in some frames.
+    int framesWithoutAStep = 0;
+    for (int n = 21; n <= 60; ++n) framesWithoutAStep += X(n) == X(n - 1);
+    EXPECT_GT(framesWithoutAStep, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(KeyboardAndController, FirstLevelTest,
                          ::testing::Values("walk-right-and-double-jump-keyboard.json", "walk-right-and-double-jump-controller.json"));
 

@@ -146,6 +146,8 @@ void Engine::Tick(float realSeconds) {
         m_fixedAccumulator -= clock.fixedDeltaTime;
         RunFixedStep();
     }
+    const auto stepFraction = static_cast<float>(std::clamp(m_fixedAccumulator / clock.fixedDeltaTime, 0.0, 1.0));
+    for (auto& module : m_modules) module->AfterFixedSteps(stepFraction);
 
     RunPendingStarts();
     RunHook(updateList, &Behaviour::Update);

@@ -10,7 +10,7 @@ void SpriteRenderer::Draw(FrameContext& frame) {
     const Vector2 extent = tiled ? size : sprite->size();
     const Vector2 low = -sprite->pivot() * extent;
     const Vector2 high = low + extent;
-    const Affine2D toPixels = frame.worldToPixels * Affine2D::FromMatrix(transform().localToWorldMatrix());
+    const Affine2D toPixels = frame.worldToPixels * Affine2D::FromMatrix(transform().drawnLocalToWorldMatrix());
 
     const Vector2 localCorners[4] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
     Vector2 pixels[4];
