@@ -40,6 +40,11 @@ GameOverManager* GameOverManager::FindInScene(const platform::GameObject& asking
     return manager;
 }
 
+bool GameOverManager::ShowsTheEndOfTheLevel() const {
+    auto showing = [](const platform::Handle<platform::GameObject>& view) { return view && view->activeInHierarchy(); };
+    return showing(uIOfLevelFinished) || showing(uIConfirmContinue);
+}
+
 void GameOverManager::Awake() { TarnSavedData::Scores::Score::scoresInLevel.clear(); }
 
 void GameOverManager::FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue) {

@@ -119,3 +119,35 @@ INSTANTIATE_TEST_SUITE_P(KeyboardAndController, FirstLevelTest,
                          ::testing::Values("walk-right-and-double-jump-keyboard.json", "walk-right-and-double-jump-controller.json"));
 
 } // namespace
+
+namespace {
+
+// Escape pauses, the controller's start button resumes; what the keys do meanwhile does not
+// reach the player: letting go of right stops it on resume, left held since the pause does not
+// turn it, and the jump pressed in the pause never comes.
+TEST(FirstLevelPauseTest, ThePauseHoldsTimeAndTheGameplayInputBack) {
+    std::string output;
+    const std::vector<json> frames = PlayFirstLevel("pause-while-walking.json", 90, output);
+    ASSERT_EQ(frames.size(), 90u) << output;
+    auto frame = [&](int n) -> const json& { return frames.at(static_cast<size_t>(n - 1)); };
+    auto x = [&](int n) { return frame(n)["objects"]["Player"]["position"][0].get<double>(); };
+    auto flag = [&](int n, const char* state) { return frame(n)["playerStates"]["flags"][state].get<bool>(); };
+
+    EXPECT_GT(x(29), x(20));
+    for (int n = 31; n <= 50; ++n) {
+        EXPECT_EQ(frame(n)["time"], frame(30)["time"]) << "frame " << n;
+        EXPECT_EQ(x(n), x(30)) << "frame " << n;
+        EXPECT_TRUE(flag(n, "PlayerDirectionIsRight")) << "frame " << n;
+    }
+    EXPECT_GT(frame(52)["time"].get<double>(), frame(50)["time"].get<double>());
+    // Slowing down to a stop, facing right, never leaving the ground.
+    EXPECT_EQ(x(90), x(75));
+    EXPECT_LT(x(90) - x(50), 0.5);
+    for (int n = 51; n <= 90; ++n) {
+        EXPECT_TRUE(flag(n, "PlayerDirectionIsRight")) << "frame " << n;
+        EXPECT_TRUE(flag(n, "PlayerIsGrounded")) << "frame " << n;
+        EXPECT_NEAR(frame(n)["objects"]["Player"]["position"][1].get<double>(), standingHeight, 0.02) << "frame " << n;
+    }
+}
+
+} // namespace
