@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -121,6 +122,24 @@ INSTANTIATE_TEST_SUITE_P(KeyboardAndController, FirstLevelTest,
 } // namespace
 
 namespace {
+
+// The shipped level cuts a jump whose key is let go while it rises: a tap jumps far lower
+// than a long press.
+TEST(FirstLevelJumpTest, ATapJumpsLowerThanALongPress) {
+    std::string output;
+    const std::vector<json> frames = PlayFirstLevel("tap-then-hold-jump.json", 160, output);
+    ASSERT_EQ(frames.size(), 160u) << output;
+    auto highest = [&](int from, int to) {
+        double top = 0.0;
+        for (int n = from; n <= to; ++n) top = std::max(top, frames.at(static_cast<size_t>(n - 1))["objects"]["Player"]["position"][1].get<double>());
+        return top - standingHeight;
+    };
+    const double tap = highest(10, 79);
+    const double longPress = highest(80, 160);
+    EXPECT_GT(tap, 0.3);
+    EXPECT_GT(longPress, 2.0);
+    EXPECT_LT(tap, 0.5 * longPress);
+}
 
 // Escape pauses, the controller's start button resumes; what the keys do meanwhile does not
 // reach the player: letting go of right stops it on resume, left held since the pause does not
