@@ -6,12 +6,14 @@
 #include <thread>
 
 #include "app/components.h"
+#include "app/enemies_trace.h"
 #include "app/player_summary.h"
 #include "app/player_states_trace.h"
 #include "app/player_stats_trace.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -58,6 +60,7 @@ bool Game::Start() {
         return false;
     }
     DataFolder::SetRoot(m_options.dataDir);
+    GameState::Reset();
     if (m_options.seed) Random::Seed(*m_options.seed);
     // A store that cannot be opened is an error line; the game then plays with saves in memory.
     KeyValueStore::Open(SaveFolder::Resolve(m_options.saveDir));
@@ -78,6 +81,7 @@ bool Game::Start() {
     }
     m_trace.AddSection("playerStats", PlayerStatsTrace);
     m_trace.AddSection("playerStates", PlayerStatesTrace);
+    m_trace.AddSection("enemies", EnemiesTrace);
     return m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene);
 }
 
