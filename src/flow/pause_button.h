@@ -45,5 +45,5 @@ private:
     bool LevelEndIsShowing() const;
 
     /// The button that paused the game.
-    static inline platform::Handle<PauseButton> s_pausedBy;
+    static inline platform::GameWide<platform::Handle<PauseButton>> s_pausedBy;
 };
