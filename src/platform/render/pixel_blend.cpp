@@ -10,10 +10,12 @@ namespace {
 /// `BlendLanes` on 256 bits: the two pixels of each 64-bit quarter.
 __attribute__((target("avx2"))) __m256i BlendLanes8(__m256i source, __m256i destination) {
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
     const __m256i opaqueAlphaLanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-    const __m256i weighted =
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_or_si256(source, opaqueAlphaLanes), alpha), _mm256_mullo_epi16(destination, keep));
+    // source · alpha + destination · (255 − alpha) = destination · 255 + (source − destination) · alpha,
+    // worked modulo 2^16: the true value fits in 16 bits, so the wrapped terms add up to it.
+    const __m256i difference = _mm256_sub_epi16(_mm256_or_si256(source, opaqueAlphaLanes), destination);
+    const __m256i destinationTimes255 = _mm256_sub_epi16(_mm256_slli_epi16(destination, 8), destination);
+    const __m256i weighted = _mm256_add_epi16(destinationTimes255, _mm256_mullo_epi16(difference, alpha));
     return _mm256_mulhi_epu16(_mm256_add_epi16(weighted, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
