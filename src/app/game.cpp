@@ -115,7 +115,7 @@ void Game::InstallDisplay() {
         std::fprintf(stderr, "platformer: %s: running headless\n", error.c_str());
     }
     auto memory = std::make_unique<SoftwareRenderer>(Screen::defaultWidth, Screen::defaultHeight);
-    m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(memory)));
+    m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(memory), RenderModule::Frames::OnlyScreenshots));
 }
 
 int Game::Run() {

@@ -46,6 +46,11 @@ platform::Event<>& GameOverManager::levelStarts() {
     return starts;
 }
 
+bool GameOverManager::ShowsTheEndOfTheLevel() const {
+    auto showing = [](const platform::Handle<platform::GameObject>& view) { return view && view->activeInHierarchy(); };
+    return showing(uIOfLevelFinished) || showing(uIConfirmContinue);
+}
+
 // A check raised in the scene before (a purchase in a menu) must not win this level.
 void GameOverManager::Awake() {
     TarnSavedData::Scores::Score::scoresInLevel.clear();

@@ -39,6 +39,8 @@ public:
     /// Ends the level: `winOrLose` is "win" or "lose"; `showWindowOfContinue` asks for the
     /// continue window on a loss. A loss after the level was won is ignored.
     void FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue);
+    /// The level-finished view or the continue window is showing.
+    bool ShowsTheEndOfTheLevel() const;
     /// Freezes the player: dismounts, switches off the listed components and stops the body.
     void DisableComponentsOfPlayer();
 
