@@ -90,6 +90,7 @@ void PhysicsSettings::Reflect(Reflection<PhysicsSettings>& r) {
     PLATFORM_FIELD(r, positionIterations);
     PLATFORM_FIELD(r, queriesHitTriggers);
     PLATFORM_FIELD(r, queriesStartInColliders);
+    PLATFORM_FIELD(r, continuousCollision);
 }
 
 std::array<uint32_t, Layers::count> PhysicsSettings::allLayersCollide() {

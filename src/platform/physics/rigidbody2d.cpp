@@ -32,6 +32,7 @@ void Rigidbody2D::Reflect(Reflection<Rigidbody2D>& r) {
     PLATFORM_PROPERTY(r, collisionDetection, setCollisionDetection);
     PLATFORM_PROPERTY(r, sleepMode, setSleepMode);
     PLATFORM_PROPERTY(r, freezeRotation, setFreezeRotation);
+    PLATFORM_PROPERTY(r, interpolation, setInterpolation);
 }
 
 // Settings --------------------------------------------------------------------------------------
