@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "audio/audio_components.h"
 #include "core/core_components.h"
 #include "enemies/enemies_components.h"
 #include "flow/flow_components.h"
@@ -36,6 +37,7 @@ void RegisterAllComponents() {
     life::RegisterLifeComponents();
     enemies::RegisterEnemyComponents();
     weapons::RegisterWeaponComponents();
+    audio::RegisterAudioComponents();
 }
 
 } // namespace app

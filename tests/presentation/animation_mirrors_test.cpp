@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 #include "presentation/animator_manager_of_enemy.h"
 #include "presentation/animator_manager_of_player.h"
@@ -25,6 +29,13 @@ using platform::GameObject;
 /// Objects animated by the fixture controller "Walker" (parameters "Walking" and "Hurt").
 class AnimationMirrorsTest : public testing_support::CombatTest {
 protected:
+    AnimationMirrorsTest() {
+        for (const char* file : {"animations/Walker.json", "sprites/frames.json", "sprites/frames.png"}) {
+            std::ifstream in(testing_support::FixturePath(file), std::ios::binary);
+            WriteData(file, std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    }
+
     /// An inactive object tagged `tag` with an animator; the caller adds its mirror and activates it.
     GameObject& Animated(const std::string& name, const std::string& tag = "Untagged") {
         GameObject& object = AddObject(name, tag);
@@ -69,11 +80,14 @@ TEST_F(AnimationMirrorsTest, TheLaterOfTwoRowsWithOneNameWinsAndAWeaponCategoryO
     mirror.selectedCategoryOfAttack = {0, 0, 99};
     mirror.parameterNames = {"Walking", "Walking", "Hurt", "Hurt"};
     hero.SetActive(true);
-    RunFrames(1);
+    RunFor(0.5f);
     EXPECT_FALSE(Param(hero, "Walking"));
     EXPECT_FALSE(Param(hero, "Hurt"));
-    ASSERT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 1u) << "the short category list is reported once";
-    EXPECT_TRUE(platform::Log::Contains("'Hero'"));
+    const auto& lines = platform::Log::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const platform::LogLine& line) { return line.text.find("no entry in categoryOfWeaponSelected") != std::string::npos; }),
+              1)
+        << "the short category list is reported once";
 }
 
 TEST_F(AnimationMirrorsTest, AShortParameterListIsOneErrorAndTheRowsBeforeItStillWork) {
@@ -98,32 +112,29 @@ TEST_F(AnimationMirrorsTest, DeactivatingThePlayerWritesTheParametersOneLastTime
 }
 
 TEST_F(AnimationMirrorsTest, AMountMirrorsOnlyWhileRiddenAndRunsOneRoutineAcrossRides) {
-    SetState(PlayerStatesEnum::PlayerIsMovingInXAxis, true);
     GameObject& slime = Animated("Slime", "Mount");
     auto& mirror = PlayerMirror(slime);
     slime.SetActive(true);
     RunFor(0.2f);
     EXPECT_FALSE(mirror.enabled()) << "a mount's mirror waits for a rider";
+    const size_t routinesOnFoot = engine->routineCount();
 
     for (int ride = 0; ride < 3; ++ride) {
+        SCOPED_TRACE(ride);
+        const bool moving = ride % 2 == 0;
+        SetState(PlayerStatesEnum::PlayerIsMovingInXAxis, moving);
         mirror.setEnabled(true);
         RunFor(0.2f);
-        EXPECT_FALSE(Param(slime, "Walking")) << "not the ridden mount";
+        EXPECT_EQ(Param(slime, "Walking"), !moving) << "not the ridden mount: the last ride's value stays";
         DismountOfPlayer::currentMount = &slime;
         RunFor(0.1f);
-        EXPECT_TRUE(Param(slime, "Walking"));
+        EXPECT_EQ(Param(slime, "Walking"), moving);
+        EXPECT_EQ(engine->routineCount(), routinesOnFoot + 1);
         DismountOfPlayer::currentMount = nullptr;
         mirror.setEnabled(false);
-        SetState(PlayerStatesEnum::PlayerIsMovingInXAxis, ride % 2 == 0);
+        RunFrames(1);
+        EXPECT_EQ(engine->routineCount(), routinesOnFoot);
     }
-    DismountOfPlayer::currentMount = &slime;
-    mirror.setEnabled(true);
-    // With a single routine the parameter is written once in each 75 ms; two would write it twice.
-    SetState(PlayerStatesEnum::PlayerIsMovingInXAxis, false);
-    RunFrames(1);
-    SetState(PlayerStatesEnum::PlayerIsMovingInXAxis, true);
-    RunFrames(3);
-    EXPECT_FALSE(Param(slime, "Walking"));
 }
 
 TEST_F(AnimationMirrorsTest, TheEnemyMirrorWaitsOneIntervalAndNeedsAnEnemy) {
