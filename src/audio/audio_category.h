@@ -7,12 +7,9 @@
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/render/sprite_library.h"
-
-namespace platform {
-class Button;
-class Slider;
-class Text;
-}
+#include "platform/ui/button.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 /// A named group of audio sources with one control: a volume slider or an on/off button.
 struct AudioCategory {
