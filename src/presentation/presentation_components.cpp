@@ -6,6 +6,8 @@
 #include "presentation/animator_manager_on_trigger.h"
 #include "presentation/camera_movement_in_x.h"
 #include "presentation/camera_movement_in_y.h"
+#include "presentation/scroll_raw_image.h"
+#include "presentation/scroll_texture.h"
 
 void RegisterPresentationComponents() {
     auto& registry = platform::ComponentRegistry::instance();
@@ -15,4 +17,6 @@ void RegisterPresentationComponents() {
     registry.Register<AnimatorManagerOfEnemy, platform::Behaviour>("AnimatorManagerOfEnemy");
     registry.Register<AnimatorManagerOnCollision, platform::Behaviour>("AnimatorManagerOnCollision");
     registry.Register<AnimatorManagerOnTrigger, platform::Behaviour>("AnimatorManagerOnTrigger");
+    registry.Register<ScrollTexture, platform::Behaviour>("ScrollTexture");
+    registry.Register<ScrollRawImage, platform::Behaviour>("ScrollRawImage");
 }
