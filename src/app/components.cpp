@@ -16,6 +16,8 @@
 #include "platform/render/render_components.h"
 #include "platform/ui/ui_components.h"
 #include "presentation/presentation_components.h"
+#include "scene/scene_components.h"
+#include "settings/settings_components.h"
 #include "weapons/weapons_components.h"
 
 namespace app {
@@ -38,6 +40,8 @@ void RegisterAllComponents() {
     enemies::RegisterEnemyComponents();
     weapons::RegisterWeaponComponents();
     audio::RegisterAudioComponents();
+    scene::RegisterSceneComponents();
+    settings::RegisterSettingsComponents();
 }
 
 } // namespace app

@@ -47,8 +47,7 @@ void AudioConfigurations::Start() { Bind(); }
 void AudioConfigurations::OnDestroy() { platform::SceneManager::activeSceneChanged().Unsubscribe(m_sceneListener); }
 
 void AudioConfigurations::SceneChanged(const std::string& newScene) {
-    if (m_replaced || newScene == originalScene) return;
-    Bind();
+    if (newScene != originalScene) Bind();
 }
 
 bool AudioConfigurations::AudioSourceConfigContainsString(const std::vector<AudioSourceConfig>& list, std::string_view audioSourceName) {
@@ -62,6 +61,7 @@ bool AudioConfigurations::AudioSourceNameIsInAnyCategory(std::string_view audioS
 }
 
 void AudioConfigurations::Bind() {
+    if (m_replaced) return;
     // What the previous binding appended belongs to the previous scene.
     for (AudioCategory& category : categories) std::erase_if(category.audioSourcesDataConfig, [](const AudioSourceConfig& c) { return c.addedByBinding; });
     const std::vector<platform::AudioSource*> sources = platform::FindObjectsOfType<platform::AudioSource>();
