@@ -63,6 +63,7 @@ EFFECTS = {
     "doublejump": then(tone(0.08, 500, 800, "square", 0.3), tone(0.12, 700, 1100, "square", 0.3)),
     "land": mix(noise(0.08, 0.5, 12.0), tone(0.08, 120, 60, "sine", 0.5, 8.0)),
     "step": noise(0.04, 0.25, 10.0, seed=2),
+    "steps": then(noise(0.04, 0.25, 10.0, seed=2), [0.0] * int(0.2 * RATE), noise(0.04, 0.2, 10.0, seed=6), [0.0] * int(0.2 * RATE)),
     "shot": mix(noise(0.12, 0.5, 10.0, seed=3), tone(0.1, 900, 200, "square", 0.25, 8.0)),
     "strike": noise(0.15, 0.35, 5.0, seed=4),
     "hurt": tone(0.25, 400, 150, "square", 0.4, 3.0),
