@@ -10,8 +10,8 @@
 void AnimatorManagerOfEnemy::Awake() { currentAnimator = RequireSibling<platform::Animator>(*this, "Animator", "no state is shown"); }
 
 void AnimatorManagerOfEnemy::OnEnable() {
-    enemy = GetComponent<Enemy>();
-    if (!enemy) platform::Log::ErrorOnce("AnimatorManagerOfEnemy on '" + name() + "': the object has no Enemy; no state is shown");
+    enemy = gameObject().GetComponentInParent<Enemy>();
+    if (!enemy) platform::Log::ErrorOnce("AnimatorManagerOfEnemy on '" + name() + "': neither the object nor a parent has an Enemy; no state is shown");
     // Only the component may have been switched off, which leaves its routine running.
     StopCoroutine(m_refreshing);
     m_refreshing = StartCoroutine(KeepRefreshing());

@@ -14,9 +14,10 @@ class Animator;
 }
 class Enemy;
 
-/// Copies flags of its enemy's state table into boolean parameters of the object's `Animator`,
-/// every 0.075 s while enabled, the first time 0.075 s after it is switched on. Row i pairs
-/// `enemyStates[i]` with `parameterNames[i]`.
+/// Copies flags of its enemy's state table (the `Enemy` of its object or of the nearest parent,
+/// so it can sit on the drawn body of an enemy) into boolean parameters of the object's
+/// `Animator`, every 0.075 s while enabled, the first time 0.075 s after it is switched on. Row
+/// i pairs `enemyStates[i]` with `parameterNames[i]`.
 class AnimatorManagerOfEnemy : public platform::Behaviour {
 public:
     std::vector<TarnEnumerations::EnemyStatesEnum> enemyStates;

@@ -155,7 +155,7 @@ TEST_F(AnimationMirrorsTest, TheEnemyMirrorWaitsOneIntervalAndNeedsAnEnemy) {
     statue.SetActive(true);
     RunFor(0.5f);
     ASSERT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 1u);
-    EXPECT_TRUE(platform::Log::Contains("AnimatorManagerOfEnemy on 'Statue': the object has no Enemy"));
+    EXPECT_TRUE(platform::Log::Contains("AnimatorManagerOfEnemy on 'Statue': neither the object nor a parent has an Enemy"));
 }
 
 TEST_F(AnimationMirrorsTest, ATriggerMirrorRaisesTheParameterOfTheFirstPlaceOfATagWhileItOverlaps) {
