@@ -2,7 +2,8 @@
 
 namespace scene {
 
-/// Registers the message, colour and platform-dependent component types. Safe to call more than once.
+/// Registers the components that tie scene objects to player states, and the message, colour
+/// and platform-dependent ones. Safe to call more than once.
 void RegisterSceneComponents();
 
 } // namespace scene
