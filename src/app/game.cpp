@@ -2,15 +2,15 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <thread>
 
 #include "app/components.h"
+#include "app/data_folder_check.h"
+#include "app/error_line.h"
 #include "app/player_summary.h"
 #include "app/player_states_trace.h"
 #include "app/player_stats_trace.h"
 #include "platform/audio/audio_module.h"
-#include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -53,11 +53,7 @@ Game::~Game() {
 }
 
 bool Game::Start() {
-    if (!std::filesystem::is_directory(m_options.dataDir)) {
-        std::fprintf(stderr, "platformer: the data folder '%s' does not exist\n", m_options.dataDir.c_str());
-        return false;
-    }
-    DataFolder::SetRoot(m_options.dataDir);
+    if (!UseDataFolder(m_options.dataDir)) return false;
     if (m_options.seed) Random::Seed(*m_options.seed);
     // A store that cannot be opened is an error line; the game then plays with saves in memory.
     KeyValueStore::Open(SaveFolder::Resolve(m_options.saveDir));
@@ -73,7 +69,7 @@ bool Game::Start() {
     m_engine->AddModule(std::make_unique<UiEventSystem>()).SetPointerProvider([] { return Input::Pointers(); });
 
     if (!m_options.traceFile.empty() && !m_trace.Open(m_options.traceFile, m_options.watched)) {
-        std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
+        PrintError("cannot write the trace file '" + m_options.traceFile + "'");
         return false;
     }
     m_trace.AddSection("playerStats", PlayerStatsTrace);
@@ -88,7 +84,7 @@ bool Game::InstallInput() {
     InputTimeline timeline;
     std::string error;
     if (!InputTimeline::Load(m_options.inputFile, timeline, error)) {
-        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        PrintError(error);
         return false;
     }
     input.AddSource(std::make_unique<TimelineInputSource>(std::move(timeline)));
@@ -104,7 +100,7 @@ void Game::InstallDisplay() {
             m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(window)));
             return;
         }
-        std::fprintf(stderr, "platformer: %s: running headless\n", error.c_str());
+        PrintError(error + ": running headless");
     }
     auto memory = std::make_unique<SoftwareRenderer>(Screen::defaultWidth, Screen::defaultHeight);
     m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(memory)));
@@ -133,7 +129,7 @@ int Game::RunWindowed() {
 
 bool Game::SaveScreenshot() {
     if (!m_render->SaveScreenshot(m_options.screenshotFile)) {
-        std::fprintf(stderr, "platformer: cannot write the screenshot '%s'\n", m_options.screenshotFile.c_str());
+        PrintError("cannot write the screenshot '" + m_options.screenshotFile + "'");
         return false;
     }
     std::printf("platformer: screenshot written to %s\n", m_options.screenshotFile.c_str());
@@ -151,6 +147,8 @@ int Game::RunHeadless() {
     std::printf("platformer: ran %d frames (%.2f s of game time) in scene '%s'; %zu objects; %zu warnings, %zu errors\n", frames,
                 Time::time(), m_engine->activeScene().name().c_str(), objects, Log::CountOf(LogLevel::Warning),
                 Log::CountOf(LogLevel::Error));
+    // Before its first frame the player has not started: its values are not yet the level's.
+    if (frames == 0) return Success;
     if (const std::string player = PlayerSummary(); !player.empty()) std::printf("platformer: %s\n", player.c_str());
     return Success;
 }

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/data_folder_check.h"
+#include "app/error_line.h"
 #include "app/game.h"
 #include "levels/levels_manager.h"
 #include "levels/saved_levels.h"
@@ -186,14 +188,10 @@ std::set<std::string> levelIdentificationsOfCatalogue() {
 } // namespace
 
 int RunSavesListing(const Options& options) {
-    if (!std::filesystem::is_directory(options.dataDir)) {
-        std::fprintf(stderr, "platformer: the data folder '%s' does not exist\n", options.dataDir.c_str());
-        return BadInput;
-    }
-    platform::DataFolder::SetRoot(options.dataDir);
+    if (!UseDataFolder(options.dataDir)) return BadInput;
     const std::filesystem::path folder = platform::SaveFolder::Resolve(options.saveDir);
     if (folder.empty()) {
-        std::fprintf(stderr, "platformer: there is no save folder to read (give --save-dir DIR)\n");
+        PrintError("there is no save folder to read (give --save-dir DIR)");
         return BadInput;
     }
     std::error_code ignored;

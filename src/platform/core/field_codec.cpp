@@ -8,6 +8,22 @@ std::string describeJson(const Json& value) {
     return text;
 }
 
+std::optional<int64_t> wholeNumberOf(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto number = json.get<uint64_t>();
+        if (std::in_range<int64_t>(number)) return static_cast<int64_t>(number);
+        return std::nullopt;
+    }
+    if (json.is_number_integer()) return json.get<int64_t>();
+    // 2^63 itself is past the end of the range; every double below it converts exactly.
+    constexpr double limit = 9223372036854775808.0;
+    if (json.is_number_float()) {
+        const double number = json.get<double>();
+        if (std::trunc(number) == number && number >= -limit && number < limit) return static_cast<int64_t>(number);
+    }
+    return std::nullopt;
+}
+
 void ReadContext::Fail(std::string_view message) {
     if (m_error.empty()) m_error = Location() + ": " + std::string(message);
 }
@@ -45,7 +61,8 @@ bool readNumbers(const Json& json, float* out, size_t minCount, size_t maxCount,
             context.Fail(std::string("expected ") + what + ", got " + describeJson(json));
             return false;
         }
-        out[i] = json[i].get<float>();
+        FieldCodec<float>::Read(json[i], out[i], context);
+        if (context.failed()) return false;
     }
     return true;
 }
@@ -84,7 +101,9 @@ void FieldCodec<Color>::Read(const Json& json, Color& value, ReadContext& contex
 
 void FieldCodec<Quaternion>::Read(const Json& json, Quaternion& value, ReadContext& context) {
     if (json.is_number()) {
-        value = fromZ(json.get<float>());
+        float degrees = 0.0f;
+        FieldCodec<float>::Read(json, degrees, context);
+        if (!context.failed()) value = fromZ(degrees);
         return;
     }
     float degrees[3];

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -110,14 +115,19 @@ struct FieldCodec<bool> {
     static void Read(const Json& json, bool& value, ReadContext& context);
 };
 
+/// The whole number `json` holds, when it holds one that a 64-bit integer can.
+std::optional<int64_t> wholeNumberOf(const Json& json);
+
 template <class V>
     requires(std::is_integral_v<V> && !std::is_same_v<V, bool>)
 struct FieldCodec<V> {
     static void Read(const Json& json, V& value, ReadContext& context) {
-        if (json.is_number_integer()) {
-            value = json.get<V>();
-        } else if (json.is_number_float() && json.get<double>() == static_cast<double>(static_cast<long long>(json.get<double>()))) {
-            value = static_cast<V>(json.get<double>());
+        const std::optional<int64_t> number = wholeNumberOf(json);
+        if (number && std::in_range<V>(*number)) {
+            value = static_cast<V>(*number);
+        } else if (number || json.is_number_unsigned()) {
+            context.Fail("expected a whole number from " + std::to_string(std::numeric_limits<V>::min()) + " to " +
+                         std::to_string(std::numeric_limits<V>::max()) + ", got " + describeJson(json));
         } else {
             context.Fail("expected a whole number, got " + describeJson(json));
         }
@@ -128,8 +138,13 @@ template <class V>
     requires std::is_floating_point_v<V>
 struct FieldCodec<V> {
     static void Read(const Json& json, V& value, ReadContext& context) {
-        if (json.is_number()) value = json.get<V>();
-        else context.Fail("expected a number, got " + describeJson(json));
+        if (!json.is_number()) {
+            context.Fail("expected a number, got " + describeJson(json));
+        } else if (const double number = json.get<double>(); std::abs(number) > std::numeric_limits<V>::max()) {
+            context.Fail("expected a number of at most " + describeJson(std::numeric_limits<V>::max()) + " either way, got " + describeJson(json));
+        } else {
+            value = static_cast<V>(number);
+        }
     }
 };
 

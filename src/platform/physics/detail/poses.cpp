@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/number_text.h"
+
 namespace platform::physics_detail {
 
 namespace {
@@ -25,6 +29,21 @@ Quaternion halfTurn(const b2Rot& rotation) {
 }
 
 } // namespace
+
+bool Usable(const Pose& pose) {
+    return std::isfinite(pose.angle) && std::abs(pose.position.x) <= maxBodyCoordinate && std::abs(pose.position.y) <= maxBodyCoordinate;
+}
+
+std::string UnusablePose(const GameObject& object) {
+    return "object '" + object.name + "': its position or rotation is not finite or lies beyond " + ToText(maxBodyCoordinate) + " units";
+}
+
+Pose StartingPoseOf(const GameObject& object) {
+    const Pose pose = PoseOf(object.transform());
+    if (Usable(pose)) return pose;
+    Log::Error(UnusablePose(object) + "; its body starts at the origin");
+    return {};
+}
 
 Pose PoseOf(const Transform& transform) {
     const bool root = transform.parent() == nullptr;
