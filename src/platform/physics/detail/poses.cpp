@@ -1,10 +1,10 @@
 #include "platform/physics/detail/poses.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/core/number_text.h"
 
 namespace platform::physics_detail {
 
@@ -35,13 +35,14 @@ bool Usable(const Pose& pose) {
 }
 
 std::string UnusablePose(const GameObject& object) {
-    return "object '" + object.name + "': its position or rotation is not finite or lies beyond " + ToText(maxBodyCoordinate) + " units";
+    return "object '" + object.name + "': its position or rotation is not finite or lies beyond " +
+           std::to_string(static_cast<int64_t>(maxBodyCoordinate)) + " units";
 }
 
 Pose StartingPoseOf(const GameObject& object) {
     const Pose pose = PoseOf(object.transform());
     if (Usable(pose)) return pose;
-    Log::Error(UnusablePose(object) + "; its body starts at the origin");
+    Log::ErrorOnce(UnusablePose(object) + "; its body starts at the origin");
     return {};
 }
 
