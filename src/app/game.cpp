@@ -109,8 +109,9 @@ void Game::InstallDisplay() {
 int Game::Run() {
     if (!Start()) return BadInput;
     const int code = m_events ? RunWindowed() : RunHeadless();
-    if (!m_options.screenshotFile.empty() && !SaveScreenshot()) return Failure;
-    return code;
+    const bool traced = FinishTrace();
+    const bool pictured = m_options.screenshotFile.empty() || SaveScreenshot();
+    return traced && pictured ? code : Failure;
 }
 
 int Game::RunWindowed() {
@@ -127,9 +128,15 @@ int Game::RunWindowed() {
     return Success;
 }
 
+bool Game::FinishTrace() {
+    if (m_trace.Close()) return true;
+    PrintError("cannot write the trace file '" + m_options.traceFile + "' whole: it stops part way");
+    return false;
+}
+
 bool Game::SaveScreenshot() {
-    if (!m_render->SaveScreenshot(m_options.screenshotFile)) {
-        PrintError("cannot write the screenshot '" + m_options.screenshotFile + "'");
+    if (std::string error; !m_render->SaveScreenshot(m_options.screenshotFile, error)) {
+        PrintError("cannot write the screenshot '" + m_options.screenshotFile + "': " + error);
         return false;
     }
     std::printf("platformer: screenshot written to %s\n", m_options.screenshotFile.c_str());

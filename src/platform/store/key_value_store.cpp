@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/store/save_folder.h"
@@ -58,6 +60,18 @@ void set(std::string_view key, T value) {
     if (found != entries.end()) found->second = value;
     else entries.emplace(std::string(key), value);
     remember(key, KeyValueStore::Value(std::move(value)));
+}
+
+/// The error line for changes that are lost as the store closes without being able to write them.
+std::string unsavedChanges(const StoreState& store) {
+    constexpr size_t namedKeys = 10;
+    std::vector<std::string> keys;
+    for (const auto& [key, change] : store.changes) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    std::string lost = store.clearFile ? "the deletion of every entry" : "";
+    for (size_t i = 0; i < std::min(keys.size(), namedKeys); ++i) lost += (lost.empty() ? "'" : ", '") + keys[i] + "'";
+    if (keys.size() > namedKeys) lost += " and " + std::to_string(keys.size() - namedKeys) + " more";
+    return "the save store '" + store.file->path().string() + "' cannot be written as the game closes; not saved: " + lost;
 }
 
 } // namespace
@@ -154,6 +168,7 @@ bool KeyValueStore::Open(const std::filesystem::path& folder) {
 void KeyValueStore::Close() {
     Save();
     StoreState& store = state();
+    if (store.file && (store.clearFile || !store.changes.empty())) Log::Error(unsavedChanges(store));
     store.file.reset();
     store.changes.clear();
     store.clearFile = false;
