@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/store/save_folder.h"
+#include "platform/store/save_folder_lock.h"
 #include "platform/store/store_file.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ struct StoreState {
     StoreChanges changes;
     bool clearFile = false;
     std::unique_ptr<StoreFile> file;
+    SaveFolderLock lock;
     std::filesystem::path folder;
     bool writeFailing = false;
 
@@ -159,8 +161,13 @@ bool KeyValueStore::Open(const std::filesystem::path& folder) {
         return false;
     }
     store.folder = folder;
+    if (!store.lock.Take(folder, error)) {
+        Log::Error(error + "; this run keeps its saves in memory only");
+        return false;
+    }
     std::vector<Entry> loaded;
     store.file = StoreFile::Open(folder / fileName, loaded);
+    if (!store.file) store.lock.Release();
     for (auto& entry : loaded) store.entries.insert_or_assign(std::move(entry.key), std::move(entry.value));
     return store.file != nullptr;
 }
@@ -170,6 +177,7 @@ void KeyValueStore::Close() {
     StoreState& store = state();
     if (store.file && (store.clearFile || !store.changes.empty())) Log::Error(unsavedChanges(store));
     store.file.reset();
+    store.lock.Release();
     store.changes.clear();
     store.clearFile = false;
     store.writeFailing = false;
