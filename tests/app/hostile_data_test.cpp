@@ -4,8 +4,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/run_executable.h"
+#include "support/scratch_data_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -199,6 +201,27 @@ TEST(HostileDataTest, AssetNamesThatWouldLeaveTheDataFolderAreRefused) {
         const RunResult run = game.Run();
         EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 2) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(HostileDataTest, SecureStoreKeysOutsideTheirFormAreOneLineEach) {
+    const TempFolder data;
+    const TempFolder saves;
+    std::filesystem::copy(testing_support::ShippedDataFolder(), data.path(), std::filesystem::copy_options::recursive);
+    const auto settingsFile = data / "settings" / "game.json";
+    nlohmann::json settings = nlohmann::json::parse(std::ifstream(settingsFile));
+    settings["secureStore"]["cryptoKey"] = "5B9E2D";
+    settings["secureStore"]["defaultKey"] = "738";
+    std::ofstream(settingsFile) << settings.dump();
+    for (const char* flags : {"--headless --frames 2", "--saves"}) {
+        SCOPED_TRACE(flags);
+        const RunResult run = RunPlatformer(std::string(flags) + " --data " + data.path().string() + " --save-dir " + saves.path().string());
+        size_t keyLines = 0;
+        for (size_t at = run.output.find("secureStore."); at != std::string::npos; at = run.output.find("secureStore.", at + 1)) ++keyLines;
+        EXPECT_EQ(keyLines, 2u) << run.output;
+        EXPECT_NE(run.output.find("field 'secureStore.cryptoKey': expected six lower-case hexadecimal characters"), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("field 'secureStore.defaultKey': expected four digits"), std::string::npos) << run.output;
     }
 }
 
