@@ -79,6 +79,11 @@ std::string unsavedChanges(const StoreState& store) {
 } // namespace
 
 bool KeyValueStore::HasKey(std::string_view key) { return state().entries.contains(key); }
+std::optional<KeyValueStore::Value> KeyValueStore::Get(std::string_view key) {
+    const auto found = state().entries.find(key);
+    if (found == state().entries.end()) return std::nullopt;
+    return found->second;
+}
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) { return getAs<int>(key, defaultValue); }
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) { return getAs<float>(key, defaultValue); }
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
