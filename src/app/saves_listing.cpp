@@ -18,6 +18,7 @@
 #include "levels/levels_manager.h"
 #include "levels/saved_levels.h"
 #include "persistence/base64.h"
+#include "persistence/device_id_source.h"
 #include "persistence/orvik_secure_string.h"
 #include "persistence/secure_value_codec.h"
 #include "persistence/tarn_secure_data.h"
@@ -149,12 +150,15 @@ std::string areaOf(const std::string& key, const std::set<std::string>& levelIde
     return "object obtained";
 }
 
-/// Whether a record is bound to a device, and to which.
+/// Whether a record is bound to a device, and to which. The listing writes nothing, so without
+/// an identifier kept in the save folder it cannot tell whether the device is this one.
 std::string bindingOf(const std::string& text) {
     TarnSecureData::Bytes record;
     if (!DecodeBase64(text, record) || record.size() < 11 || record[record.size() - 5] == 0) return {};
     const uint32_t device = secure_bytes::ReadU32(record, record.size() - 11);
-    return device == TarnSecureData::DeviceIdHash() ? ", bound to this device" : ", bound to another device";
+    const std::optional<std::string> identifier = DeviceIdSource::ReadKept();
+    if (!identifier) return ", bound to a device this save folder cannot check";
+    return device == TarnSecureData::CalculateChecksum(*identifier) ? ", bound to this device" : ", bound to another device";
 }
 
 /// The record decoded, or nothing when it is damaged.
