@@ -1,7 +1,7 @@
 // Feeds arbitrary text to every settings reader as its settings file: settings or one error
 // and the defaults, never a crash.
 #include "fuzz_data_folder.h"
-#include "persistence/secure_store_settings.h"
+#include "secure_store/secure_store_settings.h"
 #include "platform/assets/game_settings.h"
 #include "platform/input/input_settings.h"
 #include "platform/physics/physics_settings.h"

@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libxxhash-dev libsodium-dev libutfcpp-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  python3-pil
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "app/player_stats_trace.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -54,6 +55,7 @@ Game::~Game() {
 
 bool Game::Start() {
     if (!UseDataFolder(m_options.dataDir)) return false;
+    GameState::Reset();
     if (m_options.seed) Random::Seed(*m_options.seed);
     // A store that cannot be opened is an error line; the game then plays with saves in memory.
     KeyValueStore::Open(SaveFolder::Resolve(m_options.saveDir));

@@ -3,6 +3,7 @@
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "core/sibling_component.h"
+#include "core/tags.h"
 #include "input/input_controls.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
@@ -30,7 +31,7 @@ void PlayerJump::Start() {
     const auto* movement = RequireSibling<PlayerHorizontalMovement>(*this, "PlayerHorizontalMovement", "every press jumps");
     startedToRun = jumpWithTheFirstTime || !movement || !movement->startConstantVelocityWithInput;
     if (!groundChecker) platform::Log::Error("PlayerJump on '" + name() + "': groundChecker is not set; it is never grounded");
-    if (CompareTag("Mount")) setEnabled(false);
+    if (CompareTag(tags::mount)) setEnabled(false);
 }
 
 void PlayerJump::FixedUpdate() {
@@ -46,7 +47,7 @@ bool PlayerJump::TestGround() const {
     const platform::Transform* checker = groundChecker.get();
     if (!checker) return false;
     const platform::Vector3 centre = checker->position();
-    return platform::Physics2D::OverlapCircle({centre.x, centre.y}, radiusOfGroundChecker, platform::Layers::GetMask({"Ground"})) != nullptr;
+    return platform::Physics2D::OverlapCircle({centre.x, centre.y}, radiusOfGroundChecker, platform::Layers::GetMask({layers::ground})) != nullptr;
 }
 
 void PlayerJump::Update() {

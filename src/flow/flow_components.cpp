@@ -2,6 +2,7 @@
 
 #include "flow/button_finish_the_game.h"
 #include "flow/game_over_manager.h"
+#include "flow/level_end_view.h"
 #include "flow/pause_button.h"
 #include "flow/win_level.h"
 #include "flow/win_with_score.h"
@@ -13,6 +14,7 @@ namespace flow {
 void RegisterFlowComponents() {
     auto& registry = platform::ComponentRegistry::instance();
     registry.Register<GameOverManager, platform::Behaviour>("GameOverManager");
+    registry.Register<LevelEndView, platform::Behaviour>("LevelEndView");
     registry.Register<WinLevel, platform::Behaviour>("WinLevel");
     registry.Register<WinWithScore, platform::Behaviour>("WinWithScore");
     registry.Register<ButtonFinishTheGame, platform::Behaviour>("ButtonFinishTheGame");

@@ -2,12 +2,12 @@
 
 #include "core/player.h"
 #include "core/player_states.h"
-#include "levels/saved_levels.h"
 #include "mounts/behaviour_switch.h"
 #include "mounts/dismount_of_player.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/level_score.h"
 #include "persistence/save_points.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody2d.h"

@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/game_state.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -23,7 +24,7 @@ public:
     }
 
     /// The game is paused; shared by every pause button.
-    static inline bool isPaused = false;
+    static inline platform::GameWide<bool> isPaused{false};
 
     void Awake() override;
     /// Pauses when running, resumes when paused; bound to a Button's onClick.

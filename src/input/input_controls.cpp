@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/engine_module.h"
+#include "platform/core/game_state.h"
 #include "platform/core/handle.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -49,7 +50,7 @@ struct FlagTable {
 };
 
 FlagTable& flagTable() {
-    static FlagTable table;
+    static platform::GameWide<FlagTable> table;
     return table;
 }
 
@@ -61,7 +62,7 @@ struct SwipeHold {
 
 /// The hold of each swipe direction, indexed by cursor event code minus `CursorEvent::SwipeUp`.
 std::array<SwipeHold, 4>& swipeHolds() {
-    static std::array<SwipeHold, 4> holds;
+    static platform::GameWide<std::array<SwipeHold, 4>> holds;
     return holds;
 }
 

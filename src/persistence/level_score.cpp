@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "levels/saved_levels.h"
-#include "persistence/tarn_secure_data.h"
+#include "persistence/saved_levels.h"
+#include "secure_store/tarn_secure_data.h"
 
 namespace TarnSavedData::Scores {
 

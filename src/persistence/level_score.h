@@ -3,13 +3,15 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/game_state.h"
+
 namespace TarnSavedData::Scores {
 
 /// The score of the level being played (memory only) and the best score per level (secure).
 class Score {
 public:
     /// Score number to the score gathered so far in the current level; never persisted.
-    static inline std::unordered_map<int, float> scoresInLevel;
+    static inline platform::GameWide<std::unordered_map<int, float>> scoresInLevel;
 
     static void SetScoreOfLevel(int ScoreNumber, float newValue);
     /// The score gathered in this level; 0 when none.

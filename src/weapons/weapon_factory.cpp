@@ -1,14 +1,9 @@
 #include "weapons/weapon_factory.h"
 
-#include "platform/assets/data_asset.h"
+#include "platform/assets/catalogue_definitions.h"
 #include "platform/core/log.h"
 
 namespace {
-
-platform::DataAsset<WeaponFactory>& reference() {
-    static platform::DataAsset<WeaponFactory> asset("Data/WeaponFactory");
-    return asset;
-}
 
 bool inRange(int number, size_t count) { return number >= 0 && static_cast<size_t>(number) < count; }
 
@@ -32,10 +27,6 @@ std::string_view nameIn(const std::vector<std::string>& names, int number, std::
 }
 
 } // namespace
-
-const WeaponFactory& WeaponFactory::instance() { return reference().Get(); }
-
-void WeaponFactory::WhenFirstLoaded(std::function<void(const WeaponFactory&)> listener) { reference().WhenLoaded(std::move(listener)); }
 
 int WeaponFactory::weaponCount() const { return static_cast<int>(weaponsData.size()); }
 int WeaponFactory::bulletCount() const { return static_cast<int>(bulletData.size()); }
@@ -106,3 +97,5 @@ void WeaponFactory::Reflect(platform::Reflection<WeaponFactory>& r) {
         .Field("startWithGunTheFirsTime", &WeaponFactory::startWithGunTheFirsTime)
         .Field("savingTypeOfBullets", &WeaponFactory::savingTypeOfBullets);
 }
+
+template class platform::Catalogue<WeaponFactory>;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/catalogue.h"
 #include "platform/core/registry.h"
 #include "platform/core/template_reference.h"
 #include "weapons/bullet_data.h"
@@ -12,10 +12,13 @@
 struct WeaponData;
 
 /// The catalogue of every weapon, bullet and weapon category, read from the designers' file
-/// "Data/WeaponFactory" on first use and kept for the process. Weapons, bullets and categories
-/// are known everywhere by their position in its lists; weapon `noWeapon` (-1) is no weapon.
-class WeaponFactory {
+/// "Data/WeaponFactory" on first use and kept for the game (a bad file gives no weapons, no
+/// bullets and the one category "Default"). Weapons, bullets and categories are known
+/// everywhere by their position in its lists; weapon `noWeapon` (-1) is no weapon.
+class WeaponFactory : public platform::Catalogue<WeaponFactory> {
 public:
+    static constexpr const char* assetName = "Data/WeaponFactory";
+
     /// How a weapon attacks.
     enum class WeaponType : int { Gun = 0, MeleeWeapon = 1 };
     /// What happens to saved bullet counts when a level (re)starts.
@@ -39,13 +42,6 @@ public:
     int gunToStartByFirstTime = 0;
     bool startWithGunTheFirsTime = false;
     TypeSave savingTypeOfBullets = TypeSave::RestartBulletsOfCurrentGunWhenRestartLevel;
-
-    /// The catalogue, read on first use. A missing or bad file is one error line and an
-    /// empty catalogue (no weapons, no bullets, the one category "Default").
-    static const WeaponFactory& instance();
-    /// Runs `listener` right after the catalogue's first successful load in the process, or at
-    /// once when that already happened. The saved-data layer grants the starting weapons here.
-    static void WhenFirstLoaded(std::function<void(const WeaponFactory&)> listener);
 
     int weaponCount() const;
     int bulletCount() const;
@@ -122,3 +118,5 @@ struct WeaponData {
 PLATFORM_ENUM_NAMES(WeaponFactory::WeaponType, "Gun", "MeleeWeapon");
 PLATFORM_ENUM_NAMES(WeaponFactory::TypeSave, "RestartBulletsOfCurrentGunWhenRestartLevel", "RestartBulletsOfAllGunsWhenRestartLevel",
                     "SaveTheQuantityOfBullets");
+
+extern template class platform::Catalogue<WeaponFactory>;

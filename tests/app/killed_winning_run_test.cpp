@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "persistence/tarn_secure_data.h"
+#include "secure_store/tarn_secure_data.h"
 #include "platform/core/log.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/sqlite_database.h"
@@ -33,10 +33,11 @@ using platform::KeyValueStore;
 using platform::SqliteDatabase;
 using platform::SqliteStatement;
 
-/// The scripted winning ride of the first level, saving into `saves`.
+/// The demo's winning ride through the first level, saving into `saves`.
 std::vector<std::string> WinningRun(const std::filesystem::path& saves) {
-    return {PLATFORMER_EXECUTABLE, "--headless",  "--data",  testing_support::ShippedDataFolder().string(), "--save-dir", saves.string(),
-            "--scene",             "World1-Level1", "--frames", "200", "--input", testing_support::FixturePath("input/ride-the-slime-to-the-goal.json")};
+    const auto data = testing_support::ShippedDataFolder();
+    return {PLATFORMER_EXECUTABLE, "--headless", "--data",   data.string(), "--save-dir", saves.string(), "--scene",
+            "World1-Level1",       "--frames",   "900",      "--input",     (data / "demo" / "ride-to-the-goal.json").string()};
 }
 
 /// Starts the game with its output thrown away.
@@ -104,16 +105,18 @@ protected:
 // store that passes SQLite's integrity check.
 TEST_F(KilledWinningRunTest, EveryCommittedValueSurvivesAKillAtAnyMoment) {
     const std::string clearedLine = "World 1 - Level 1 = 1 (Int, level cleared)";
-    std::chrono::microseconds wholeRun{};
-    {
+    // The shortest of a few whole runs bounds the moments of the kills.
+    std::chrono::microseconds wholeRun = std::chrono::minutes(1);
+    for (int run = 0; run < 3; ++run) {
         const testing_support::TempFolder saves;
         const auto start = std::chrono::steady_clock::now();
         const pid_t whole = Start(WinningRun(saves.path()));
         ASSERT_GT(whole, 0);
         int status = 0;
         ::waitpid(whole, &status, 0);
-        wholeRun = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        wholeRun = std::min(wholeRun, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (run > 0) continue;
         const auto listing = testing_support::RunPlatformer("--saves --data " + testing_support::ShippedDataFolder().string() +
                                                             " --save-dir " + saves.path().string());
         ASSERT_NE(listing.output.find(clearedLine), std::string::npos) << "the ride wins when left alone:\n" << listing.output;

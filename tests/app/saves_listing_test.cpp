@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/saves_listing.h"
-#include "levels/saved_levels.h"
-#include "persistence/device_id_source.h"
 #include "persistence/objects_in_game.h"
 #include "persistence/player_stats.h"
-#include "persistence/tarn_secure_data.h"
+#include "persistence/saved_levels.h"
 #include "platform/device/device.h"
 #include "platform/store/key_value_store.h"
+#include "secure_store/device_id_source.h"
+#include "secure_store/tarn_secure_data.h"
 #include "support/run_executable.h"
 #include "support/saved_data_test.h"
 #include "support/temp_folder.h"

@@ -1,20 +1,15 @@
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "levels/load_next_level_button.h"
-#include "levels/saved_levels.h"
-#include "platform/core/data_folder.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/screen.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_event_system.h"
-#include "support/saved_data_test.h"
-#include "support/scratch_data_folder.h"
+#include "support/shipped_level_test.h"
 
 namespace {
 
@@ -27,17 +22,9 @@ using TarnSavedData::Levels;
 constexpr Vector2 playAgainPoint{640.0f, 370.0f};
 constexpr Vector2 nextLevelPoint{640.0f, 270.0f};
 
-/// The game's own levels on a 1280x720 screen, with the level-finished view shown at once.
-class LevelFinishedViewTest : public testing_support::SavedDataTest {
+/// The game's own levels, with the level-finished view shown at once.
+class LevelFinishedViewTest : public testing_support::ShippedLevelTest {
 protected:
-    LevelFinishedViewTest() {
-        platform::DataFolder::SetRoot(testing_support::ShippedDataFolder());
-        StartNextRun();
-        platform::Screen::SetSize(1280, 720);
-        platform::PhysicsWorld::Install(*engine);
-        events = &engine->AddModule(std::make_unique<platform::UiEventSystem>());
-    }
-
     /// Loads the level, clears it when asked, and shows its level-finished view.
     void FinishLevel(const std::string& sceneName, bool cleared) {
         ASSERT_TRUE(SceneManager::LoadScene(sceneName));
@@ -60,7 +47,6 @@ protected:
         return !view;
     }
 
-    platform::UiEventSystem* events = nullptr;
     platform::Handle<GameObject> view;
 };
 

@@ -10,7 +10,6 @@ protected:
         WriteData("Data/PlayersManager.json", R"({"defaultPlayer": 1, "playerNames": ["Ruby", "Moss", "Flint"]})");
         WriteData("Data/ScoreTypesManager.json", R"({"ScoresData": [{"scoreName": "Coins", "accumulative": true, "defaultValue": 25},
                                                                     {"scoreName": "Time"}]})");
-        // The weapon catalogue is loaded once per process, so every test writes the same one.
         WriteData("Data/WeaponFactory.json", R"({"bulletData": [{"bulletGameObject": "Pellet"}], "bulletNames": ["Pellet"],
             "weaponsData": [
                 {"weaponGameObject": "Slingshot", "defaultBulletQuantity": 12, "startInWeaponInventory": true},

@@ -89,10 +89,11 @@ TEST_F(WeaponFactoryTest, ShippedCatalogueLoadsCleanly) {
 TEST_F(WeaponFactoryTest, InstanceIsTheShippedCatalogueAndAnnouncesItsFirstLoadOnce) {
     DataFolder::SetRoot(testing_support::ShippedDataFolder());
     std::vector<const WeaponFactory*> announced;
-    WeaponFactory::WhenFirstLoaded([&](const WeaponFactory& factory) { announced.push_back(&factory); });
+    const auto listening = WeaponFactory::WhenFirstLoaded([&](const WeaponFactory& factory) { announced.push_back(&factory); });
     const WeaponFactory& factory = WeaponFactory::instance();
-    EXPECT_EQ(&WeaponFactory::instance(), &factory) << "cached for the process";
+    EXPECT_EQ(&WeaponFactory::instance(), &factory) << "cached for the game";
     EXPECT_EQ(announced, std::vector<const WeaponFactory*>{&factory});
+    WeaponFactory::StopListening(listening);
     EXPECT_EQ(factory.weaponNames.size(), factory.weaponsData.size());
 }
 

@@ -1,4 +1,4 @@
-#include "persistence/xx_hash.h"
+#include "secure_store/xx_hash.h"
 
 #include <xxhash.h>
 

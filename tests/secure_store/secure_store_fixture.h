@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "persistence/device_id_source.h"
-#include "persistence/secure_store_settings.h"
-#include "persistence/tarn_secure_data.h"
+#include "platform/core/game_state.h"
 #include "platform/core/log.h"
 #include "platform/store/key_value_store.h"
+#include "secure_store/device_id_source.h"
+#include "secure_store/secure_store_settings.h"
+#include "secure_store/tarn_secure_data.h"
 
 /// An empty store in memory, the default store settings and a fixed device, with a quiet log.
 class SecureStoreTest : public ::testing::Test {
@@ -27,8 +28,8 @@ protected:
     /// Restarts the store's settings as a process on the named device would see them.
     static void UseDevice(const std::string& device) {
         DeviceIdSource::Set([device] { return device; });
+        platform::GameState::Reset();
         SecureStoreSettings::Use({});
-        TarnSecureData::ResetSettings();
     }
 
     const SecureStoreSettings settings;

@@ -1,7 +1,7 @@
-#include "persistence/orvik_secure_string.h"
+#include "secure_store/orvik_secure_string.h"
 
-#include "persistence/secure_store_settings.h"
-#include "persistence/utf16_text.h"
+#include "secure_store/secure_store_settings.h"
+#include "secure_store/utf16_text.h"
 
 std::string OrvikSecureString::EncryptDecrypt(std::string_view value, std::string_view key) {
     if (value.empty()) return {};

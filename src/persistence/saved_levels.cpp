@@ -1,8 +1,8 @@
-#include "levels/saved_levels.h"
+#include "persistence/saved_levels.h"
 
-#include "persistence/tarn_secure_data.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "secure_store/tarn_secure_data.h"
 
 namespace TarnSavedData {
 

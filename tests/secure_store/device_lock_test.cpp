@@ -1,6 +1,6 @@
 #include <xxhash.h>
 
-#include "persistence/base64.h"
+#include "secure_store/base64.h"
 #include "secure_store_fixture.h"
 
 namespace {

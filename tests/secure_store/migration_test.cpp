@@ -1,5 +1,5 @@
-#include "persistence/base64.h"
-#include "persistence/orvik_secure_string.h"
+#include "secure_store/base64.h"
+#include "secure_store/orvik_secure_string.h"
 #include "secure_store_fixture.h"
 
 namespace {

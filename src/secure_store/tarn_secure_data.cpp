@@ -1,4 +1,4 @@
-#include "persistence/tarn_secure_data.h"
+#include "secure_store/tarn_secure_data.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,16 +7,16 @@
 #include <string>
 #include <unordered_map>
 
-#include "persistence/base64.h"
-#include "persistence/device_id_source.h"
-#include "persistence/orvik_secure_string.h"
-#include "persistence/secure_store_settings.h"
-#include "persistence/secure_value_codec.h"
-#include "persistence/utf16_text.h"
-#include "persistence/xx_hash.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/store/key_value_store.h"
+#include "secure_store/base64.h"
+#include "secure_store/device_id_source.h"
+#include "secure_store/orvik_secure_string.h"
+#include "secure_store/secure_store_settings.h"
+#include "secure_store/secure_value_codec.h"
+#include "secure_store/utf16_text.h"
+#include "secure_store/xx_hash.h"
 
 using platform::KeyValueStore;
 using Bytes = TarnSecureData::Bytes;
@@ -76,9 +76,11 @@ StoreState freshState() {
     return fresh;
 }
 
+/// Worked out from the settings in force on first use in a game.
 StoreState& state() {
-    static StoreState store = freshState();
-    return store;
+    static platform::GameWide<std::optional<StoreState>> store;
+    if (!store) store = freshState();
+    return *store;
 }
 
 uint32_t hashSeed() { return SecureStoreSettings::current().hashSeed; }
@@ -122,10 +124,11 @@ std::string encryptRecord(std::string_view keyStream, Bytes& clean, DataType typ
     const uint32_t digest = digestOf(clean);
     Bytes& record = clean;
     applyKeyStream(record, keyStream);
-    if (TarnSecureData::lockToDevice != DeviceLockLevel::None) secure_bytes::AppendU32(record, TarnSecureData::DeviceIdHash());
+    const DeviceLockLevel lock = TarnSecureData::lockToDevice;
+    if (lock != DeviceLockLevel::None) secure_bytes::AppendU32(record, TarnSecureData::DeviceIdHash());
     record.push_back(static_cast<uint8_t>(type));
     record.push_back(TarnSecureData::VERSION);
-    record.push_back(static_cast<uint8_t>(TarnSecureData::lockToDevice));
+    record.push_back(static_cast<uint8_t>(lock));
     secure_bytes::AppendU32(record, digest);
     return EncodeBase64(record);
 }
@@ -326,14 +329,6 @@ void TarnSecureData::ForceLockToDeviceInit() {
     }
     DeviceId();
     DeviceIdHash();
-}
-
-void TarnSecureData::ResetSettings() {
-    preservePlainPrefs = false;
-    lockToDevice = DeviceLockLevel::None;
-    readForeignSaves = false;
-    emergencyMode = false;
-    state() = freshState();
 }
 
 // Typed operations -------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "persistence/secure_store_settings.h"
+#include "secure_store/secure_store_settings.h"
 
 #include <filesystem>
 #include <limits>
@@ -6,6 +6,7 @@
 
 #include "platform/assets/assets.h"
 #include "platform/assets/game_settings.h"
+#include "platform/core/game_state.h"
 #include "platform/core/log.h"
 
 using platform::Json;
@@ -15,8 +16,9 @@ namespace {
 
 constexpr std::string_view sectionName = "secureStore";
 
+/// Read from the game settings on first use in a game.
 std::optional<SecureStoreSettings>& inForce() {
-    static std::optional<SecureStoreSettings> settings;
+    static platform::GameWide<std::optional<SecureStoreSettings>> settings;
     return settings;
 }
 

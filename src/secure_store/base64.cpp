@@ -1,4 +1,4 @@
-#include "persistence/base64.h"
+#include "secure_store/base64.h"
 
 #include <sodium.h>
 

@@ -1,4 +1,4 @@
-#include "persistence/device_id_source.h"
+#include "secure_store/device_id_source.h"
 
 #include "platform/device/device.h"
 

@@ -1,4 +1,4 @@
-#include "persistence/utf16_text.h"
+#include "secure_store/utf16_text.h"
 
 #include <iterator>
 

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/secure_value_types.h"
+#include "platform/core/game_state.h"
 #include "platform/core/math.h"
+#include "secure_store/secure_value_types.h"
 
 /// Typed values kept in the platform's key-value store so that a player cannot simply read or
 /// edit them there.
@@ -58,13 +59,13 @@ public:
     static constexpr char DEPRECATED_RAW_SEPARATOR = ':';
 
     /// Leave plain entries in place after migrating them, and when deleting a key.
-    static inline bool preservePlainPrefs = false;
+    static inline platform::GameWide<bool> preservePlainPrefs{false};
     /// Binding of new records to this device, enforced on reads.
-    static inline DeviceLockLevel lockToDevice = DeviceLockLevel::None;
+    static inline platform::GameWide<DeviceLockLevel> lockToDevice{DeviceLockLevel::None};
     /// Return records bound to another device (and, under `Strict`, unbound ones) anyway.
-    static inline bool readForeignSaves = false;
+    static inline platform::GameWide<bool> readForeignSaves{false};
     /// Skip every device test on read.
-    static inline bool emergencyMode = false;
+    static inline platform::GameWide<bool> emergencyMode{false};
 
     static const std::string& CryptoKey();
     /// Replaces the store key; records written under the old one become unreadable.
@@ -78,8 +79,6 @@ public:
     static const std::string& DeprecatedDeviceId();
     /// Obtains the device identity now, so that the first bound write does not pay for it.
     static void ForceLockToDeviceInit();
-    /// Puts every setting back to its start value and forgets the device identity.
-    static void ResetSettings();
 
     static void SetInt(std::string_view key, int32_t value);
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);

@@ -4,8 +4,8 @@
 
 #include <xxhash.h>
 
-#include "persistence/base64.h"
-#include "persistence/orvik_secure_string.h"
+#include "secure_store/base64.h"
+#include "secure_store/orvik_secure_string.h"
 #include "secure_store_fixture.h"
 
 namespace {

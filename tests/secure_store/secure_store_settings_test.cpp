@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "persistence/secure_store_settings.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/game_settings.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
+#include "secure_store/secure_store_settings.h"
 #include "support/scratch_data_folder.h"
 
 namespace {

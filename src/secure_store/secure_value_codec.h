@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/secure_value_types.h"
-#include "persistence/tarn_secure_data.h"
 #include "platform/core/math.h"
 #include "platform/core/number_text.h"
+#include "secure_store/secure_value_types.h"
+#include "secure_store/tarn_secure_data.h"
 
 /// How each kind of value becomes the clear bytes of a record and back, and how the older
 /// text format spells it. `Read` gives nothing when there are fewer bytes than the kind needs.

@@ -1,0 +1,99 @@
+#include "flow/level_end_view.h"
+
+#include <string_view>
+
+#include "core/player_states.h"
+#include "persistence/level_score.h"
+#include "persistence/player_stats.h"
+#include "persistence/saved_levels.h"
+#include "platform/core/log.h"
+#include "platform/core/number_text.h"
+#include "platform/core/time.h"
+#include "scores/score_types_manager.h"
+
+using TarnEnumerations::PlayerStatesEnum;
+using TarnSavedData::Levels;
+using TarnSavedData::Player::PlayerStats;
+
+namespace {
+
+/// "1 life" or "3 lives": the count and the word for one or for many.
+std::string Count(int count, std::string_view one, std::string_view many) {
+    return platform::ToText(static_cast<int64_t>(count)) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string Lives(int count) { return Count(count, "life", "lives"); }
+
+/// Whole minutes and seconds, "02:05".
+std::string MinutesAndSeconds(float seconds) {
+    const auto whole = static_cast<int64_t>(seconds);
+    return platform::FormatComposite("{0:00}:{1:00}", {whole / 60, whole % 60});
+}
+
+} // namespace
+
+void LevelEndView::Reflect(platform::Reflection<LevelEndView>& r) {
+    r.Field("title", &LevelEndView::title)
+        .Field("details", &LevelEndView::details)
+        .Field("titleWhenWon", &LevelEndView::titleWhenWon)
+        .Field("titleWhenLost", &LevelEndView::titleWhenLost)
+        .Field("titleWhenGameOver", &LevelEndView::titleWhenGameOver)
+        .Field("scoresShown", &LevelEndView::scoresShown);
+}
+
+void LevelEndView::Start() {
+    m_levelsClearedAtStart = Levels::GetTotalOfLevelsCleared();
+    const auto typeCount = static_cast<int>(ScoreTypesManager::instance().ScoresData.size());
+    std::erase_if(scoresShown, [&](int type) {
+        if (type >= 0 && type < typeCount) return false;
+        platform::Log::Error("LevelEndView on '" + gameObject().name + "': the score type " + platform::ToText(static_cast<int64_t>(type)) +
+                             " is not in the score catalogue; it is not shown");
+        return true;
+    });
+}
+
+void LevelEndView::Update() {
+    if (m_outcome == Outcome::InPlay) m_playTime += platform::Time::deltaTime();
+    const Outcome now = OutcomeNow();
+    if (now == m_outcome) return;
+    m_outcome = now;
+    Show();
+}
+
+// The last life's flag is up only for a moment, so a game over is remembered once seen.
+LevelEndView::Outcome LevelEndView::OutcomeNow() const {
+    if (PlayerStates::IsRaised(PlayerStatesEnum::PlayerWinLevel)) return Outcome::Won;
+    if (!PlayerStates::IsRaised(PlayerStatesEnum::PlayerLoseLevel)) return Outcome::InPlay;
+    if (m_outcome == Outcome::GameOver || PlayerStates::IsRaised(PlayerStatesEnum::PlayerLoseAllLives)) return Outcome::GameOver;
+    return Outcome::Lost;
+}
+
+void LevelEndView::Show() {
+    if (m_outcome == Outcome::InPlay) return;
+    const bool won = m_outcome == Outcome::Won;
+    const bool gameOver = m_outcome == Outcome::GameOver;
+    if (title) title->text = won ? titleWhenWon : gameOver ? titleWhenGameOver : titleWhenLost;
+    if (details) details->text = won ? WonDetails() : gameOver ? GameOverDetails() : LostDetails();
+}
+
+std::string LevelEndView::WonDetails() const {
+    using TarnSavedData::Scores::Score;
+    const auto& types = ScoreTypesManager::instance().ScoresData;
+    const std::string level = Levels::GetLevelIdentificationOfCurrentScene();
+    std::string text;
+    for (int type : scoresShown) {
+        text += types[type].scoreName + " " + platform::ToText(Score::GetScoreOfLevel(type));
+        if (types[type].saveBestByLevel) text += "   best " + platform::ToText(Score::GetBestScoreOfLevel(type, level));
+        text += "\n";
+    }
+    return text + "Time " + MinutesAndSeconds(m_playTime);
+}
+
+std::string LevelEndView::LostDetails() const { return Lives(PlayerStats::GetTotalLives()) + " left"; }
+
+std::string LevelEndView::GameOverDetails() const {
+    std::string text = "All lives lost.";
+    const int locked = m_levelsClearedAtStart - Levels::GetTotalOfLevelsCleared();
+    if (locked > 0) text += "\n" + Count(locked, "cleared level", "cleared levels") + " must be won again.";
+    return text + "\nYou start again with " + Lives(PlayerStats::GetTotalLives()) + ".";
+}

@@ -1,0 +1,80 @@
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/engine_test.h"
+#include "support/run_executable.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::FixturePath;
+using testing_support::MakeTempFolder;
+using testing_support::RunPlatformer;
+
+/// Half the width of the view of the shipped cameras (half height 5) on the 1280x720 headless screen.
+constexpr double halfWidth = 5.0 * 1280.0 / 720.0;
+
+struct WayToTheGoal {
+    const char* scene;
+    std::string input;
+    int frames;
+};
+
+void PrintTo(const WayToTheGoal& way, std::ostream* out) { *out << way.scene; }
+
+/// The x of the level's limit `side` ("Left" or "Right"), read from the scene file.
+double LimitX(const std::string& scene, const std::string& side) {
+    std::ifstream file(std::string(PLATFORMER_SOURCE_DIR) + "/data/scenes/" + scene + ".json");
+    const json level = json::parse(file);
+    for (const json& object : level["objects"])
+        if (object["name"] == "Limits")
+            for (const json& limit : object["children"])
+                if (limit["name"] == side) return limit["position"][0].get<double>();
+    ADD_FAILURE() << scene << " has no limit " << side;
+    return 0.0;
+}
+
+class FollowingCameraTest : public ::testing::TestWithParam<WayToTheGoal> {};
+
+TEST_P(FollowingCameraTest, TheCameraFollowsInsideTheLimitsAndShowsTheGoalWhenItIsReached) {
+    const WayToTheGoal& way = GetParam();
+    const std::string folder = MakeTempFolder("platformer-camera");
+    const auto run = RunPlatformer(std::string("--headless --data ") + PLATFORMER_SOURCE_DIR + "/data --save-dir " + folder + " --scene " +
+                                   way.scene + " --frames " + std::to_string(way.frames) + " --input " + way.input + " --trace " + folder +
+                                   "/trace.jsonl --watch \"Main Camera\" --watch Goal");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<json> frames;
+    std::ifstream file(folder + "/trace.jsonl");
+    for (std::string line; std::getline(file, line);) frames.push_back(json::parse(line));
+    ASSERT_EQ(frames.size(), static_cast<size_t>(way.frames)) << run.output;
+
+    const double left = LimitX(way.scene, "Left");
+    const double right = LimitX(way.scene, "Right");
+    auto cameraX = [&](const json& frame) { return frame["objects"]["Main Camera"]["position"][0].get<double>(); };
+    int won = 0;
+    for (const json& frame : frames) {
+        const double x = cameraX(frame);
+        ASSERT_GE(x - halfWidth, left - 1e-3) << "frame " << frame["frame"];
+        ASSERT_LE(x + halfWidth, right + 1e-3) << "frame " << frame["frame"];
+        if (!won && frame["playerStates"]["flags"]["PlayerWinLevel"].get<bool>()) won = frame["frame"].get<int>();
+    }
+    ASSERT_GT(won, 0) << "the goal was never reached";
+    const json& atTheGoal = frames.at(static_cast<size_t>(won - 1));
+    EXPECT_GT(cameraX(atTheGoal), cameraX(frames.front()) + 4.0) << "the camera followed";
+    EXPECT_LT(std::abs(atTheGoal["objects"]["Goal"]["position"][0].get<double>() - cameraX(atTheGoal)), halfWidth - 0.5)
+        << "the goal is on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedLevels, FollowingCameraTest,
+    ::testing::Values(WayToTheGoal{"World1-Level1", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/ride-to-the-goal.json", 800},
+                      WayToTheGoal{"World1-Level2", FixturePath("input/hold-right.json"), 200}),
+    [](const auto& info) { return std::string(info.param.scene).erase(6, 1); });
+
+} // namespace
