@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "core/core_components.h"
+#include "enemies/enemies_components.h"
 #include "flow/flow_components.h"
 #include "input/input_components.h"
 #include "levels/levels_components.h"
@@ -14,6 +15,7 @@
 #include "platform/render/render_components.h"
 #include "platform/ui/ui_components.h"
 #include "presentation/presentation_components.h"
+#include "weapons/weapons_components.h"
 
 namespace app {
 
@@ -32,6 +34,8 @@ void RegisterAllComponents() {
     flow::RegisterFlowComponents();
     levels::RegisterLevelsComponents();
     life::RegisterLifeComponents();
+    enemies::RegisterEnemyComponents();
+    weapons::RegisterWeaponComponents();
 }
 
 } // namespace app

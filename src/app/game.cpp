@@ -7,6 +7,7 @@
 #include "app/components.h"
 #include "app/data_folder_check.h"
 #include "app/error_line.h"
+#include "app/enemies_trace.h"
 #include "app/player_summary.h"
 #include "app/player_states_trace.h"
 #include "app/player_stats_trace.h"
@@ -76,6 +77,7 @@ bool Game::Start() {
     }
     m_trace.AddSection("playerStats", PlayerStatsTrace);
     m_trace.AddSection("playerStates", PlayerStatesTrace);
+    m_trace.AddSection("enemies", EnemiesTrace);
     return m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene);
 }
 

@@ -53,7 +53,6 @@ void Player::OnEnable() {
 }
 
 void Player::SetValuesOfStaticVariables() {
-    publishIfPresent(gameObject(), "UseWeapon", playerWeapon);
     publishIfPresent(gameObject(), "PlayerPowers", playerPowers);
     playerTransform = &transform();
     published().Invoke(gameObject());

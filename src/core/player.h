@@ -15,6 +15,7 @@ class Transform;
 }
 class PlayerHorizontalMovement;
 class PlayerLifeManager;
+class UseWeapon;
 
 /// Makes its object the player for the rest of the game: it rebuilds the player state table
 /// when the character is created, publishes process-wide references to the character's weapon
@@ -34,10 +35,10 @@ public:
     std::array<float, 4> timerToTurnFalseStates{};
 
     /// The current player's parts, overwritten by each player object that becomes active and
-    /// cleared only by a new game. The weapon user and the powers are found by their type names
-    /// ("UseWeapon", "PlayerPowers"); the life manager, whose folder builds on this one, is
-    /// published by that folder when `published` fires.
-    static inline platform::GameWide<platform::Handle<platform::Component>> playerWeapon;
+    /// cleared only by a new game. The powers are found by their type name ("PlayerPowers"); the
+    /// weapon user and the life manager, whose folders build on this one, are published by those
+    /// folders when `published` fires.
+    static inline platform::GameWide<platform::Handle<UseWeapon>> playerWeapon;
     static inline platform::GameWide<platform::Handle<platform::Component>> playerPowers;
     static inline platform::GameWide<platform::Handle<platform::Transform>> playerTransform;
     static inline platform::GameWide<platform::Handle<PlayerLifeManager>> playerLifeManager;

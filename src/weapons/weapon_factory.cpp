@@ -1,6 +1,9 @@
 #include "weapons/weapon_factory.h"
 
+#include <filesystem>
+
 #include "platform/assets/catalogue_definitions.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -85,6 +88,26 @@ std::vector<std::string> WeaponFactory::ConfigurationProblems() const {
             field(at + "movementScript", "names no component, yet iUseACustomMovementScript is set");
     }
     return problems;
+}
+
+std::vector<std::string> WeaponFactory::MissingTemplates() const {
+    std::vector<std::string> missing;
+    auto check = [&](const platform::TemplateReference& reference, const std::string& field) {
+        if (reference.empty() || std::filesystem::exists(platform::DataFolder::Resolve("templates/" + reference.name + ".json"))) return;
+        missing.push_back("field '" + field + "': template '" + reference.name + "' does not exist");
+    };
+    for (size_t i = 0; i < bulletData.size(); ++i) {
+        const std::string at = "bulletData[" + std::to_string(i) + "].";
+        check(bulletData[i].bulletGameObject, at + "bulletGameObject");
+        check(bulletData[i].collisionEffectGameObject, at + "collisionEffectGameObject");
+        check(bulletData[i].explosionOfGrenadeGameObject, at + "explosionOfGrenadeGameObject");
+    }
+    for (size_t i = 0; i < weaponsData.size(); ++i) {
+        const std::string at = "weaponsData[" + std::to_string(i) + "].";
+        check(weaponsData[i].weaponGameObject, at + "weaponGameObject");
+        check(weaponsData[i].shootingEffectGameObject, at + "shootingEffectGameObject");
+    }
+    return missing;
 }
 
 void WeaponFactory::Reflect(platform::Reflection<WeaponFactory>& r) {

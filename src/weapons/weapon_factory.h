@@ -59,12 +59,37 @@ public:
     /// Inconsistencies of the designers' data (unequal parallel lists, numbers naming nothing).
     std::vector<std::string> ConfigurationProblems() const;
 
+    /// The entries naming an object template that is not in the data folder; the weapon
+    /// components report each as an error when the catalogue is first loaded.
+    std::vector<std::string> MissingTemplates() const;
+
     static void Reflect(platform::Reflection<WeaponFactory>& r);
 };
 
 /// One weapon of the catalogue: what the user holds, how it fires or strikes, and how it
 /// stops its user. Its number is its position in `WeaponFactory::weaponsData`.
 struct WeaponData {
+    WeaponData() = default;
+    /// A weapon from values; `startInWeaponInventory` and `stoppingTime` are left at their defaults.
+    WeaponData(platform::TemplateReference weaponGameObject, platform::TemplateReference shootingEffectGameObject, int defaultBulletQuantity,
+               bool _noLimitsOfBullet, float timeToNextShot, int bulletToShoot, WeaponFactory::WeaponType weaponType, float attackDuration,
+               int weaponCategory, bool stopMovementWhenAttack, bool iUseACustomMovementScript, std::string movementScript,
+               float delayTimeBeforeAttack, float delayTimeBeforeShotActivation)
+        : weaponGameObject(std::move(weaponGameObject)),
+          shootingEffectGameObject(std::move(shootingEffectGameObject)),
+          defaultBulletQuantity(defaultBulletQuantity),
+          infiniteBullets(_noLimitsOfBullet),
+          timeToNextShot(timeToNextShot),
+          bulletToShoot(bulletToShoot),
+          weaponType(weaponType),
+          attackDuration(attackDuration),
+          weaponCategory(weaponCategory),
+          stopMovementWhenAttack(stopMovementWhenAttack),
+          iUseACustomMovementScript(iUseACustomMovementScript),
+          movementScript(std::move(movementScript)),
+          delayTimeBeforeAttack(delayTimeBeforeAttack),
+          delayTimeBeforeShotActivation(delayTimeBeforeShotActivation) {}
+
     /// Created in the user's hand. A gun's has a child "BulletInstantiator" (bullets start there
     /// and fly along its right axis); a melee weapon's has the 2D collider that strikes.
     platform::TemplateReference weaponGameObject;

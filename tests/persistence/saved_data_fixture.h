@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "support/saved_data_test.h"
 
 /// The saved-data classes over catalogues written for the test: three characters, two score
@@ -16,6 +18,8 @@ protected:
                 {"weaponGameObject": "Stick", "weaponType": "MeleeWeapon", "infiniteBullets": true},
                 {"weaponGameObject": "Blaster", "defaultBulletQuantity": 5, "startInWeaponInventory": true}],
             "weaponNames": ["Slingshot", "Stick", "Blaster"]})");
+        for (const char* name : {"Pellet", "Slingshot", "Stick", "Blaster"})
+            WriteData(std::string("templates/") + name + ".json", std::string(R"({"objects": [{"name": ")") + name + "\"}]}");
         WriteData("Data/ClothingFactory.json", R"({"itemCategories": ["Head", "Body"], "items": [
             {"category": 1, "name": "Scarf"}, {"category": 1, "name": "Cape"}, {"category": 0, "name": "Hat"}]})");
         WriteData("Data/OptionsOfPowers.json", R"({

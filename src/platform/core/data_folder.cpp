@@ -127,19 +127,21 @@ const std::filesystem::path& DataFolder::root() { return rootPath(); }
 void DataFolder::SetRoot(std::filesystem::path root) { rootPath() = std::move(root); }
 std::filesystem::path DataFolder::Resolve(std::string_view relative) { return rootPath() / std::filesystem::path(relative); }
 
-bool DataFolder::ReadJson(const std::filesystem::path& path, Json& document, std::string& error) {
+bool DataFolder::ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::stringstream contents;
+    if (file) contents << file.rdbuf();
+    if (!file || file.bad()) {
         error = path.string() + ": cannot be read";
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        error = path.string() + ": cannot be read";
-        return false;
-    }
-    return ParseJson(text.str(), path.string(), document, error);
+    text = contents.str();
+    return true;
+}
+
+bool DataFolder::ReadJson(const std::filesystem::path& path, Json& document, std::string& error) {
+    std::string text;
+    return ReadText(path, text, error) && ParseJson(text, path.string(), document, error);
 }
 
 bool DataFolder::ReadOptionalJson(const std::filesystem::path& path, Json& document, std::string& error) {

@@ -29,6 +29,8 @@ public:
     /// folder that cannot be read, a name too long for the file system).
     static bool Exists(const std::filesystem::path& path, std::string& problem);
 
+    /// Reads a whole file; false with `error` naming it when it cannot be read.
+    static bool ReadText(const std::filesystem::path& path, std::string& text, std::string& error);
     /// Reads and parses a JSON file; on failure `error` names the file and, for a syntax
     /// error, its line and column.
     static bool ReadJson(const std::filesystem::path& path, Json& document, std::string& error);
