@@ -2,6 +2,7 @@
 // and the defaults, never a crash.
 #include "fuzz_data_folder.h"
 #include "secure_store/secure_store_settings.h"
+#include "platform/assets/assets.h"
 #include "platform/assets/game_settings.h"
 #include "platform/input/input_settings.h"
 #include "platform/physics/physics_settings.h"
