@@ -27,8 +27,10 @@ std::string NestedLists(int count, const std::string& inner = "0") { return std:
 
 /// An object with `depth` generations of one child each.
 std::string NestedChildren(int depth) {
-    std::string object = R"({"name": "Leaf"})";
-    for (int i = 0; i < depth; ++i) object = R"({"name": "N", "children": [)" + object + "]}";
+    std::string object;
+    for (int i = 0; i < depth; ++i) object += R"({"name": "N", "children": [)";
+    object += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) object += "]}";
     return object;
 }
 
