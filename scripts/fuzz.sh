@@ -33,8 +33,9 @@ for target in "${targets[@]}"; do
   corpus="build-sanitize/fuzz-corpus/$target"
   seed_folder="build-sanitize/fuzz-seeds/$target"
   mkdir -p "$corpus" "$seed_folder"
+  # Seeds are named after their paths: data/ and tests/fixtures/ hold files of the same name.
   # shellcheck disable=SC2086  # the seed patterns are meant to expand
-  cp ${seeds[$target]} "$seed_folder"/
+  for seed in ${seeds[$target]}; do cp "$seed" "$seed_folder/${seed//\//_}"; done
   log="build-sanitize/fuzz_$target.log"
   if ! ASAN_OPTIONS=detect_leaks=0 "build-sanitize/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix=build-sanitize/ "$corpus" "$seed_folder" >"$log" 2>&1; then
