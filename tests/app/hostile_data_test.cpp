@@ -200,7 +200,8 @@ TEST(HostileDataTest, AssetNamesThatWouldLeaveTheDataFolderAreRefused) {
         SCOPED_TRACE(c.what);
         // What the names would reach if they were followed: a readable file of each kind.
         const ScratchGame game({StartScene(c.objects), {"outside.json", R"({"objects": [{"name": "Outside"}]})"}});
-        const RunResult run = game.Run();
+        // A screenshot has the frame drawn, and with it the text in its font.
+        const RunResult run = game.Run("--screenshot " + (game.data() / "shot.png").string());
         EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 2) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
