@@ -11,6 +11,8 @@ void LoadLevelButton::Reflect(platform::Reflection<LoadLevelButton>& r) {
 }
 
 void LoadLevelButton::LoadLevel() {
+    // The button is pressed from a paused view; the game runs again whether or not a level loads.
+    platform::Time::SetTimeScale(1.0f);
     const std::string sceneName = TarnSavedData::Levels::GetSceneNameOfNumberOfList(levelToLoad.Index);
     if (sceneName.empty()) {
         platform::Log::Error("LoadLevelButton on '" + gameObject().name + "': the level at list number " +
@@ -18,5 +20,4 @@ void LoadLevelButton::LoadLevel() {
         return;
     }
     LoadNewScene(sceneName);
-    platform::Time::SetTimeScale(1.0f);
 }

@@ -89,11 +89,13 @@ TEST_F(PlayerStatesTest, OneWeaponCategoryAtMostIsInUse) {
     }
 }
 
-TEST_F(PlayerStatesTest, AllAttackCategoriesAreSetTogether) {
-    for (int category = 0; category < fixtureCategories; ++category) PlayerStates::SetAttackCategoryStateValue(category, true);
-    PlayerStates::SetStateValueForAllAttackCategories(false);
-    for (int category = 0; category < fixtureCategories; ++category) {
-        EXPECT_EQ(PlayerStates::GetAttackCategoryStateValue(category), false) << category;
+TEST_F(PlayerStatesTest, AllAttackCategoriesAreClearedTogetherWhateverTheArgument) {
+    for (const bool argument : {false, true}) {
+        for (int category = 0; category < fixtureCategories; ++category) PlayerStates::SetAttackCategoryStateValue(category, true);
+        PlayerStates::SetStateValueForAllAttackCategories(argument);
+        for (int category = 0; category < fixtureCategories; ++category) {
+            EXPECT_EQ(PlayerStates::GetAttackCategoryStateValue(category), false) << "argument " << argument << ", category " << category;
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #include "platform/core/field_codec.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +13,22 @@ std::string describeJson(const Json& value) {
     std::string text = value.dump();
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
+}
+
+std::optional<int64_t> wholeNumberOf(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto number = json.get<uint64_t>();
+        if (std::in_range<int64_t>(number)) return static_cast<int64_t>(number);
+        return std::nullopt;
+    }
+    if (json.is_number_integer()) return json.get<int64_t>();
+    // 2^63 itself is past the end of the range; every double below it converts exactly.
+    constexpr double limit = 9223372036854775808.0;
+    if (json.is_number_float()) {
+        const double number = json.get<double>();
+        if (std::trunc(number) == number && number >= -limit && number < limit) return static_cast<int64_t>(number);
+    }
+    return std::nullopt;
 }
 
 void ReadContext::Fail(std::string_view message) {
@@ -26,25 +45,30 @@ std::string ReadContext::Location() const {
     return (m_location.empty() ? "" : m_location + ", ") + "field '" + field + "'";
 }
 
-bool ReadWholeNumber(const Json& json, long long& value, ReadContext& context) {
-    if (json.is_number_integer()) {
-        value = json.get<long long>();
+bool ReadWholeNumber(const Json& json, int64_t& value, int64_t lowest, int64_t highest, ReadContext& context) {
+    const std::optional<int64_t> number = wholeNumberOf(json);
+    if (number && *number >= lowest && *number <= highest) {
+        value = *number;
         return true;
     }
-    if (json.is_number_float() && json.get<double>() == static_cast<double>(static_cast<long long>(json.get<double>()))) {
-        value = static_cast<long long>(json.get<double>());
-        return true;
-    }
-    context.Fail("expected a whole number, got " + describeJson(json));
+    if (number || json.is_number_unsigned())
+        context.Fail("expected a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ", got " + describeJson(json));
+    else
+        context.Fail("expected a whole number, got " + describeJson(json));
     return false;
 }
 
-bool ReadNumber(const Json& json, double& value, ReadContext& context) {
+bool ReadNumber(const Json& json, double& value, double magnitude, ReadContext& context) {
     if (!json.is_number()) {
         context.Fail("expected a number, got " + describeJson(json));
         return false;
     }
-    value = json.get<double>();
+    const double number = json.get<double>();
+    if (std::abs(number) > magnitude) {
+        context.Fail("expected a number of at most " + describeJson(magnitude) + " either way, got " + describeJson(json));
+        return false;
+    }
+    value = number;
     return true;
 }
 
@@ -150,7 +174,8 @@ bool readNumbers(const Json& json, float* out, size_t minCount, size_t maxCount,
             context.Fail(std::string("expected ") + what + ", got " + describeJson(json));
             return false;
         }
-        out[i] = json[i].get<float>();
+        FieldCodec<float>::Read(json[i], out[i], context);
+        if (context.failed()) return false;
     }
     return true;
 }
@@ -189,7 +214,9 @@ void FieldCodec<Color>::Read(const Json& json, Color& value, ReadContext& contex
 
 void FieldCodec<Quaternion>::Read(const Json& json, Quaternion& value, ReadContext& context) {
     if (json.is_number()) {
-        value = fromZ(json.get<float>());
+        float degrees = 0.0f;
+        FieldCodec<float>::Read(json, degrees, context);
+        if (!context.failed()) value = fromZ(degrees);
         return;
     }
     float degrees[3];

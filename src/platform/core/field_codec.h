@@ -1,12 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -82,10 +87,11 @@ struct FieldCodec;
 
 std::string describeJson(const Json& value);
 
-/// A whole number of designer data (a number with a fraction is refused); false with the error set.
-bool ReadWholeNumber(const Json& json, long long& value, ReadContext& context);
-/// Any number of designer data; false with the error set.
-bool ReadNumber(const Json& json, double& value, ReadContext& context);
+/// A whole number of designer data from `lowest` to `highest` (a number with a fraction is
+/// refused); false with the error set.
+bool ReadWholeNumber(const Json& json, int64_t& value, int64_t lowest, int64_t highest, ReadContext& context);
+/// Any number of designer data of at most `magnitude` either way; false with the error set.
+bool ReadNumber(const Json& json, double& value, double magnitude, ReadContext& context);
 /// The element count of a designer list; false with the error set when `json` is no list.
 bool ReadListSize(const Json& json, size_t& size, ReadContext& context);
 const Json& ListElement(const Json& json, size_t index);
@@ -121,12 +127,18 @@ struct FieldCodec<bool> {
     static void Read(const Json& json, bool& value, ReadContext& context);
 };
 
+/// The whole number `json` holds, when it holds one that a 64-bit integer can.
+std::optional<int64_t> wholeNumberOf(const Json& json);
+
 template <class V>
     requires(std::is_integral_v<V> && !std::is_same_v<V, bool>)
 struct FieldCodec<V> {
     static void Read(const Json& json, V& value, ReadContext& context) {
-        long long number = 0;
-        if (ReadWholeNumber(json, number, context)) value = static_cast<V>(number);
+        constexpr auto lowest = static_cast<int64_t>(std::numeric_limits<V>::min());
+        constexpr auto highest =
+            static_cast<int64_t>(std::min<uintmax_t>(std::numeric_limits<V>::max(), std::numeric_limits<int64_t>::max()));
+        int64_t number = 0;
+        if (ReadWholeNumber(json, number, lowest, highest, context)) value = static_cast<V>(number);
     }
 };
 
@@ -135,7 +147,7 @@ template <class V>
 struct FieldCodec<V> {
     static void Read(const Json& json, V& value, ReadContext& context) {
         double number = 0.0;
-        if (ReadNumber(json, number, context)) value = static_cast<V>(number);
+        if (ReadNumber(json, number, std::numeric_limits<V>::max(), context)) value = static_cast<V>(number);
     }
 };
 

@@ -108,11 +108,10 @@ void PhysicsSettings::SetLayersCollide(int a, int b, bool collide) {
 
 PhysicsSettings PhysicsSettings::Load() {
     const std::filesystem::path path = DataFolder::Resolve(settingsFile);
-    if (!std::filesystem::exists(path)) return {};
     Json document;
     std::string error;
-    if (!DataFolder::ReadJson(path, document, error)) {
-        Log::Error(error + "; the physics settings keep their defaults");
+    if (!DataFolder::ReadOptionalJson(path, document, error)) {
+        if (!error.empty()) Log::Error(error + "; the physics settings keep their defaults");
         return {};
     }
     return FromJson(document, path.string());
