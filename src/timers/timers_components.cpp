@@ -1,10 +1,13 @@
 #include "timers/timers_components.h"
 
+#include "flow/button_to_reappear_player_in_save_point.h"
+#include "flow/save_point.h"
 #include "platform/core/registry.h"
 #include "timers/convert_text_of_number_to_time.h"
 #include "timers/game_time_down.h"
 #include "timers/game_time_down_increaser.h"
 #include "timers/game_time_up_score.h"
+#include "timers/save_point_time.h"
 
 namespace timers {
 
@@ -14,6 +17,12 @@ void RegisterTimersComponents() {
     registry.Register<GameTimeUpScore, platform::Behaviour>("GameTimeUpScore");
     registry.Register<GameTimeDown_Increaser, platform::Behaviour>("GameTimeDown_Increaser");
     registry.Register<ConvertTextOfNumberToTime, platform::Behaviour>("ConvertTextOfNumberToTime");
+    static const bool keepingTime = [] {
+        SavePoint::passed().Subscribe(KeepTimeOfSavePoint);
+        ButtonToReappearPlayerInSavePoint::continues().Subscribe(SetClockBackAtSavePoint);
+        return true;
+    }();
+    (void)keepingTime;
 }
 
 } // namespace timers
