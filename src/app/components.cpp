@@ -18,6 +18,7 @@
 #include "presentation/presentation_components.h"
 #include "scene/scene_components.h"
 #include "scores/scores_components.h"
+#include "shop/shop_components.h"
 #include "timers/timers_components.h"
 #include "weapons/weapons_components.h"
 
@@ -44,6 +45,7 @@ void RegisterAllComponents() {
     scene::RegisterSceneComponents();
     enemies::RegisterEnemyComponents();
     weapons::RegisterWeaponComponents();
+    shop::RegisterShopComponents();
 }
 
 } // namespace app
