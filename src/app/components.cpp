@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "characters/characters_components.h"
 #include "core/core_components.h"
 #include "enemies/enemies_components.h"
 #include "flow/flow_components.h"
@@ -46,6 +47,7 @@ void RegisterAllComponents() {
     enemies::RegisterEnemyComponents();
     weapons::RegisterWeaponComponents();
     shop::RegisterShopComponents();
+    characters::RegisterCharactersComponents();
 }
 
 } // namespace app
