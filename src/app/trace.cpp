@@ -42,7 +42,10 @@ void TraceWriter::WriteFrame() {
             continue;
         }
         const auto position = object->transform().position();
-        objects[name] = {{"position", {position.x, position.y, position.z}}, {"active", object->activeInHierarchy()}};
+        const auto drawn = object->transform().drawnPosition();
+        objects[name] = {{"position", {position.x, position.y, position.z}},
+                         {"drawnPosition", {drawn.x, drawn.y, drawn.z}},
+                         {"active", object->activeInHierarchy()}};
     }
     frame["objects"] = std::move(objects);
     nlohmann::json lines = nlohmann::json::array();
@@ -50,7 +53,15 @@ void TraceWriter::WriteFrame() {
     m_logLinesWritten = Log::count();
     frame["log"] = std::move(lines);
     for (const auto& [key, section] : m_sections) frame[key] = section();
-    m_file << frame.dump() << '\n';
+    // Log lines may quote bytes from data files that are not UTF-8.
+    m_file << frame.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!m_file) m_file.close();
+}
+
+bool TraceWriter::Close() {
+    if (!m_file.is_open()) return !m_file.fail();
+    m_file.close();
+    return !m_file.fail();
 }
 
 } // namespace app

@@ -5,6 +5,6 @@
 
 namespace characters {
 
-void RegisterCharactersComponents() { platform::ComponentRegistry::instance().Register<PlayerActivator, platform::Behaviour>("PlayerActivator"); }
+void RegisterCharactersComponents() { PLATFORM_REGISTER_COMPONENT(PlayerActivator, platform::Behaviour); }
 
 } // namespace characters

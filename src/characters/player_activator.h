@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/registry.h"
 
 class Player;
@@ -12,14 +13,15 @@ class Player;
 /// the level starts, destroying the others. A level always keeps a player.
 class PlayerActivator : public platform::Behaviour {
 public:
-    enum class WhatActivate { SpecificPlayer = 0, SavedPlayer = 1, AleatoryPlayer = 2 };
+    PLATFORM_NESTED_ENUM(WhatActivate, SpecificPlayer = 0, SavedPlayer = 1, AleatoryPlayer = 2);
 
     WhatActivate whatActivate = WhatActivate::SpecificPlayer;
     /// The roster number of the character kept: configured for `SpecificPlayer`, chosen otherwise.
     int playerToActivate = 0;
 
     static void Reflect(platform::Reflection<PlayerActivator>& r) {
-        r.Field("whatActivate", &PlayerActivator::whatActivate).Field("playerToActivate", &PlayerActivator::playerToActivate);
+        PLATFORM_FIELD(r, whatActivate);
+        PLATFORM_FIELD(r, playerToActivate);
     }
 
     void Awake() override;
@@ -29,5 +31,3 @@ private:
     /// The variants to keep: those of `playerToActivate`, else the default character's, else the first.
     std::vector<Player*> VariantsToKeep(const std::vector<Player*>& variants) const;
 };
-
-PLATFORM_ENUM_NAMES(PlayerActivator::WhatActivate, "SpecificPlayer", "SavedPlayer", "AleatoryPlayer");

@@ -17,7 +17,7 @@ public:
     platform::Handle<GameOverManager> finishLevelController;
 
     static void Reflect(platform::Reflection<ButtonToReappearPlayerInSavePoint>& r) {
-        r.Field("disableWindowOfContinue", &ButtonToReappearPlayerInSavePoint::disableWindowOfContinue);
+        PLATFORM_FIELD(r, disableWindowOfContinue);
     }
 
     /// Fires once the player is back at the save point, for the level clocks to set their time

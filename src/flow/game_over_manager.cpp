@@ -27,14 +27,14 @@ platform::Routine ShowLater(platform::Handle<platform::GameObject> view, float d
 } // namespace
 
 void GameOverManager::Reflect(platform::Reflection<GameOverManager>& r) {
-    r.Field("uIOfLevelFinished", &GameOverManager::uIOfLevelFinished)
-        .Field("delayToShowLevelFinished", &GameOverManager::delayToShowLevelFinished)
-        .Field("enableSavePoints", &GameOverManager::enableSavePoints)
-        .Field("uIConfirmContinue", &GameOverManager::uIConfirmContinue)
-        .Field("delayToShowContinueWindow", &GameOverManager::delayToShowContinueWindow)
-        .Field("componentsOfPlayerToDisable", &GameOverManager::componentsOfPlayerToDisable)
-        .Field("disableRigidbody2DOfPlayer", &GameOverManager::disableRigidbody2DOfPlayer)
-        .Field("removePlayerVelocity", &GameOverManager::removePlayerVelocity);
+    PLATFORM_FIELD(r, uIOfLevelFinished);
+    PLATFORM_FIELD(r, delayToShowLevelFinished);
+    PLATFORM_FIELD(r, enableSavePoints);
+    PLATFORM_FIELD(r, uIConfirmContinue);
+    PLATFORM_FIELD(r, delayToShowContinueWindow);
+    PLATFORM_FIELD(r, componentsOfPlayerToDisable);
+    PLATFORM_FIELD(r, disableRigidbody2DOfPlayer);
+    PLATFORM_FIELD(r, removePlayerVelocity);
 }
 
 GameOverManager* GameOverManager::FindInScene(const platform::GameObject& asking) {
@@ -51,6 +51,11 @@ platform::Event<>& GameOverManager::levelStarts() {
 platform::Event<>& GameOverManager::playerReappears() {
     static platform::Event<> reappears;
     return reappears;
+}
+
+bool GameOverManager::ShowsTheEndOfTheLevel() const {
+    auto showing = [](const platform::Handle<platform::GameObject>& view) { return view && view->activeInHierarchy(); };
+    return showing(uIOfLevelFinished) || showing(uIConfirmContinue);
 }
 
 // A check raised in the scene before (a purchase in a menu) must not win this level.

@@ -7,7 +7,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class SavePoint;
 
@@ -45,6 +45,8 @@ public:
     /// Ends the level: `winOrLose` is "win" or "lose"; `showWindowOfContinue` asks for the
     /// continue window on a loss. A loss after the level was won is ignored.
     void FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue);
+    /// The level-finished view or the continue window is showing.
+    bool ShowsTheEndOfTheLevel() const;
     /// Freezes the player: dismounts, switches off the listed components and stops the body.
     void DisableComponentsOfPlayer();
     /// Puts the player back at the level's stored save point and undoes the freeze. Does

@@ -19,9 +19,9 @@ public:
     bool destroyGameObjectOnTrigger = false;
 
     static void Reflect(platform::Reflection<SavePoint>& r) {
-        r.Field("savePointNumber", &SavePoint::savePointNumber)
-            .Field("disableColliderOnTrigger", &SavePoint::disableColliderOnTrigger)
-            .Field("destroyGameObjectOnTrigger", &SavePoint::destroyGameObjectOnTrigger);
+        PLATFORM_FIELD(r, savePointNumber);
+        PLATFORM_FIELD(r, disableColliderOnTrigger);
+        PLATFORM_FIELD(r, destroyGameObjectOnTrigger);
     }
 
     /// Fires each time a save point is stored, for the level clocks to keep their time with it.

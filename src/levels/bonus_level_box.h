@@ -11,7 +11,8 @@ public:
     TarnLists::ListOfLevels requiredLevelToUnlockIt;
 
     static void Reflect(platform::Reflection<BonusLevelBox>& r) {
-        r.Field("bonusLevel", &BonusLevelBox::bonusLevel).Field("requiredLevelToUnlockIt", &BonusLevelBox::requiredLevelToUnlockIt);
+        PLATFORM_FIELD(r, bonusLevel);
+        PLATFORM_FIELD(r, requiredLevelToUnlockIt);
         ReflectStateObjects(r);
     }
 

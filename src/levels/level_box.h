@@ -11,7 +11,7 @@ public:
     TarnLists::ListOfLevels level;
 
     static void Reflect(platform::Reflection<LevelBox>& r) {
-        r.Field("level", &LevelBox::level);
+        PLATFORM_FIELD(r, level);
         ReflectStateObjects(r);
     }
 

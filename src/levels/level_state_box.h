@@ -23,9 +23,9 @@ public:
 protected:
     template <class T>
     static void ReflectStateObjects(platform::Reflection<T>& r) {
-        r.Field("objectToActivateIfLevelUnlocked", &T::objectToActivateIfLevelUnlocked)
-            .Field("objectToActivateIfLevelLocked", &T::objectToActivateIfLevelLocked)
-            .Field("objectToAcivateIfLevelCleared", &T::objectToAcivateIfLevelCleared);
+        PLATFORM_FIELD(r, objectToActivateIfLevelUnlocked);
+        PLATFORM_FIELD(r, objectToActivateIfLevelLocked);
+        PLATFORM_FIELD(r, objectToAcivateIfLevelCleared);
     }
 
 private:

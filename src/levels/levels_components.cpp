@@ -14,17 +14,16 @@
 namespace levels {
 
 void RegisterLevelsComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<SceneLoadingButton, platform::Behaviour>("SceneLoadingButton");
-    registry.Register<LoadLevelButton, SceneLoadingButton>("LoadLevelButton");
-    registry.Register<LoadNextLevelButton, SceneLoadingButton>("LoadNextLevelButton");
-    registry.Register<ReloadLevelButton, SceneLoadingButton>("ReloadLevelButton");
-    registry.Register<LoadSceneButton, SceneLoadingButton>("LoadSceneButton");
-    registry.Register<LevelStateBox, platform::Behaviour>("LevelStateBox");
-    registry.Register<LevelBox, LevelStateBox>("LevelBox");
-    registry.Register<BonusLevelBox, LevelStateBox>("BonusLevelBox");
-    registry.Register<MoveObjectToCurrentLevelBox, platform::Behaviour>("MoveObjectToCurrentLevelBox");
-    registry.Register<ShowNumberOfLevelsCleared, platform::Behaviour>("ShowNumberOfLevelsCleared");
+    PLATFORM_REGISTER_COMPONENT(SceneLoadingButton, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LoadLevelButton, SceneLoadingButton);
+    PLATFORM_REGISTER_COMPONENT(LoadNextLevelButton, SceneLoadingButton);
+    PLATFORM_REGISTER_COMPONENT(ReloadLevelButton, SceneLoadingButton);
+    PLATFORM_REGISTER_COMPONENT(LoadSceneButton, SceneLoadingButton);
+    PLATFORM_REGISTER_COMPONENT(LevelStateBox, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LevelBox, LevelStateBox);
+    PLATFORM_REGISTER_COMPONENT(BonusLevelBox, LevelStateBox);
+    PLATFORM_REGISTER_COMPONENT(MoveObjectToCurrentLevelBox, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowNumberOfLevelsCleared, platform::Behaviour);
     auto& methods = platform::MethodRegistry::instance();
     methods.Register("LoadLevel", &LoadLevelButton::LoadLevel);
     methods.Register("LoadNextLevel", &LoadNextLevelButton::LoadNextLevel);

@@ -5,6 +5,7 @@
 #include "levels/level_box.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/ui/rect_transform.h"
 
 using TarnSavedData::Levels;
@@ -26,11 +27,11 @@ void SetLocalPositionOf(platform::Transform& transform, const platform::Vector3&
 } // namespace
 
 void MoveObjectToCurrentLevelBox::Reflect(platform::Reflection<MoveObjectToCurrentLevelBox>& r) {
-    r.Field("whatToLookFor", &MoveObjectToCurrentLevelBox::whatToLookFor)
-        .Field("objectToMove", &MoveObjectToCurrentLevelBox::objectToMove)
-        .Field("moveToExactPosition", &MoveObjectToCurrentLevelBox::moveToExactPosition)
-        .Field("dontCopyYPos", &MoveObjectToCurrentLevelBox::dontCopyYPos)
-        .Field("dontCopyXPos", &MoveObjectToCurrentLevelBox::dontCopyXPos);
+    PLATFORM_FIELD(r, whatToLookFor);
+    PLATFORM_FIELD(r, objectToMove);
+    PLATFORM_FIELD(r, moveToExactPosition);
+    PLATFORM_FIELD(r, dontCopyYPos);
+    PLATFORM_FIELD(r, dontCopyXPos);
 }
 
 void MoveObjectToCurrentLevelBox::Awake() {

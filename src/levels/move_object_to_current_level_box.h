@@ -4,7 +4,8 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/reflection.h"
 #include "platform/core/transform.h"
 
 class LevelBox;
@@ -13,7 +14,7 @@ class LevelBox;
 /// the current world comes to its parent's origin; once, when it starts.
 class MoveObjectToCurrentLevelBox : public platform::Behaviour {
 public:
-    enum class WhatToLookFor { FindCurrentLevel = 0, FindCurrentWorld = 1 };
+    PLATFORM_NESTED_ENUM(WhatToLookFor, FindCurrentLevel = 0, FindCurrentWorld = 1);
 
     WhatToLookFor whatToLookFor = WhatToLookFor::FindCurrentLevel;
     /// Every level box of the loaded scenes, collected when the object is created.
@@ -33,5 +34,3 @@ private:
     /// The box looked for; nullptr when no box matches (every level cleared, say).
     LevelBox* BoxLookedFor() const;
 };
-
-PLATFORM_ENUM_NAMES(MoveObjectToCurrentLevelBox::WhatToLookFor, "FindCurrentLevel", "FindCurrentWorld");

@@ -21,9 +21,9 @@ public:
     platform::Handle<platform::Text> thisText;
 
     static void Reflect(platform::Reflection<ShowNumberOfLevelsCleared>& r) {
-        r.Field("showTotalOfLevelsCleared", &ShowNumberOfLevelsCleared::showTotalOfLevelsCleared)
-            .Field("worldNumber", &ShowNumberOfLevelsCleared::worldNumber)
-            .Field("textFormat", &ShowNumberOfLevelsCleared::textFormat);
+        PLATFORM_FIELD(r, showTotalOfLevelsCleared);
+        PLATFORM_FIELD(r, worldNumber);
+        PLATFORM_FIELD(r, textFormat);
     }
 
     void OnEnable() override;

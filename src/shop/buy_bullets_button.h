@@ -11,9 +11,9 @@ public:
 
     static void Reflect(platform::Reflection<BuyBulletsButton>& r) {
         ReflectPrice(r);
-        r.Field("buttonText", &BuyBulletsButton::buttonText)
-            .Field("weaponToBuyBullets", &BuyBulletsButton::weaponToBuyBullets)
-            .Field("bulletsQuantityToBuy", &BuyBulletsButton::bulletsQuantityToBuy);
+        PLATFORM_FIELD(r, buttonText);
+        PLATFORM_FIELD(r, weaponToBuyBullets);
+        PLATFORM_FIELD(r, bulletsQuantityToBuy);
         ReflectDialog(r);
     }
 

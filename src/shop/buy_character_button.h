@@ -12,9 +12,9 @@ public:
 
     static void Reflect(platform::Reflection<BuyCharacterButton>& r) {
         ReflectPrice(r);
-        r.Field("selectCharacterWhenBuy", &BuyCharacterButton::selectCharacterWhenBuy)
-            .Field("buttonText", &BuyCharacterButton::buttonText)
-            .Field("playerToBuy", &BuyCharacterButton::playerToBuy);
+        PLATFORM_FIELD(r, selectCharacterWhenBuy);
+        PLATFORM_FIELD(r, buttonText);
+        PLATFORM_FIELD(r, playerToBuy);
         ReflectDialog(r);
     }
 

@@ -10,7 +10,8 @@ public:
 
     static void Reflect(platform::Reflection<BuyItemButton>& r) {
         ReflectPrice(r);
-        r.Field("buttonText", &BuyItemButton::buttonText).Field("itemToBuy", &BuyItemButton::itemToBuy);
+        PLATFORM_FIELD(r, buttonText);
+        PLATFORM_FIELD(r, itemToBuy);
         ReflectDialog(r);
     }
 

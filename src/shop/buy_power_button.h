@@ -11,9 +11,9 @@ public:
 
     static void Reflect(platform::Reflection<BuyPowerButton>& r) {
         ReflectPrice(r);
-        r.Field("buttonText", &BuyPowerButton::buttonText)
-            .Field("powerToBuy", &BuyPowerButton::powerToBuy)
-            .Field("quantityToAdd", &BuyPowerButton::quantityToAdd);
+        PLATFORM_FIELD(r, buttonText);
+        PLATFORM_FIELD(r, powerToBuy);
+        PLATFORM_FIELD(r, quantityToAdd);
         ReflectDialog(r);
     }
 

@@ -10,7 +10,8 @@ public:
 
     static void Reflect(platform::Reflection<BuyWeaponButton>& r) {
         ReflectPrice(r);
-        r.Field("buttonText", &BuyWeaponButton::buttonText).Field("weaponToBuy", &BuyWeaponButton::weaponToBuy);
+        PLATFORM_FIELD(r, buttonText);
+        PLATFORM_FIELD(r, weaponToBuy);
         ReflectDialog(r);
     }
 

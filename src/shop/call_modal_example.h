@@ -20,10 +20,10 @@ public:
     platform::Handle<ModalPanel> modalPanel;
 
     static void Reflect(platform::Reflection<CallModalExample>& r) {
-        r.Field("icon", &CallModalExample::icon)
-            .Field("desctiption", &CallModalExample::desctiption)
-            .Field("textOfButtonYes", &CallModalExample::textOfButtonYes)
-            .Field("textOfButtonNot", &CallModalExample::textOfButtonNot);
+        PLATFORM_FIELD(r, icon);
+        PLATFORM_FIELD(r, desctiption);
+        PLATFORM_FIELD(r, textOfButtonYes);
+        PLATFORM_FIELD(r, textOfButtonNot);
     }
 
     void Awake() override;

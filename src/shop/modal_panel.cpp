@@ -3,15 +3,16 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 
 void ModalPanel::Reflect(platform::Reflection<ModalPanel>& r) {
-    r.Field("question", &ModalPanel::question)
-        .Field("iconImage", &ModalPanel::iconImage)
-        .Field("button1", &ModalPanel::button1)
-        .Field("button2", &ModalPanel::button2)
-        .Field("button1Text", &ModalPanel::button1Text)
-        .Field("button2Text", &ModalPanel::button2Text)
-        .Field("modalPanelObject", &ModalPanel::modalPanelObject);
+    PLATFORM_FIELD(r, question);
+    PLATFORM_FIELD(r, iconImage);
+    PLATFORM_FIELD(r, button1);
+    PLATFORM_FIELD(r, button2);
+    PLATFORM_FIELD(r, button1Text);
+    PLATFORM_FIELD(r, button2Text);
+    PLATFORM_FIELD(r, modalPanelObject);
 }
 
 ModalPanel* ModalPanel::Instance() {

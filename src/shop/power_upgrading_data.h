@@ -17,9 +17,9 @@ struct PowerUpgradingData {
     platform::Handle<platform::GameObject> objectToActivate;
 
     static void Reflect(platform::Reflection<PowerUpgradingData>& r) {
-        r.Field("price", &PowerUpgradingData::price)
-            .Field("descriptionText", &PowerUpgradingData::descriptionText)
-            .Field("timeToAdd", &PowerUpgradingData::timeToAdd)
-            .Field("objectToActivate", &PowerUpgradingData::objectToActivate);
+        PLATFORM_FIELD(r, price);
+        PLATFORM_FIELD(r, descriptionText);
+        PLATFORM_FIELD(r, timeToAdd);
+        PLATFORM_FIELD(r, objectToActivate);
     }
 };

@@ -23,7 +23,8 @@ public:
 protected:
     template <class T>
     static void ReflectPrice(platform::Reflection<T>& r) {
-        r.Field("ScoreType", &T::ScoreType).Field("price", &T::price);
+        PLATFORM_FIELD(r, ScoreType);
+        PLATFORM_FIELD(r, price);
     }
 
     /// The goods are in their catalogue; otherwise one error line saying what is wrong.

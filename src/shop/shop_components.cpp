@@ -13,17 +13,16 @@
 namespace shop {
 
 void RegisterShopComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<ModalPanel, platform::Behaviour>("ModalPanel");
-    registry.Register<CallModalExample, platform::Behaviour>("CallModalExample");
-    registry.Register<ShopOffer, platform::Behaviour>("ShopOffer");
-    registry.Register<PurchaseButton, ShopOffer>("PurchaseButton");
-    registry.Register<BuyCharacterButton, PurchaseButton>("BuyCharacterButton");
-    registry.Register<BuyItemButton, PurchaseButton>("BuyItemButton");
-    registry.Register<BuyWeaponButton, PurchaseButton>("BuyWeaponButton");
-    registry.Register<BuyBulletsButton, PurchaseButton>("BuyBulletsButton");
-    registry.Register<BuyPowerButton, PurchaseButton>("BuyPowerButton");
-    registry.Register<TimeUpgradingButton, ShopOffer>("TimeUpgradingButton");
+    PLATFORM_REGISTER_COMPONENT(ModalPanel, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(CallModalExample, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShopOffer, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PurchaseButton, ShopOffer);
+    PLATFORM_REGISTER_COMPONENT(BuyCharacterButton, PurchaseButton);
+    PLATFORM_REGISTER_COMPONENT(BuyItemButton, PurchaseButton);
+    PLATFORM_REGISTER_COMPONENT(BuyWeaponButton, PurchaseButton);
+    PLATFORM_REGISTER_COMPONENT(BuyBulletsButton, PurchaseButton);
+    PLATFORM_REGISTER_COMPONENT(BuyPowerButton, PurchaseButton);
+    PLATFORM_REGISTER_COMPONENT(TimeUpgradingButton, ShopOffer);
 }
 
 } // namespace shop

@@ -33,14 +33,14 @@ public:
 protected:
     template <class T>
     static void ReflectDialog(platform::Reflection<T>& r) {
-        r.Field("icon", &T::icon)
-            .Field("desctiption", &T::desctiption)
-            .Field("textOfButtonYes", &T::textOfButtonYes)
-            .Field("textOfButtonNot", &T::textOfButtonNot)
-            .Field("iconError", &T::iconError)
-            .Field("desctiptionError", &T::desctiptionError)
-            .Field("textOfButtonYesInError", &T::textOfButtonYesInError)
-            .Field("textOfButtonNotInError", &T::textOfButtonNotInError);
+        PLATFORM_FIELD(r, icon);
+        PLATFORM_FIELD(r, desctiption);
+        PLATFORM_FIELD(r, textOfButtonYes);
+        PLATFORM_FIELD(r, textOfButtonNot);
+        PLATFORM_FIELD(r, iconError);
+        PLATFORM_FIELD(r, desctiptionError);
+        PLATFORM_FIELD(r, textOfButtonYesInError);
+        PLATFORM_FIELD(r, textOfButtonNotInError);
     }
 
     /// Opens the offer, whose first button runs `confirm` while this button lives, or the

@@ -25,13 +25,13 @@ public:
     std::string descriptionTextWhenMax;
 
     static void Reflect(platform::Reflection<TimeUpgradingButton>& r) {
-        r.Field("ScoreType", &TimeUpgradingButton::ScoreType)
-            .Field("buttonText", &TimeUpgradingButton::buttonText)
-            .Field("infoText", &TimeUpgradingButton::infoText)
-            .Field("powerToUpgrade", &TimeUpgradingButton::powerToUpgrade)
-            .Field("upgradingData", &TimeUpgradingButton::upgradingData)
-            .Field("buttonTextWhenMax", &TimeUpgradingButton::buttonTextWhenMax)
-            .Field("descriptionTextWhenMax", &TimeUpgradingButton::descriptionTextWhenMax);
+        PLATFORM_FIELD(r, ScoreType);
+        PLATFORM_FIELD(r, buttonText);
+        PLATFORM_FIELD(r, infoText);
+        PLATFORM_FIELD(r, powerToUpgrade);
+        PLATFORM_FIELD(r, upgradingData);
+        PLATFORM_FIELD(r, buttonTextWhenMax);
+        PLATFORM_FIELD(r, descriptionTextWhenMax);
         ReflectDialog(r);
     }
 

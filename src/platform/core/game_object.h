@@ -71,6 +71,8 @@ public:
 
     /// The first active object with that name ("a/b" for a path from a root), in scene order.
     static GameObject* Find(std::string_view name);
+    /// The same, also among inactive objects when `includeInactive`.
+    static GameObject* Find(std::string_view name, bool includeInactive);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
@@ -100,14 +102,14 @@ private:
 };
 
 /// The registered description of a C++ component type (a field-less one when unregistered).
-const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, uint8_t pointerHooks);
+const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, HookSet hooks);
 
 template <class T>
 T& GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
     static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
     const TypeInfo& type = typeInfoFor(typeid(T), [] { return std::unique_ptr<Component>(new T()); }, std::is_base_of_v<Behaviour, T>,
-                                       PointerHooksOf<T>());
+                                       HooksOf<T>());
     return static_cast<T&>(Attach(std::make_unique<T>(), type));
 }
 

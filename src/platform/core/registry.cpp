@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <stdexcept>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/transform.h"
@@ -23,7 +24,7 @@ const FieldDescriptor<Component>* TypeInfo::field(std::string_view name) const {
 namespace {
 
 struct BehaviourFields {
-    static void Reflect(Reflection<Behaviour>& r) { r.Property("enabled", &Behaviour::enabled, &Behaviour::setEnabled); }
+    static void Reflect(Reflection<Behaviour>& r) { PLATFORM_PROPERTY(r, enabled, setEnabled); }
 };
 
 std::string readableName(const std::type_info& type) {
@@ -72,6 +73,21 @@ TypeInfo& ComponentRegistry::Add(const std::type_info& type, std::string name, c
     return added;
 }
 
+const TypeInfo* ComponentRegistry::CheckRegistration(const std::type_info& type, const std::string& name,
+                                                     const std::type_info& base) const {
+    const auto isRegistered = [this](const TypeInfo* info) { return info && Find(info->name()) == info; };
+    if (const TypeInfo* known = Find(type); isRegistered(known)) {
+        if (known->name() == name) return known;
+        throw std::logic_error("component type \"" + name + "\" is already registered as \"" + known->name() + "\"");
+    }
+    if (Find(name)) throw std::logic_error("component type \"" + name + "\" is registered twice, for two different classes");
+    if (!isRegistered(Find(base))) {
+        throw std::logic_error("component type \"" + name + "\" is registered before its base " + readableName(base) +
+                               "; register the base first");
+    }
+    return nullptr;
+}
+
 const TypeInfo* ComponentRegistry::Find(std::string_view name) const {
     const auto found = m_byName.find(std::string(name));
     return found == m_byName.end() ? nullptr : found->second.get();
@@ -83,7 +99,7 @@ const TypeInfo* ComponentRegistry::Find(const std::type_info& type) const {
 }
 
 const TypeInfo& ComponentRegistry::Ensure(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour,
-                                          uint8_t pointerHooks) {
+                                          HookSet hooks) {
     if (const TypeInfo* known = Find(type)) return *known;
     // Unregistered types (helpers inside tests) get a description under their class name,
     // kept apart from registered names so they never shadow one.
@@ -92,7 +108,7 @@ const TypeInfo& ComponentRegistry::Ensure(const std::type_info& type, std::uniqu
     info.m_base = Find(isBehaviour ? typeid(Behaviour) : typeid(Component));
     info.m_fields = info.m_base->m_fields;
     info.m_create = create;
-    info.m_pointerHooks = pointerHooks;
+    info.m_hooks = hooks;
     m_unregistered.push_back(std::unique_ptr<TypeInfo>(&info));
     m_byType[std::type_index(type)] = &info;
     return info;
@@ -105,8 +121,8 @@ std::vector<std::string> ComponentRegistry::names() const {
     return result;
 }
 
-const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, uint8_t pointerHooks) {
-    return ComponentRegistry::instance().Ensure(type, create, isBehaviour, pointerHooks);
+const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, HookSet hooks) {
+    return ComponentRegistry::instance().Ensure(type, create, isBehaviour, hooks);
 }
 
 } // namespace platform

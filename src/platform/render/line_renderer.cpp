@@ -5,9 +5,20 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 
 namespace platform {
+
+void LineRenderer::Reflect(Reflection<LineRenderer>& r) {
+    PLATFORM_FIELD(r, positions);
+    PLATFORM_FIELD(r, startWidth);
+    PLATFORM_FIELD(r, endWidth);
+    PLATFORM_FIELD(r, startColor);
+    PLATFORM_FIELD(r, endColor);
+    PLATFORM_FIELD(r, useWorldSpace);
+    PLATFORM_FIELD(r, loop);
+}
 
 namespace {
 
@@ -49,7 +60,7 @@ void LineRenderer::Draw(FrameContext& frame) {
     if (!frame.camera || positions.size() < 2) return;
     std::vector<Vector2> points;
     points.reserve(positions.size() + 1);
-    const Affine2D toWorld = useWorldSpace ? Affine2D{} : Affine2D::FromMatrix(transform().localToWorldMatrix());
+    const Affine2D toWorld = useWorldSpace ? Affine2D{} : Affine2D::FromMatrix(transform().drawnLocalToWorldMatrix());
     for (const Vector3& p : positions) points.push_back(toWorld.Apply(Vector2(p)));
     if (loop) points.push_back(points.front());
 

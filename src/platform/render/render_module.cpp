@@ -5,7 +5,9 @@
 
 namespace platform {
 
-RenderModule::RenderModule(std::unique_ptr<RenderBackend> backend) : m_backend(std::move(backend)) { BeginFrame(); }
+RenderModule::RenderModule(std::unique_ptr<RenderBackend> backend, Frames frames) : m_backend(std::move(backend)), m_frames(frames) {
+    BeginFrame();
+}
 
 void RenderModule::BeginFrame() {
     const glm::ivec2 size = m_backend->size();
@@ -21,20 +23,19 @@ void RenderModule::Build() {
 }
 
 void RenderModule::Draw() {
+    if (m_frames == Frames::OnlyScreenshots) return;
     Build();
     m_backend->Present(m_frame);
 }
 
-bool RenderModule::SaveScreenshot(const std::filesystem::path& file) {
+bool RenderModule::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
     Build();
     Bitmap pixels;
-    if (!m_backend->Capture(m_frame, pixels)) return false;
-    std::string error;
-    if (!SavePng(pixels, file, error)) {
-        Log::Error("screenshot: " + error);
+    if (!m_backend->Capture(m_frame, pixels)) {
+        error = "the frame cannot be read back from the display";
         return false;
     }
-    return true;
+    return SavePng(pixels, file, error);
 }
 
 } // namespace platform

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "physics_fixture.h"
 
@@ -228,5 +230,105 @@ TEST_F(BodiesTest, BadSettingsAreRefusedWithOneErrorLine) {
     EXPECT_EQ(Log::CountOf(LogLevel::Error), 3u);
     EXPECT_TRUE(Log::Contains("object 'Crate': Rigidbody2D mass must be above 0, not -1"));
 }
+
+TEST_F(BodiesTest, APositionBox2DCannotTakeIsRefusedWithAnErrorLine) {
+    auto linesWith = [](const std::string& fragment) {
+        return std::count_if(Log::lines().begin(), Log::lines().end(), [&](const LogLine& line) { return line.text.find(fragment) != std::string::npos; });
+    };
+    for (const Vector2 bad : {Vector2(0.0f, INFINITY), Vector2(NAN, 0.0f), Vector2(1e30f, 0.0f), Vector2(0.0f, -2e6f)}) {
+        SCOPED_TRACE(testing::Message() << bad.x << ", " << bad.y);
+        Log::Clear();
+        // A new body and a new static collider start at the origin (their colliders, out there, take no part).
+        GameObject& crate = Box("Crate", bad);
+        GameObject& zone = Zone("Zone", bad, {1.0f, 1.0f});
+        Step(2);
+        EXPECT_TRUE(Log::Contains("object 'Crate': its position or rotation is not finite or lies beyond 1000000 units; its body starts at the origin"));
+        EXPECT_TRUE(Log::Contains("object 'Zone': its position or rotation is not finite or lies beyond 1000000 units; its body starts at the origin"));
+
+        // A body moved there in code stays where it was.
+        GameObject& moved = Box("Moved", {5.0f, 5.0f}, {1.0f, 1.0f}, Rigidbody2D::BodyType::Kinematic);
+        Step();
+        moved.transform().setPosition({bad.x, bad.y, 0.0f});
+        Step(2);
+        EXPECT_EQ(linesWith("object 'Moved': its position or rotation is not finite or lies beyond 1000000 units; its body stays where it was"), 1);
+        EXPECT_EQ(Body(moved).position(), Vector2(5.0f, 5.0f));
+        for (GameObject* object : {&crate, &zone, &moved}) platform::Destroy(object);
+        Step();
+    }
+}
+
+} // namespace
+
+namespace {
+
+class InterpolationTest : public PhysicsTest {
+protected:
+    /// A floating box moving right at 3 units per second, and a child one unit above it.
+    GameObject& Mover(Rigidbody2D::Interpolation interpolation) {
+        GameObject& box = Box("Mover", {0.0f, 0.0f});
+        Body(box).setGravityScale(0.0f);
+        Body(box).setVelocity({3.0f, 0.0f});
+        Body(box).setInterpolation(interpolation);
+        GameObject::Create("Hat", &box.transform()).transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+        return box;
+    }
+};
+
+TEST_F(InterpolationTest, AnInterpolatedBodyIsDrawnBetweenItsStepsAndTheLogicReadsTheSteps) {
+    GameObject& box = Mover(Rigidbody2D::Interpolation::Interpolate);
+    const Transform& hat = *box.transform().Find("Hat");
+    RunFrames(10);
+    float drawnBefore = box.transform().drawnPosition().x;
+    int framesWithoutAStep = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = box.transform().position().x;
+        RunFrames(1);
+        const float drawn = box.transform().drawnPosition().x;
+        EXPECT_NEAR(drawn - drawnBefore, 3.0f / 60.0f, 1e-4f) << "frame " << frame;
+        // One step behind the body at most, and the child is drawn with it.
+        EXPECT_LE(drawn, box.transform().position().x + 1e-5f);
+        EXPECT_GE(drawn, box.transform().position().x - 3.0f * Time::fixedDeltaTime() - 1e-5f);
+        EXPECT_NEAR(glm::distance(hat.drawnPosition(), box.transform().drawnPosition() + Vector3(0.0f, 1.0f, 0.0f)), 0.0f, 1e-5f);
+        EXPECT_EQ(hat.position(), box.transform().position() + Vector3(0.0f, 1.0f, 0.0f));
+        framesWithoutAStep += box.transform().position().x == before;
+        drawnBefore = drawn;
+    }
+    EXPECT_EQ(framesWithoutAStep, 5);
+}
+
+TEST_F(InterpolationTest, WithoutInterpolationOrAfterATeleportTheBodyIsDrawnWhereItIs) {
+    GameObject& plain = Mover(Rigidbody2D::Interpolation::None);
+    GameObject& smooth = Mover(Rigidbody2D::Interpolation::Interpolate);
+    RunFrames(10);
+    EXPECT_EQ(plain.transform().drawnPosition(), plain.transform().position());
+    smooth.transform().setPosition({50.0f, 0.0f, 0.0f});
+    Step(1);
+    EXPECT_NEAR(smooth.transform().drawnPosition().x, 50.0f, 3.0f * Time::fixedDeltaTime() + 1e-4f);
+    // A body that leaves the simulation is drawn where it is again.
+    Body(smooth).setSimulated(false);
+    RunFrames(1);
+    EXPECT_EQ(smooth.transform().drawnPosition(), smooth.transform().position());
+}
+
+/// A fast small box shot at a thin wall, in a world with continuous collision on or off.
+class ContinuousCollisionTest : public testing_support::EngineTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ContinuousCollisionTest, AFastBoxStopsAtAThinWallOnlyWhenSwept) {
+    PhysicsSettings settings;
+    settings.continuousCollision = GetParam();
+    engine->AddModule(std::make_unique<PhysicsWorld>(settings));
+    GameObject& wall = GameObject::Create("Wall");
+    wall.transform().setPosition({5.0f, 0.0f, 0.0f});
+    wall.AddComponent<BoxCollider2D>().setSize({0.1f, 4.0f});
+    GameObject& bullet = GameObject::Create("Bullet");
+    auto& body = bullet.AddComponent<Rigidbody2D>();
+    bullet.AddComponent<BoxCollider2D>().setSize({0.2f, 0.2f});
+    body.setGravityScale(0.0f);
+    body.setVelocity({400.0f, 0.0f});
+    RunFrames(5, Time::fixedDeltaTime());
+    EXPECT_EQ(bullet.transform().position().x < 5.0f, GetParam()) << bullet.transform().position().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, ContinuousCollisionTest, ::testing::Bool());
 
 } // namespace

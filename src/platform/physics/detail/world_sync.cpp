@@ -28,8 +28,8 @@ void WorldState::SyncBody(BodySlot& slot) {
     b2Body& body = *slot.body;
     const Pose current{body.GetPosition(), body.GetAngle()};
     if (NearlyEqual(pose, current)) return;
-    if (!pose.position.IsValid() || !std::isfinite(pose.angle)) {
-        Log::Error("object '" + slot.object->name + "': its position or rotation is not finite; its body stays where it was");
+    if (!Usable(pose)) {
+        Log::Error(UnusablePose(*slot.object) + "; its body stays where it was");
         return;
     }
     // A teleport: the body keeps its velocity, and whatever rested on it must notice.
@@ -82,6 +82,29 @@ void WorldState::WriteBack(BodySlot& slot) {
     slot.written = {pose.p, angle};
     transform.hasChanged = false;
     for (const uint32_t collider : slot.colliders) colliders[collider].transform->hasChanged = false;
+}
+
+void WorldState::RememberPoses() {
+    for (const uint32_t id : m_movingBodies) {
+        BodySlot& slot = bodies[id];
+        slot.previous = {slot.body->GetPosition(), slot.body->GetAngle()};
+    }
+}
+
+void WorldState::PlaceDrawnPoses(float stepFraction) {
+    UpdateBodyLists();
+    for (const uint32_t id : m_movingBodies) {
+        BodySlot& slot = bodies[id];
+        Transform& transform = *slot.transform;
+        if (slot.rigidbody->interpolation() == Rigidbody2D::Interpolation::None || !slot.body->IsEnabled()) {
+            transform.ClearDrawnCorrection();
+            continue;
+        }
+        const b2Vec2 now = slot.body->GetPosition();
+        const b2Vec2 back = (stepFraction - 1.0f) * (now - slot.previous.position);
+        const float turn = (stepFraction - 1.0f) * (slot.body->GetAngle() - slot.previous.angle);
+        transform.SetDrawnCorrection(fromB2(back), toDegrees(turn), fromB2(now));
+    }
 }
 
 } // namespace platform::physics_detail

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "audio/audio_source_config.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+#include "platform/render/sprite_library.h"
+#include "platform/ui/button.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+/// A named group of audio sources with one control: a volume slider or an on/off button.
+struct AudioCategory {
+    PLATFORM_NESTED_ENUM(AudioConfigOptionsOfUI, SliderForSoundBar = 0, ButtonToTurnOnAndOff = 1);
+    PLATFORM_NESTED_ENUM(ButtonSwitchOptions, ChangeSpriteOfButton = 0, ChangeTextOfButton = 1, None = 2);
+    PLATFORM_NESTED_ENUM(WhatAudioSourcesInclude,
+        SpecificAudioSources = 0,
+        includeAllAudioSourcesNotAddedInTheOtherCategories = 1,
+        includeAllAudioSourcesOfTheScene = 2);
+
+    /// The name in the stored keys.
+    std::string categoryName = "CATEGORY NAME";
+    AudioConfigOptionsOfUI audioConfigOptionsOfUI = AudioConfigOptionsOfUI::SliderForSoundBar;
+    platform::Handle<platform::Slider> sliderUI;
+    ButtonSwitchOptions buttonSwitchOptions = ButtonSwitchOptions::ChangeSpriteOfButton;
+    platform::Handle<platform::Button> button;
+    platform::SpriteRef spriteInOn;
+    platform::SpriteRef spriteInOff;
+    platform::Handle<platform::Text> textOfButton;
+    std::string textInOff = "Off";
+    std::string textInOn = "On";
+    WhatAudioSourcesInclude audioSourcesToInclude = WhatAudioSourcesInclude::SpecificAudioSources;
+    std::vector<AudioSourceConfig> audioSourcesDataConfig;
+
+    static void Reflect(platform::Reflection<AudioCategory>& r) {
+        PLATFORM_FIELD(r, categoryName);
+        PLATFORM_FIELD(r, audioConfigOptionsOfUI);
+        PLATFORM_FIELD(r, sliderUI);
+        PLATFORM_FIELD(r, buttonSwitchOptions);
+        PLATFORM_FIELD(r, button);
+        PLATFORM_FIELD(r, spriteInOn);
+        PLATFORM_FIELD(r, spriteInOff);
+        PLATFORM_FIELD(r, textOfButton);
+        PLATFORM_FIELD(r, textInOff);
+        PLATFORM_FIELD(r, textInOn);
+        PLATFORM_FIELD(r, audioSourcesToInclude);
+        PLATFORM_FIELD(r, audioSourcesDataConfig);
+    }
+
+    /// The stored slider value's key.
+    std::string sliderKey() const { return "sliderValue" + categoryName; }
+    /// The stored on/off value's key.
+    std::string buttonKey() const { return "audioButtonValue" + categoryName; }
+    /// Shows `on` or off on the button's image or text, as `buttonSwitchOptions` says.
+    void ButtonSwitchUI(bool on) const;
+};

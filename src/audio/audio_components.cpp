@@ -1,0 +1,24 @@
+#include "audio/audio_components.h"
+
+#include "audio/audio_configurations.h"
+#include "audio/audio_configurations_button.h"
+#include "audio/enemy_sounds_manager.h"
+#include "audio/player_sounds_manager.h"
+#include "audio/sound_on_collision.h"
+#include "audio/sound_on_press_button.h"
+#include "audio/sound_on_trigger.h"
+#include "platform/core/registry.h"
+
+namespace audio {
+
+void RegisterAudioComponents() {
+    PLATFORM_REGISTER_COMPONENT(AudioConfigurations, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(AudioConfigurations_Button, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerSoundsManager, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(EnemySoundsManager, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SoundOnCollision, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SoundOnTrigger, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SoundOnPressButton, platform::Behaviour);
+}
+
+} // namespace audio

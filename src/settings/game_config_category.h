@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/enum_names.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+#include "platform/ui/toggle.h"
+#include "settings/object_data.h"
+
+/// One game option: its toggle, its stored choice and the targets it switches.
+struct GameConfigCategory {
+    PLATFORM_NESTED_ENUM(DefaultValue, Enabled = 0, Disabled = 1);
+
+    /// The name in the stored key.
+    std::string categoryName = "NAME";
+    DefaultValue defaultValueOfThisCategory = DefaultValue::Enabled;
+    std::vector<ObjectData> objects;
+    platform::Handle<platform::Toggle> toggle;
+
+    static void Reflect(platform::Reflection<GameConfigCategory>& r) {
+        PLATFORM_FIELD(r, categoryName);
+        PLATFORM_FIELD(r, defaultValueOfThisCategory);
+        PLATFORM_FIELD(r, objects);
+        PLATFORM_FIELD(r, toggle);
+    }
+
+    /// The stored choice's key.
+    std::string key() const { return "toggleValue" + categoryName; }
+};
