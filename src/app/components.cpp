@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "audio/audio_components.h"
+#include "characters/characters_components.h"
 #include "core/core_components.h"
 #include "enemies/enemies_components.h"
 #include "flow/flow_components.h"
@@ -20,6 +21,7 @@
 #include "scene/scene_components.h"
 #include "scores/scores_components.h"
 #include "settings/settings_components.h"
+#include "shop/shop_components.h"
 #include "timers/timers_components.h"
 #include "weapons/weapons_components.h"
 
@@ -48,6 +50,8 @@ void RegisterAllComponents() {
     weapons::RegisterWeaponComponents();
     audio::RegisterAudioComponents();
     settings::RegisterSettingsComponents();
+    shop::RegisterShopComponents();
+    characters::RegisterCharactersComponents();
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "core/player.h"
 #include "core/player_states.h"
+#include "flow/save_point.h"
 #include "flow/win_with_score.h"
 #include "mounts/behaviour_switch.h"
 #include "mounts/dismount_of_player.h"
@@ -28,6 +29,7 @@ platform::Routine ShowLater(platform::Handle<platform::GameObject> view, float d
 void GameOverManager::Reflect(platform::Reflection<GameOverManager>& r) {
     PLATFORM_FIELD(r, uIOfLevelFinished);
     PLATFORM_FIELD(r, delayToShowLevelFinished);
+    PLATFORM_FIELD(r, enableSavePoints);
     PLATFORM_FIELD(r, uIConfirmContinue);
     PLATFORM_FIELD(r, delayToShowContinueWindow);
     PLATFORM_FIELD(r, componentsOfPlayerToDisable);
@@ -46,6 +48,11 @@ platform::Event<>& GameOverManager::levelStarts() {
     return starts;
 }
 
+platform::Event<>& GameOverManager::playerReappears() {
+    static platform::Event<> reappears;
+    return reappears;
+}
+
 bool GameOverManager::ShowsTheEndOfTheLevel() const {
     auto showing = [](const platform::Handle<platform::GameObject>& view) { return view && view->activeInHierarchy(); };
     return showing(uIOfLevelFinished) || showing(uIConfirmContinue);
@@ -55,12 +62,30 @@ bool GameOverManager::ShowsTheEndOfTheLevel() const {
 void GameOverManager::Awake() {
     TarnSavedData::Scores::Score::scoresInLevel.clear();
     WinWithScore::verificateIfWin = false;
+    if (enableSavePoints) NumberSavePoints();
     levelStarts().Invoke();
+}
+
+void GameOverManager::NumberSavePoints() {
+    savePoints.clear();
+    m_savePointPlaces.clear();
+    for (SavePoint* savePoint : platform::FindObjectsOfType<SavePoint>(true)) {
+        savePoint->savePointNumber = static_cast<int>(savePoints.size());
+        savePoints.emplace_back(savePoint);
+        const auto position = savePoint->transform().position();
+        m_savePointPlaces.push_back({position.x, position.y});
+    }
+}
+
+bool GameOverManager::CanContinueFromSavePoint() const {
+    if (!enableSavePoints || !TarnSavedData::SavePoints::ExistSavePoint()) return false;
+    const int number = TarnSavedData::SavePoints::GetSavePointNumber();
+    return number >= 0 && number < static_cast<int>(m_savePointPlaces.size());
 }
 
 void GameOverManager::FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue) {
     if (winOrLose == "lose" && !m_won) {
-        if (showWindowOfContinue && TarnSavedData::SavePoints::ExistSavePoint()) {
+        if (showWindowOfContinue && CanContinueFromSavePoint()) {
             ShowAfter(uIConfirmContinue, delayToShowContinueWindow);
             PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerLoseLevel, true);
         } else {
@@ -111,12 +136,37 @@ void GameOverManager::DisableComponentsOfPlayer() {
     if (PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount)) DismountOfPlayer::DismountPlayer();
     platform::GameObject* player = Player::instance();
     if (!player) return;
-    for (const std::string& typeName : componentsOfPlayerToDisable) mounts::SetBehaviourEnabled(*player, typeName, false);
+    for (const std::string& typeName : componentsOfPlayerToDisable) {
+        auto* behaviour = dynamic_cast<platform::Behaviour*>(player->GetComponent(typeName));
+        if (!behaviour || !behaviour->enabled()) continue;
+        behaviour->setEnabled(false);
+        m_switchedOff.push_back(typeName);
+    }
     auto* body = player->GetComponent<platform::Rigidbody2D>();
     if (!body) return;
     if (disableRigidbody2DOfPlayer) {
         body->setVelocity({0.0f, 0.0f});
+        if (!body->isKinematic()) m_madeKinematic = true;
         body->setIsKinematic(true);
     }
     if (removePlayerVelocity) body->setVelocity({0.0f, 0.0f});
+}
+
+void GameOverManager::reapearPlayerInSavePoint() {
+    if (!CanContinueFromSavePoint()) return;
+    platform::GameObject* player = Player::instance();
+    if (!player) return;
+    const Place& place = m_savePointPlaces[static_cast<size_t>(TarnSavedData::SavePoints::GetSavePointNumber())];
+    auto position = player->transform().position();
+    player->transform().setPosition({place.x, place.y, position.z});
+    ThawPlayer(*player);
+    playerReappears().Invoke();
+}
+
+void GameOverManager::ThawPlayer(platform::GameObject& player) {
+    for (const std::string& typeName : m_switchedOff) mounts::SetBehaviourEnabled(player, typeName, true);
+    m_switchedOff.clear();
+    if (!m_madeKinematic) return;
+    if (auto* body = player.GetComponent<platform::Rigidbody2D>()) body->setIsKinematic(false);
+    m_madeKinematic = false;
 }

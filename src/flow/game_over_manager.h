@@ -9,6 +9,8 @@
 #include "platform/core/handle.h"
 #include "platform/core/reflection.h"
 
+class SavePoint;
+
 /// Ends the level it sits in: "win" stores the level's scores and marks it cleared, "lose"
 /// offers the continue window (when a save point was reached) or shows the level-finished
 /// view. Either way the player is frozen. One per level scene.
@@ -18,6 +20,8 @@ public:
     platform::Handle<platform::GameObject> uIOfLevelFinished;
     /// Seconds of game time before the level-finished view is shown.
     float delayToShowLevelFinished = 0.0f;
+    /// Number the scene's save points by scene order when the level starts.
+    bool enableSavePoints = false;
     /// The continue window, offered on a loss after a save point.
     platform::Handle<platform::GameObject> uIConfirmContinue;
     /// Seconds of game time before the continue window is shown.
@@ -31,6 +35,8 @@ public:
 
     static void Reflect(platform::Reflection<GameOverManager>& r);
 
+    /// The scene's save points, indexed by their numbers; filled when save points are enabled.
+    std::vector<platform::Handle<SavePoint>> savePoints;
     /// The level has been won, or lost without the continue window.
     bool finishLevel = false;
 
@@ -43,10 +49,19 @@ public:
     bool ShowsTheEndOfTheLevel() const;
     /// Freezes the player: dismounts, switches off the listed components and stops the body.
     void DisableComponentsOfPlayer();
+    /// Puts the player back at the level's stored save point and undoes the freeze. Does
+    /// nothing when save points are not enabled or the stored number is not one of this scene.
+    void reapearPlayerInSavePoint();
+    /// A loss now would offer the continue window: save points are enabled here, the level
+    /// has a stored one and it names a save point of this scene.
+    bool CanContinueFromSavePoint() const;
 
     /// Fires when a level scene starts (its manager wakes), once the level's scores are emptied,
     /// for the folders above this one to forget what an earlier scene left.
     static platform::Event<>& levelStarts();
+    /// Fires when the player has been put back at a save point, for the player's life to
+    /// refresh its displays.
+    static platform::Event<>& playerReappears();
 
     /// The scene's manager, with one error line when there is none.
     static GameOverManager* FindInScene(const platform::GameObject& asking);
@@ -56,6 +71,19 @@ private:
     void Win();
     void ShowAfter(const platform::Handle<platform::GameObject>& view, float delaySeconds);
     static void StoreScoresOnlyKeptOnWin();
+    void NumberSavePoints();
+    void ThawPlayer(platform::GameObject& player);
+
+    struct Place {
+        float x;
+        float y;
+    };
 
     bool m_won = false;
+    /// Where each save point stood when the points were numbered: a save point that destroyed
+    /// itself on touch is still a place to come back to.
+    std::vector<Place> m_savePointPlaces;
+    /// What the last freeze switched off, and only that, goes back on at a reappearance.
+    std::vector<std::string> m_switchedOff;
+    bool m_madeKinematic = false;
 };

@@ -1,9 +1,13 @@
 #include "levels/levels_components.h"
 
+#include "levels/bonus_level_box.h"
+#include "levels/level_box.h"
 #include "levels/load_level_button.h"
 #include "levels/load_next_level_button.h"
 #include "levels/load_scene_button.h"
+#include "levels/move_object_to_current_level_box.h"
 #include "levels/reload_level_button.h"
+#include "levels/show_number_of_levels_cleared.h"
 #include "platform/core/registry.h"
 #include "platform/ui/method_registry.h"
 
@@ -15,6 +19,11 @@ void RegisterLevelsComponents() {
     PLATFORM_REGISTER_COMPONENT(LoadNextLevelButton, SceneLoadingButton);
     PLATFORM_REGISTER_COMPONENT(ReloadLevelButton, SceneLoadingButton);
     PLATFORM_REGISTER_COMPONENT(LoadSceneButton, SceneLoadingButton);
+    PLATFORM_REGISTER_COMPONENT(LevelStateBox, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LevelBox, LevelStateBox);
+    PLATFORM_REGISTER_COMPONENT(BonusLevelBox, LevelStateBox);
+    PLATFORM_REGISTER_COMPONENT(MoveObjectToCurrentLevelBox, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowNumberOfLevelsCleared, platform::Behaviour);
     auto& methods = platform::MethodRegistry::instance();
     methods.Register("LoadLevel", &LoadLevelButton::LoadLevel);
     methods.Register("LoadNextLevel", &LoadNextLevelButton::LoadNextLevel);

@@ -1,6 +1,7 @@
 #include "life/life_components.h"
 
 #include "core/player.h"
+#include "flow/game_over_manager.h"
 #include "life/enemy_life_manager.h"
 #include "life/enemy_life_reductor.h"
 #include "life/player_life_increase_on_enter.h"
@@ -21,6 +22,9 @@ void RegisterLifeComponents() {
     static const bool publishing = [] {
         Player::published().Subscribe([](platform::GameObject& player) {
             if (auto* life = player.GetComponent<PlayerLifeManager>()) Player::playerLifeManager = life;
+        });
+        GameOverManager::playerReappears().Subscribe([] {
+            if (PlayerLifeManager* life = Player::playerLifeManager.get()) life->RefreshLife();
         });
         return true;
     }();

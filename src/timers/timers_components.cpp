@@ -1,10 +1,13 @@
 #include "timers/timers_components.h"
 
+#include "flow/button_to_reappear_player_in_save_point.h"
+#include "flow/save_point.h"
 #include "platform/core/registry.h"
 #include "timers/convert_text_of_number_to_time.h"
 #include "timers/game_time_down.h"
 #include "timers/game_time_down_increaser.h"
 #include "timers/game_time_up_score.h"
+#include "timers/save_point_time.h"
 
 namespace timers {
 
@@ -13,6 +16,12 @@ void RegisterTimersComponents() {
     PLATFORM_REGISTER_COMPONENT(GameTimeUpScore, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(GameTimeDown_Increaser, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ConvertTextOfNumberToTime, platform::Behaviour);
+    static const bool keepingTime = [] {
+        SavePoint::passed().Subscribe(KeepTimeOfSavePoint);
+        ButtonToReappearPlayerInSavePoint::continues().Subscribe(SetClockBackAtSavePoint);
+        return true;
+    }();
+    (void)keepingTime;
 }
 
 } // namespace timers

@@ -216,7 +216,7 @@ TEST(HostileDataTest, SecureStoreKeysOutsideTheirFormAreOneLineEach) {
     settings["secureStore"]["cryptoKey"] = "5B9E2D";
     settings["secureStore"]["defaultKey"] = "738";
     std::ofstream(settingsFile) << settings.dump();
-    for (const char* flags : {"--headless --frames 2", "--saves"}) {
+    for (const char* flags : {"--headless --scene World1-Level1 --frames 2", "--saves"}) {
         SCOPED_TRACE(flags);
         const RunResult run = RunPlatformer(std::string(flags) + " --data " + data.path().string() + " --save-dir " + saves.path().string());
         size_t keyLines = 0;

@@ -61,12 +61,15 @@ TEST_F(GameOverManagerTest, ALossShowsTheViewAfterItsDelay) {
 }
 
 TEST_F(GameOverManagerTest, ALossAfterASavePointOffersToContinue) {
+    engine->DestroyImmediate(manager.gameObject());
+    auto& numbering = AddGameOverManager(2);
+    numbering.uIConfirmContinue = &continueWindow;
     SavePoints::SetSavePoint(1);
-    manager.FinishTheGame("lose", true);
+    numbering.FinishTheGame("lose", true);
     RunFrames(1);
     EXPECT_TRUE(continueWindow.activeSelf());
     EXPECT_TRUE(State(PlayerStatesEnum::PlayerLoseLevel));
-    EXPECT_FALSE(manager.finishLevel);
+    EXPECT_FALSE(numbering.finishLevel);
 }
 
 TEST_F(GameOverManagerTest, AWinStoresTheOnlyIfWinScoresAndClearsTheLevel) {

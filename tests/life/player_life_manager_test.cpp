@@ -85,7 +85,7 @@ TEST_F(PlayerLifeManagerTest, ImmunityRefusesAKillingWriteUntilItsClockEnds) {
 }
 
 TEST_F(PlayerLifeManagerTest, KillFlagEndsTheLevelAsLostWithContinueOnlyWhenTheSavePointStays) {
-    auto& manager = AddGameOverManager();
+    auto& manager = AddGameOverManager(2);
     auto& continueWindow = AddObject("Continue");
     continueWindow.SetActive(false);
     manager.uIConfirmContinue = &continueWindow;

@@ -3,6 +3,7 @@
 #include "core/player.h"
 #include "core/player_states.h"
 #include "flow/game_over_manager.h"
+#include "flow/save_point.h"
 #include "life/player_life_manager.h"
 #include "mounts/dismount_of_player.h"
 #include "platform/physics/rigidbody2d.h"
@@ -34,7 +35,15 @@ PlayerLifeManager& LevelTest::AddPlayer(const std::function<void(PlayerLifeManag
     return life;
 }
 
-GameOverManager& LevelTest::AddGameOverManager() { return AddObject("GameOver").AddComponent<GameOverManager>(); }
+GameOverManager& LevelTest::AddGameOverManager(int savePoints) {
+    for (int i = 0; i < savePoints; ++i) AddObject("Save point " + std::to_string(i)).AddComponent<SavePoint>();
+    platform::GameObject& gameOver = AddObject("GameOver");
+    gameOver.SetActive(false);
+    auto& manager = gameOver.AddComponent<GameOverManager>();
+    manager.enableSavePoints = savePoints > 0;
+    gameOver.SetActive(true);
+    return manager;
+}
 
 platform::GameObject& LevelTest::AddObject(const std::string& name, const std::string& tag) {
     platform::GameObject& object = platform::GameObject::Create(name);

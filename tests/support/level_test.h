@@ -19,7 +19,8 @@ protected:
     /// A player object tagged "Player" with a life manager of 3 lives and 3 health (changed by
     /// `configure` before its first frame), after one frame.
     PlayerLifeManager& AddPlayer(const std::function<void(PlayerLifeManager&)>& configure = {});
-    GameOverManager& AddGameOverManager();
+    /// A level-end manager; with `savePoints` above 0, that many save points numbered by it.
+    GameOverManager& AddGameOverManager(int savePoints = 0);
     platform::GameObject& AddObject(const std::string& name, const std::string& tag = "Untagged");
 
     static bool State(TarnEnumerations::PlayerStatesEnum state);

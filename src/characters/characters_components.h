@@ -1,0 +1,8 @@
+#pragma once
+
+namespace characters {
+
+/// Registers the character activation.
+void RegisterCharactersComponents();
+
+} // namespace characters

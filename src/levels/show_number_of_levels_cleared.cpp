@@ -1,0 +1,17 @@
+#include "levels/show_number_of_levels_cleared.h"
+
+#include "persistence/saved_levels.h"
+#include "platform/core/game_object.h"
+#include "platform/core/number_text.h"
+
+using TarnSavedData::Levels;
+
+void ShowNumberOfLevelsCleared::OnEnable() {
+    thisText = gameObject().GetComponent<platform::Text>();
+    RefreshText();
+}
+
+void ShowNumberOfLevelsCleared::RefreshText() {
+    const int cleared = showTotalOfLevelsCleared ? Levels::GetTotalOfLevelsCleared() : Levels::GetNumberOfLevelsClearedOfWorld(worldNumber.Index);
+    if (platform::Text* text = thisText.get()) text->SetText(platform::FormatNumber(cleared, textFormat));
+}

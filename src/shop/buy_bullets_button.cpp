@@ -1,0 +1,21 @@
+#include "shop/buy_bullets_button.h"
+
+#include "persistence/weapon_inventory.h"
+#include "platform/core/log.h"
+#include "weapons/weapon_factory.h"
+
+bool BuyBulletsButton::GoodsExist() const {
+    const WeaponData* gun = weaponToBuyBullets.Index >= 0 && weaponToBuyBullets.Index < WeaponFactory::instance().weaponCount()
+                                ? WeaponFactory::instance().GetWeapon(weaponToBuyBullets.Index)
+                                : nullptr;
+    if (gun && gun->weaponType == WeaponFactory::WeaponType::Gun) return true;
+    platform::Log::Error("'" + gameObject().name + "' offers bullets for weapon " + std::to_string(weaponToBuyBullets.Index) +
+                         ", which is not a gun of the catalogue: nothing is bought");
+    return false;
+}
+
+void BuyBulletsButton::Grant() {
+    using TarnSavedData::WeaponInventory::Bullets;
+    const int gun = weaponToBuyBullets.Index;
+    Bullets::SetBulletsToGun(gun, Bullets::GetBulletsOfGun(gun) + bulletsQuantityToBuy);
+}

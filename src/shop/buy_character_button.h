@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/list_of_players.h"
+#include "shop/purchase_button.h"
+
+/// An offer of a character of the roster.
+class BuyCharacterButton : public PurchaseButton {
+public:
+    /// Also make the bought character the chosen one.
+    bool selectCharacterWhenBuy = false;
+    TarnLists::ListOfPlayers playerToBuy;
+
+    static void Reflect(platform::Reflection<BuyCharacterButton>& r) {
+        ReflectPrice(r);
+        PLATFORM_FIELD(r, selectCharacterWhenBuy);
+        PLATFORM_FIELD(r, buttonText);
+        PLATFORM_FIELD(r, playerToBuy);
+        ReflectDialog(r);
+    }
+
+protected:
+    bool GoodsExist() const override;
+    void Grant() override;
+};

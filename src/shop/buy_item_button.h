@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shop/clothing_lists.h"
+#include "shop/purchase_button.h"
+
+/// An offer of a clothing item: owned once bought, not yet worn.
+class BuyItemButton : public PurchaseButton {
+public:
+    TarnLists::ListOfClothingItems itemToBuy;
+
+    static void Reflect(platform::Reflection<BuyItemButton>& r) {
+        ReflectPrice(r);
+        PLATFORM_FIELD(r, buttonText);
+        PLATFORM_FIELD(r, itemToBuy);
+        ReflectDialog(r);
+    }
+
+protected:
+    bool GoodsExist() const override;
+    void Grant() override;
+};

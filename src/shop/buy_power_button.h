@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/tarn_enumerations.h"
+#include "shop/purchase_button.h"
+
+/// An offer of charges of a power.
+class BuyPowerButton : public PurchaseButton {
+public:
+    TarnEnumerations::PowersEnum powerToBuy = TarnEnumerations::PowersEnum::FlyingPower;
+    int quantityToAdd = 0;
+
+    static void Reflect(platform::Reflection<BuyPowerButton>& r) {
+        ReflectPrice(r);
+        PLATFORM_FIELD(r, buttonText);
+        PLATFORM_FIELD(r, powerToBuy);
+        PLATFORM_FIELD(r, quantityToAdd);
+        ReflectDialog(r);
+    }
+
+protected:
+    bool GoodsExist() const override;
+    void Grant() override;
+};

@@ -1,0 +1,50 @@
+#include "shop/time_upgrading_button.h"
+
+#include <algorithm>
+
+#include "persistence/accumulated_score.h"
+#include "persistence/power_stats.h"
+#include "scores/show_score.h"
+#include "shop/offered_power.h"
+
+using TarnSavedData::Player::PowerStats;
+using TarnSavedData::Scores::Accumulated;
+
+void TimeUpgradingButton::Awake() {
+    ShopOffer::Awake();
+    RefreshUI();
+}
+
+void TimeUpgradingButton::RefreshUI() {
+    const int bought = std::min(PowerStats::GetQuantityOfTimeUpgrades(powerToUpgrade), static_cast<int>(upgradingData.size()));
+    for (int i = 0; i < bought; ++i)
+        if (platform::GameObject* shown = upgradingData[static_cast<size_t>(i)].objectToActivate.get()) shown->SetActive(true);
+    const PowerUpgradingData* next = NextLevel();
+    if (infoText) infoText->text = next ? next->descriptionText : descriptionTextWhenMax;
+    if (buttonText) buttonText->text = next ? std::to_string(next->price) : buttonTextWhenMax;
+}
+
+void TimeUpgradingButton::OnPointerClick(const platform::PointerEventData&) {
+    const PowerUpgradingData* next = NextLevel();
+    if (!next) return;
+    OfferOrRefuse(CanPay(*next), [](ShopOffer& offer) { static_cast<TimeUpgradingButton&>(offer).YesFunction(); });
+}
+
+void TimeUpgradingButton::YesFunction() {
+    const PowerUpgradingData* next = NextLevel();
+    if (!next || !CanPay(*next) || !shop::IsAPower(powerToUpgrade, gameObject())) return;
+    Accumulated::SetAccumulated(ScoreType.Index, Accumulated::GetAccumulated(ScoreType.Index) - static_cast<float>(next->price));
+    PowerStats::UpgradeTimeOfPower(powerToUpgrade, next->timeToAdd);
+    RefreshUI();
+    ShowScore::refreshScores = true;
+}
+
+const PowerUpgradingData* TimeUpgradingButton::NextLevel() const {
+    const int bought = PowerStats::GetQuantityOfTimeUpgrades(powerToUpgrade);
+    if (bought < 0 || bought >= static_cast<int>(upgradingData.size())) return nullptr;
+    return &upgradingData[static_cast<size_t>(bought)];
+}
+
+bool TimeUpgradingButton::CanPay(const PowerUpgradingData& level) const {
+    return Accumulated::GetAccumulated(ScoreType.Index) >= static_cast<float>(level.price);
+}
