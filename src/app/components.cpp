@@ -6,6 +6,7 @@
 #include "input/input_components.h"
 #include "levels/levels_components.h"
 #include "life/life_components.h"
+#include "motion/motion_components.h"
 #include "mounts/mount_components.h"
 #include "persistence/persistence_components.h"
 #include "platform/animation/animation_components.h"
@@ -36,6 +37,7 @@ void RegisterAllComponents() {
     life::RegisterLifeComponents();
     enemies::RegisterEnemyComponents();
     weapons::RegisterWeaponComponents();
+    motion::RegisterMotionComponents();
 }
 
 } // namespace app
