@@ -43,9 +43,16 @@ void PlatformOfVelocity::Push(PlayerHorizontalMovement& movement, platform::Rigi
     const float speed = body.velocity().x;
     const bool againstThePush = sideToMove == DirectionsXAxisEnum::Left ? speed > 0.0f : speed < 0.0f;
     if (againstThePush) movement.velocity = movement.originalVelocity - retentionForTheOtheSide;
-    else body.setVelocity(direction * (movement.originalVelocity * velocityToAdd));
+    else SetSpeedAlong(body, direction, movement.originalVelocity * velocityToAdd);
     if (PlayerStates::IsRaised(TarnEnumerations::PlayerStatesEnum::PlayerIsCrouchedDown))
-        body.setVelocity(direction * (movement.originalVelocity + velocityToAddIfCrouch));
+        SetSpeedAlong(body, direction, movement.originalVelocity + velocityToAddIfCrouch);
+}
+
+// Only the speed along the belt is set: what the body does across it (a jump off it, a fall)
+// stays its own.
+void PlatformOfVelocity::SetSpeedAlong(platform::Rigidbody2D& body, platform::Vector2 direction, float speed) {
+    const platform::Vector2 velocity = body.velocity();
+    body.setVelocity(velocity - direction * glm::dot(velocity, direction) + direction * speed);
 }
 
 void PlatformOfVelocity::OnCollisionExit2D(platform::Collision2D& collision) {

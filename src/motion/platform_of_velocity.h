@@ -34,4 +34,5 @@ public:
 private:
     platform::Vector2 Direction() const;
     void Push(PlayerHorizontalMovement& movement, platform::Rigidbody2D& body) const;
+    static void SetSpeedAlong(platform::Rigidbody2D& body, platform::Vector2 direction, float speed);
 };
