@@ -1,0 +1,14 @@
+#include "motion/constant_rotation_in_z.h"
+
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+
+void ConstantRotationInZ::Reflect(platform::Reflection<ConstantRotationInZ>& r) {
+    r.Field("objectToRotate", &ConstantRotationInZ::objectToRotate).Field("velocityToRotate", &ConstantRotationInZ::velocityToRotate);
+}
+
+void ConstantRotationInZ::Update() {
+    platform::Transform* spun = objectToRotate.get();
+    if (!spun) return;
+    spun->setLocalRotation(spun->localRotation() * platform::fromZ(platform::Time::deltaTime() * velocityToRotate * 100.0f));
+}
