@@ -1,5 +1,8 @@
 #include "core/core_components.h"
 
+#include "core/ladder_controls.h"
+#include "core/ladders.h"
+#include "core/parkour_wall.h"
 #include "core/player.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_jump.h"
@@ -9,4 +12,7 @@ void RegisterCoreComponents() {
     registry.Register<Player, platform::Behaviour>("Player");
     registry.Register<PlayerHorizontalMovement, platform::Behaviour>("PlayerHorizontalMovement");
     registry.Register<PlayerJump, platform::Behaviour>("PlayerJump");
+    registry.Register<Ladders, platform::Behaviour>("Ladders");
+    registry.Register<LadderControls, platform::Behaviour>("LadderControls");
+    registry.Register<ParkourWall, platform::Behaviour>("ParkourWall");
 }
