@@ -7,16 +7,7 @@
 
 using TarnEnumerations::PlayerStatesEnum;
 
-void LadderControls::Reflect(platform::Reflection<LadderControls>& r) {
-    r.Field("enableControlsForSides", &LadderControls::enableControlsForSides)
-        .Field("velocityToGoUp", &LadderControls::velocityToGoUp)
-        .Field("velocityToGoDown", &LadderControls::velocityToGoDown)
-        .Field("velocityForSides", &LadderControls::velocityForSides)
-        .Field("controlToGoUp", &LadderControls::controlToGoUp)
-        .Field("controlToGoDown", &LadderControls::controlToGoDown)
-        .Field("controlToGoLeft", &LadderControls::controlToGoLeft)
-        .Field("controlToGoRight", &LadderControls::controlToGoRight);
-}
+void LadderControls::Reflect(platform::Reflection<LadderControls>& r) { ClimbingSettings::ReflectInto(r); }
 
 void LadderControls::ClearClimbingDirections() {
     for (auto flag : {PlayerStatesEnum::PlayerMovesInLadderToUp, PlayerStatesEnum::PlayerMovesInLadderToDown, PlayerStatesEnum::PlayerMovesInLadderToLeft,

@@ -25,15 +25,8 @@ bool Riding() { return PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAM
 } // namespace
 
 void Ladders::Reflect(platform::Reflection<Ladders>& r) {
-    r.Field("enableControlsForSides", &Ladders::enableControlsForSides)
-        .Field("velocityToGoUp", &Ladders::velocityToGoUp)
-        .Field("velocityToGoDown", &Ladders::velocityToGoDown)
-        .Field("velocityForSides", &Ladders::velocityForSides)
-        .Field("controlToGoUp", &Ladders::controlToGoUp)
-        .Field("controlToGoDown", &Ladders::controlToGoDown)
-        .Field("controlToGoLeft", &Ladders::controlToGoLeft)
-        .Field("controlToGoRight", &Ladders::controlToGoRight)
-        .Field("centerCharacterInLadder", &Ladders::centerCharacterInLadder);
+    ClimbingSettings::ReflectInto(r);
+    r.Field("centerCharacterInLadder", &Ladders::centerCharacterInLadder);
 }
 
 void Ladders::OnTriggerEnter2D(platform::Collider2D& other) {
@@ -79,14 +72,7 @@ void Ladders::Update() {
 void Ladders::Attach(platform::GameObject& climber) {
     if (PlayerStates::LevelIsOver()) return;
     auto& controls = climber.AddComponent<LadderControls>();
-    controls.enableControlsForSides = enableControlsForSides;
-    controls.velocityToGoUp = velocityToGoUp;
-    controls.velocityToGoDown = velocityToGoDown;
-    controls.velocityForSides = velocityForSides;
-    controls.controlToGoUp = controlToGoUp;
-    controls.controlToGoDown = controlToGoDown;
-    controls.controlToGoLeft = controlToGoLeft;
-    controls.controlToGoRight = controlToGoRight;
+    static_cast<ClimbingSettings&>(controls) = *this;
     auto* movement = climber.GetComponent<PlayerHorizontalMovement>();
     switchedOffMovement = movement && movement->enabled();
     if (switchedOffMovement) movement->setEnabled(false);

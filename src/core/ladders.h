@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/climbing_settings.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
@@ -12,16 +13,8 @@ class GameObject;
 /// movement and its body's physics are switched off and a `LadderControls` moves it. Leaving
 /// the zone, or pressing left or right while grounded, gets it off, switching back on what
 /// climbing switched off.
-class Ladders : public platform::Behaviour {
+class Ladders : public platform::Behaviour, public ClimbingSettings {
 public:
-    bool enableControlsForSides = false;
-    float velocityToGoUp = 0.0f;
-    float velocityToGoDown = 0.0f;
-    float velocityForSides = 0.0f;
-    int controlToGoUp = 0;
-    int controlToGoDown = 0;
-    int controlToGoLeft = 0;
-    int controlToGoRight = 0;
     /// While climbing, pull the character's x to the ladder's.
     bool centerCharacterInLadder = false;
 
