@@ -15,7 +15,11 @@
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui_components.h"
+#include "powers/powers_components.h"
 #include "presentation/presentation_components.h"
+#include "scene/scene_components.h"
+#include "scores/scores_components.h"
+#include "timers/timers_components.h"
 #include "weapons/weapons_components.h"
 
 namespace app {
@@ -35,6 +39,10 @@ void RegisterAllComponents() {
     flow::RegisterFlowComponents();
     levels::RegisterLevelsComponents();
     life::RegisterLifeComponents();
+    powers::RegisterPowersComponents();
+    scores::RegisterScoresComponents();
+    timers::RegisterTimersComponents();
+    scene::RegisterSceneComponents();
     enemies::RegisterEnemyComponents();
     weapons::RegisterWeaponComponents();
     motion::RegisterMotionComponents();

@@ -10,6 +10,8 @@
 #include "app/player_summary.h"
 #include "app/player_states_trace.h"
 #include "app/player_stats_trace.h"
+#include "app/powers_trace.h"
+#include "app/scores_trace.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
@@ -81,6 +83,8 @@ bool Game::Start() {
     }
     m_trace.AddSection("playerStats", PlayerStatsTrace);
     m_trace.AddSection("playerStates", PlayerStatesTrace);
+    m_trace.AddSection("scores", ScoresTrace);
+    m_trace.AddSection("powers", PowersTrace);
     m_trace.AddSection("enemies", EnemiesTrace);
     return m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene);
 }
@@ -111,7 +115,7 @@ void Game::InstallDisplay() {
         std::fprintf(stderr, "platformer: %s: running headless\n", error.c_str());
     }
     auto memory = std::make_unique<SoftwareRenderer>(Screen::defaultWidth, Screen::defaultHeight);
-    m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(memory)));
+    m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(memory), RenderModule::Frames::OnlyScreenshots));
 }
 
 int Game::Run() {

@@ -26,8 +26,13 @@ public:
     /// Plays until the end (a window closed, or the frames of a headless run); the exit code.
     int Run();
 
-private:
+    /// Sets the game up and loads its first scene, as `Run` does first; false for bad input
+    /// (after one line on standard error).
     bool Start();
+    /// The engine, once started; benchmarks and tests drive its frames.
+    platform::Engine& engine() { return *m_engine; }
+
+private:
     /// The input devices, fed by the window's events and the `--input` timeline; false for a bad timeline.
     bool InstallInput();
     /// A window when there is a display and the run is not headless; drawing into memory otherwise.

@@ -32,6 +32,10 @@ float Score::GetBestScoreOfLevel(int ScoreNumber, std::string_view levelIdentifi
     return TarnSecureData::GetFloat(bestScoreKey(ScoreNumber, levelIdentification), 0.0f);
 }
 
+bool Score::HasBestScoreOfLevel(int ScoreNumber, std::string_view levelIdentification) {
+    return !levelIdentification.empty() && TarnSecureData::HasKey(bestScoreKey(ScoreNumber, levelIdentification));
+}
+
 float Score::GetTotalBestScoreOfWorld(int worldNumber, int ScoreNumber) {
     float total = 0.0f;
     const int levelCount = Levels::GetNumberOfLevelsOfWorld(worldNumber);

@@ -21,6 +21,8 @@ public:
     static void SetBestScoreOfLevel(int ScoreNumber, std::string_view levelIdentification, float newValue);
     /// 0 when none is stored, and for an empty identification.
     static float GetBestScoreOfLevel(int ScoreNumber, std::string_view levelIdentification);
+    /// A best score is stored (a stored 0 included); false for an empty identification.
+    static bool HasBestScoreOfLevel(int ScoreNumber, std::string_view levelIdentification);
     /// The sum of the best scores of every level of the world.
     static float GetTotalBestScoreOfWorld(int worldNumber, int ScoreNumber);
 };
