@@ -1,7 +1,7 @@
 #include "motion/brick_rebounder.h"
 
+#include "core/player_or_mount.h"
 #include "motion/motion_steps.h"
-#include "motion/touchers.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -19,7 +19,7 @@ void BrickRebounder::Reflect(platform::Reflection<BrickRebounder>& r) {
 }
 
 void BrickRebounder::OnTriggerEnter2D(platform::Collider2D& other) {
-    if (!objectToMove || !motion::IsPlayerOrMount(other.gameObject())) return;
+    if (!objectToMove || !IsPlayerOrMount(other.gameObject())) return;
     startMovement = true;
     originalPos = objectToMove->position();
     SetColliderEnabled(false);

@@ -1,6 +1,7 @@
 #include "motion/platform_of_velocity.h"
 
 #include "core/player_horizontal_movement.h"
+#include "core/player_or_mount.h"
 #include "core/player_states.h"
 #include "motion/touchers.h"
 #include "platform/core/game_object.h"
@@ -24,14 +25,14 @@ platform::Vector2 PlatformOfVelocity::Direction() const {
 }
 
 void PlatformOfVelocity::OnCollisionEnter2D(platform::Collision2D& collision) {
-    if (!motion::IsPlayerOrMount(collision.gameObject())) return;
+    if (!IsPlayerOrMount(collision.gameObject())) return;
     playerMovementInX = motion::RequireMovementOf(collision.gameObject(), *this);
     rigidbody2DCollided = collision.rigidbody();
     if (playerMovementInX && rigidbody2DCollided) Push(*playerMovementInX, *rigidbody2DCollided);
 }
 
 void PlatformOfVelocity::OnCollisionStay2D(platform::Collision2D& collision) {
-    if (!motion::IsPlayerOrMount(collision.gameObject())) return;
+    if (!IsPlayerOrMount(collision.gameObject())) return;
     auto* movement = collision.gameObject().GetComponent<PlayerHorizontalMovement>();
     if (movement && collision.rigidbody()) Push(*movement, *collision.rigidbody());
 }
@@ -56,7 +57,7 @@ void PlatformOfVelocity::SetSpeedAlong(platform::Rigidbody2D& body, platform::Ve
 }
 
 void PlatformOfVelocity::OnCollisionExit2D(platform::Collision2D& collision) {
-    if (!motion::IsPlayerOrMount(collision.gameObject())) return;
+    if (!IsPlayerOrMount(collision.gameObject())) return;
     auto* movement = collision.gameObject().GetComponent<PlayerHorizontalMovement>();
     if (!movement) return;
     movement->velocity = movement->originalVelocity;

@@ -1,3 +1,4 @@
+#include "core/player_or_mount.h"
 #include "motion/slippery_platform_for_enemies.h"
 #include "motion/slippery_platform_for_player.h"
 #include "motion/touchers.h"
@@ -5,7 +6,7 @@
 
 PlayerHorizontalMovement* SlipperyPlatformForPlayer::MovementOf(const platform::Collision2D& collision) const {
     const platform::GameObject& object = collision.gameObject();
-    if (!motion::IsPlayerOrMount(object)) return nullptr;
+    if (!IsPlayerOrMount(object)) return nullptr;
     return motion::RequireMovementOf(object, *this);
 }
 

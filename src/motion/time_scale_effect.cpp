@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "motion/touchers.h"
+#include "core/player_or_mount.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider2d.h"
 
@@ -20,13 +20,13 @@ void TimeScaleEffect::RestoreTimeSpeed() {
 }
 
 void TimeScaleEffect::OnTriggerEnter2D(platform::Collider2D& other) {
-    if (!motion::IsPlayerOrRiddenMount(other.gameObject())) return;
+    if (!IsPlayerOrRiddenMount(other.gameObject())) return;
     slowing = true;
     SetTimeSpeed(std::max(newTimeVelocity, minimumTimeVelocity));
 }
 
 void TimeScaleEffect::OnTriggerExit2D(platform::Collider2D& other) {
-    if (motion::IsPlayerOrRiddenMount(other.gameObject())) RestoreTimeSpeed();
+    if (IsPlayerOrRiddenMount(other.gameObject())) RestoreTimeSpeed();
 }
 
 void TimeScaleEffect::OnDisable() { RestoreTimeSpeed(); }

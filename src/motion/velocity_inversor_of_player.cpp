@@ -1,7 +1,7 @@
 #include "motion/velocity_inversor_of_player.h"
 
 #include "core/player_horizontal_movement.h"
-#include "motion/touchers.h"
+#include "core/player_or_mount.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"
@@ -21,6 +21,6 @@ void VelocityInversorOfPlayer::OnTriggerEnter2D(platform::Collider2D& other) {
 }
 
 void VelocityInversorOfPlayer::Touched(const platform::GameObject& object) {
-    if (!motion::IsPlayerOrRiddenMount(object)) return;
+    if (!IsPlayerOrRiddenMount(object)) return;
     if (auto* movement = object.GetComponent<PlayerHorizontalMovement>()) InvertVelocity(*movement);
 }

@@ -5,6 +5,13 @@
 #include "scene/color_changer_player_state.h"
 #include "scene/disable_objects_player_state.h"
 #include "scene/instantiate_objects_player_state.h"
+#include "scene/instantiate_with_key.h"
+#include "scene/instantiate_with_key_on_collision.h"
+#include "scene/instantiate_with_key_on_trigger.h"
+#include "scene/move_object_with_key_on_trigger.h"
+#include "scene/portal.h"
+#include "scene/switch_of_object_with_key_on_trigger.h"
+#include "scene/teleport_with_key_on_trigger.h"
 
 namespace scene {
 
@@ -15,6 +22,13 @@ void RegisterSceneComponents() {
     registry.Register<DisableObjects_PlayerState, PlayerStateRules>("DisableObjects_PlayerState");
     registry.Register<InstantiateObjects_PlayerState, PlayerStateRules>("InstantiateObjects_PlayerState");
     registry.Register<ColorChanger_PlayerState, platform::Behaviour>("ColorChanger_PlayerState");
+    registry.Register<InstantiateWithKey, platform::Behaviour>("InstantiateWithKey");
+    registry.Register<InstantiateWithKey_OnTrigger, InstantiateWithKey>("InstantiateWithKey_OnTrigger");
+    registry.Register<InstantiateWithKey_OnCollision, InstantiateWithKey>("InstantiateWithKey_OnCollision");
+    registry.Register<MoveObjectWithKey_OnTrigger, platform::Behaviour>("MoveObjectWithKey_OnTrigger");
+    registry.Register<SwitchOfObjectWithKey_OnTrigger, platform::Behaviour>("SwitchOfObjectWithKey_OnTrigger");
+    registry.Register<TeleportWithKey_OnTrigger, platform::Behaviour>("TeleportWithKey_OnTrigger");
+    registry.Register<Portal, platform::Behaviour>("Portal");
 }
 
 } // namespace scene
