@@ -3,7 +3,9 @@
 #include "platform/core/registry.h"
 #include "scene/activate_objects_player_state.h"
 #include "scene/color_changer_player_state.h"
+#include "scene/destroy_if_was_obtained_before.h"
 #include "scene/disable_objects_player_state.h"
+#include "scene/dont_destroy_on_load.h"
 #include "scene/instantiate_objects_player_state.h"
 #include "scene/instantiate_with_key.h"
 #include "scene/instantiate_with_key_on_collision.h"
@@ -29,6 +31,8 @@ void RegisterSceneComponents() {
     registry.Register<SwitchOfObjectWithKey_OnTrigger, platform::Behaviour>("SwitchOfObjectWithKey_OnTrigger");
     registry.Register<TeleportWithKey_OnTrigger, platform::Behaviour>("TeleportWithKey_OnTrigger");
     registry.Register<Portal, platform::Behaviour>("Portal");
+    registry.Register<DestroyIfWasObtainedBefore, platform::Behaviour>("DestroyIfWasObtainedBefore");
+    registry.Register<DontDestroyOnLoad, platform::Behaviour>("DontDestroyOnLoad");
 }
 
 } // namespace scene
