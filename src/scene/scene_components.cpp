@@ -10,6 +10,7 @@
 #include "scene/instantiate_with_key.h"
 #include "scene/instantiate_with_key_on_collision.h"
 #include "scene/instantiate_with_key_on_trigger.h"
+#include "scene/level_generator.h"
 #include "scene/move_object_with_key_on_trigger.h"
 #include "scene/portal.h"
 #include "scene/switch_of_object_with_key_on_trigger.h"
@@ -33,6 +34,7 @@ void RegisterSceneComponents() {
     registry.Register<Portal, platform::Behaviour>("Portal");
     registry.Register<DestroyIfWasObtainedBefore, platform::Behaviour>("DestroyIfWasObtainedBefore");
     registry.Register<DontDestroyOnLoad, platform::Behaviour>("DontDestroyOnLoad");
+    registry.Register<LevelGenerator, platform::Behaviour>("LevelGenerator");
 }
 
 } // namespace scene
