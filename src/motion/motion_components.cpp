@@ -5,6 +5,7 @@
 #include "motion/constant_rotation_in_z.h"
 #include "motion/constant_velocity.h"
 #include "motion/follow_object.h"
+#include "motion/inside_water_effect.h"
 #include "motion/moving_platform.h"
 #include "motion/path_follower.h"
 #include "motion/platform_of_velocity.h"
@@ -14,6 +15,8 @@
 #include "motion/slippery_platform_for_player.h"
 #include "motion/time_scale_effect.h"
 #include "motion/velocity_inversor_of_player.h"
+#include "motion/water2d.h"
+#include "motion/water_detector.h"
 #include "platform/core/registry.h"
 
 namespace motion {
@@ -34,6 +37,9 @@ void RegisterMotionComponents() {
     registry.Register<RotationChanger, platform::Behaviour>("RotationChanger");
     registry.Register<ScaleChangerYAxis, platform::Behaviour>("ScaleChangerYAxis");
     registry.Register<TimeScaleEffect, platform::Behaviour>("TimeScaleEffect");
+    registry.Register<Water2D, platform::Behaviour>("Water2D");
+    registry.Register<WaterDetector, platform::Behaviour>("WaterDetector");
+    registry.Register<InsideWaterEffect, platform::Behaviour>("InsideWaterEffect");
 }
 
 } // namespace motion
