@@ -6,6 +6,7 @@
 #include "core/player.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_jump.h"
+#include "platform/ui/method_registry.h"
 
 void RegisterCoreComponents() {
     auto& registry = platform::ComponentRegistry::instance();
@@ -15,4 +16,14 @@ void RegisterCoreComponents() {
     registry.Register<Ladders, platform::Behaviour>("Ladders");
     registry.Register<LadderControls, platform::Behaviour>("LadderControls");
     registry.Register<ParkourWall, platform::Behaviour>("ParkourWall");
+    // On-screen buttons drive the movement and the jump without a control.
+    auto& methods = platform::MethodRegistry::instance();
+    methods.Register("MovementRightStart", &PlayerHorizontalMovement::MovementRightStart);
+    methods.Register("MovementLeftStart", &PlayerHorizontalMovement::MovementLeftStart);
+    methods.Register("MovementRightStop", &PlayerHorizontalMovement::MovementRightStop);
+    methods.Register("MovementLeftStop", &PlayerHorizontalMovement::MovementLeftStop);
+    methods.Register("CrouchDownStart", &PlayerHorizontalMovement::CrouchDownStart);
+    methods.Register("CrouchDownStop", &PlayerHorizontalMovement::CrouchDownStop);
+    methods.Register("ActivateJump", &PlayerJump::ActivateJump);
+    methods.Register("AddVelocityToUp", &PlayerJump::AddVelocityToUp);
 }

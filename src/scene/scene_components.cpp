@@ -2,6 +2,8 @@
 
 #include "platform/core/registry.h"
 #include "scene/activate_objects_player_state.h"
+#include "scene/bring_to_front.h"
+#include "scene/color_changer_of_sprites.h"
 #include "scene/color_changer_player_state.h"
 #include "scene/destroy_if_was_obtained_before.h"
 #include "scene/disable_objects_player_state.h"
@@ -13,6 +15,8 @@
 #include "scene/level_generator.h"
 #include "scene/move_object_with_key_on_trigger.h"
 #include "scene/portal.h"
+#include "scene/show_message.h"
+#include "scene/show_object_depending_on_platform.h"
 #include "scene/switch_of_object_with_key_on_trigger.h"
 #include "scene/teleport_with_key_on_trigger.h"
 
@@ -35,6 +39,10 @@ void RegisterSceneComponents() {
     registry.Register<DestroyIfWasObtainedBefore, platform::Behaviour>("DestroyIfWasObtainedBefore");
     registry.Register<DontDestroyOnLoad, platform::Behaviour>("DontDestroyOnLoad");
     registry.Register<LevelGenerator, platform::Behaviour>("LevelGenerator");
+    registry.Register<ShowMessage, platform::Behaviour>("ShowMessage");
+    registry.Register<ShowObjectDependingOnPlatform, platform::Behaviour>("ShowObjectDependingOnPlatform");
+    registry.Register<ColorChangerOfSprites, platform::Behaviour>("ColorChangerOfSprites");
+    registry.Register<BringToFront, platform::Behaviour>("BringToFront");
 }
 
 } // namespace scene
