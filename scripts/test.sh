@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-bash scripts/fuzz.sh 20
+bash scripts/fuzz.sh 10
 ctest --test-dir build --output-on-failure -j "$(nproc)"

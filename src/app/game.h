@@ -39,6 +39,8 @@ private:
     void InstallDisplay();
     int RunWindowed();
     int RunHeadless();
+    /// False, after one error line, when the trace could not be written whole.
+    bool FinishTrace();
     bool SaveScreenshot();
 
     Options m_options;

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/error_line.h"
 #include "app/game.h"
 #include "app/options.h"
 #include "app/saves_listing.h"
@@ -8,7 +9,7 @@ int main(int argc, char** argv) {
     app::Options options;
     std::string error;
     if (!app::ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        app::PrintError(error);
         return app::BadInput;
     }
     if (options.help) {

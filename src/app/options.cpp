@@ -41,6 +41,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
             }
             out = argv[++i];
+            if (out.empty()) {
+                error = std::string(flag) + " needs a value, not ''";
+                return false;
+            }
             return true;
         };
         std::string text;

@@ -16,13 +16,13 @@ struct ClimbingSettings {
 
     template <class T>
     static void ReflectInto(platform::Reflection<T>& r) {
-        r.Field("enableControlsForSides", &T::enableControlsForSides)
-            .Field("velocityToGoUp", &T::velocityToGoUp)
-            .Field("velocityToGoDown", &T::velocityToGoDown)
-            .Field("velocityForSides", &T::velocityForSides)
-            .Field("controlToGoUp", &T::controlToGoUp)
-            .Field("controlToGoDown", &T::controlToGoDown)
-            .Field("controlToGoLeft", &T::controlToGoLeft)
-            .Field("controlToGoRight", &T::controlToGoRight);
+        PLATFORM_FIELD(r, enableControlsForSides);
+        PLATFORM_FIELD(r, velocityToGoUp);
+        PLATFORM_FIELD(r, velocityToGoDown);
+        PLATFORM_FIELD(r, velocityForSides);
+        PLATFORM_FIELD(r, controlToGoUp);
+        PLATFORM_FIELD(r, controlToGoDown);
+        PLATFORM_FIELD(r, controlToGoLeft);
+        PLATFORM_FIELD(r, controlToGoRight);
     }
 };

@@ -9,13 +9,12 @@
 #include "platform/ui/method_registry.h"
 
 void RegisterCoreComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<Player, platform::Behaviour>("Player");
-    registry.Register<PlayerHorizontalMovement, platform::Behaviour>("PlayerHorizontalMovement");
-    registry.Register<PlayerJump, platform::Behaviour>("PlayerJump");
-    registry.Register<Ladders, platform::Behaviour>("Ladders");
-    registry.Register<LadderControls, platform::Behaviour>("LadderControls");
-    registry.Register<ParkourWall, platform::Behaviour>("ParkourWall");
+    PLATFORM_REGISTER_COMPONENT(Player, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerHorizontalMovement, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerJump, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(Ladders, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LadderControls, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ParkourWall, platform::Behaviour);
     // On-screen buttons drive the movement and the jump without a control.
     auto& methods = platform::MethodRegistry::instance();
     methods.Register("MovementRightStart", &PlayerHorizontalMovement::MovementRightStart);

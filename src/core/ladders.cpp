@@ -26,7 +26,7 @@ bool Riding() { return PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAM
 
 void Ladders::Reflect(platform::Reflection<Ladders>& r) {
     ClimbingSettings::ReflectInto(r);
-    r.Field("centerCharacterInLadder", &Ladders::centerCharacterInLadder);
+    PLATFORM_FIELD(r, centerCharacterInLadder);
 }
 
 void Ladders::OnTriggerEnter2D(platform::Collider2D& other) {

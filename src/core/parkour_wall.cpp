@@ -30,10 +30,10 @@ bool PlayerIsFree() {
 } // namespace
 
 void ParkourWall::Reflect(platform::Reflection<ParkourWall>& r) {
-    r.Field("forceToAddInX", &ParkourWall::forceToAddInX)
-        .Field("forceToAddInY", &ParkourWall::forceToAddInY)
-        .Field("inputControlOfJump", &ParkourWall::inputControlOfJump)
-        .Field("velocityToSlideDown", &ParkourWall::velocityToSlideDown);
+    PLATFORM_FIELD(r, forceToAddInX);
+    PLATFORM_FIELD(r, forceToAddInY);
+    PLATFORM_FIELD(r, inputControlOfJump);
+    PLATFORM_FIELD(r, velocityToSlideDown);
 }
 
 void ParkourWall::Start() {

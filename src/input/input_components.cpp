@@ -1,7 +1,8 @@
 #include "input/input_components.h"
 
 #include "input/input_controls.h"
+#include "platform/core/registry.h"
 
 void RegisterGameInputComponents() {
-    platform::ComponentRegistry::instance().Register<InputControls, platform::Behaviour>("InputControls");
+    PLATFORM_REGISTER_COMPONENT(InputControls, platform::Behaviour);
 }

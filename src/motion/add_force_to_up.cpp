@@ -3,7 +3,7 @@
 #include "platform/physics/collision2d.h"
 #include "platform/physics/rigidbody2d.h"
 
-void AddForceToUp::Reflect(platform::Reflection<AddForceToUp>& r) { r.Field("jumpForceToAdd", &AddForceToUp::jumpForceToAdd); }
+void AddForceToUp::Reflect(platform::Reflection<AddForceToUp>& r) { PLATFORM_FIELD(r, jumpForceToAdd); }
 
 void AddForceToUp::OnCollisionEnter2D(platform::Collision2D& collision) {
     if (auto* body = collision.rigidbody()) body->setVelocityY(jumpForceToAdd);

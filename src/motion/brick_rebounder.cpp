@@ -12,10 +12,10 @@ constexpr float snapDistance = 0.05f;
 }
 
 void BrickRebounder::Reflect(platform::Reflection<BrickRebounder>& r) {
-    r.Field("objectToMove", &BrickRebounder::objectToMove)
-        .Field("quantityToMove", &BrickRebounder::quantityToMove)
-        .Field("axisToMove", &BrickRebounder::axisToMove)
-        .Field("velocityToMove", &BrickRebounder::velocityToMove);
+    PLATFORM_FIELD(r, objectToMove);
+    PLATFORM_FIELD(r, quantityToMove);
+    PLATFORM_FIELD(r, axisToMove);
+    PLATFORM_FIELD(r, velocityToMove);
 }
 
 void BrickRebounder::OnTriggerEnter2D(platform::Collider2D& other) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -14,7 +14,7 @@ class Transform;
 /// trigger; one bump at a time.
 class BrickRebounder : public platform::Behaviour {
 public:
-    enum class AxisToMove : int { X = 0, Y = 1 };
+    PLATFORM_NESTED_ENUM(AxisToMove, X = 0, Y = 1);
 
     platform::Handle<platform::Transform> objectToMove;
     /// How far it rises along the axis.
@@ -35,5 +35,3 @@ public:
 private:
     void SetColliderEnabled(bool enabled);
 };
-
-PLATFORM_ENUM_NAMES(BrickRebounder::AxisToMove, "X", "Y");

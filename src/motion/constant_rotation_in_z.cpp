@@ -4,7 +4,8 @@
 #include "platform/core/transform.h"
 
 void ConstantRotationInZ::Reflect(platform::Reflection<ConstantRotationInZ>& r) {
-    r.Field("objectToRotate", &ConstantRotationInZ::objectToRotate).Field("velocityToRotate", &ConstantRotationInZ::velocityToRotate);
+    PLATFORM_FIELD(r, objectToRotate);
+    PLATFORM_FIELD(r, velocityToRotate);
 }
 
 void ConstantRotationInZ::Update() {

@@ -4,7 +4,8 @@
 #include "platform/physics/rigidbody2d.h"
 
 void ConstantVelocity::Reflect(platform::Reflection<ConstantVelocity>& r) {
-    r.Field("velocityInX", &ConstantVelocity::velocityInX).Field("velocityInY", &ConstantVelocity::velocityInY);
+    PLATFORM_FIELD(r, velocityInX);
+    PLATFORM_FIELD(r, velocityInY);
 }
 
 void ConstantVelocity::OnEnable() {

@@ -5,14 +5,14 @@
 #include "platform/core/transform.h"
 
 void FollowObject::Reflect(platform::Reflection<FollowObject>& r) {
-    r.Field("moveInstantly", &FollowObject::moveInstantly)
-        .Field("movementMethod", &FollowObject::movementMethod)
-        .Field("velocityToMove", &FollowObject::velocityToMove)
-        .Field("targetToFollow", &FollowObject::targetToFollow)
-        .Field("followInX", &FollowObject::followInX)
-        .Field("xSeparation", &FollowObject::xSeparation)
-        .Field("followInY", &FollowObject::followInY)
-        .Field("ySeparation", &FollowObject::ySeparation);
+    PLATFORM_FIELD(r, moveInstantly);
+    PLATFORM_FIELD(r, movementMethod);
+    PLATFORM_FIELD(r, velocityToMove);
+    PLATFORM_FIELD(r, targetToFollow);
+    PLATFORM_FIELD(r, followInX);
+    PLATFORM_FIELD(r, xSeparation);
+    PLATFORM_FIELD(r, followInY);
+    PLATFORM_FIELD(r, ySeparation);
 }
 
 void FollowObject::Awake() {

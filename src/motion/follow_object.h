@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -13,7 +13,7 @@ class Transform;
 /// easing toward it. Following instantly on both axes makes it the target's child.
 class FollowObject : public platform::Behaviour {
 public:
-    enum class MovementMethod : int { Lerp = 0, MoveTowards = 1 };
+    PLATFORM_NESTED_ENUM(MovementMethod, Lerp = 0, MoveTowards = 1);
 
     bool moveInstantly = false;
     MovementMethod movementMethod = MovementMethod::Lerp;
@@ -32,5 +32,3 @@ public:
     void Awake() override;
     void Update() override;
 };
-
-PLATFORM_ENUM_NAMES(FollowObject::MovementMethod, "Lerp", "MoveTowards");

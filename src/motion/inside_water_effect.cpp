@@ -13,9 +13,9 @@
 using TarnEnumerations::PlayerStatesEnum;
 
 void InsideWaterEffect::Reflect(platform::Reflection<InsideWaterEffect>& r) {
-    r.Field("newRigidbodyGravity", &InsideWaterEffect::newRigidbodyGravity)
-        .Field("newRigidbodyLinearDrag", &InsideWaterEffect::newRigidbodyLinearDrag)
-        .Field("velocityToReduceInsideWater", &InsideWaterEffect::velocityToReduceInsideWater);
+    PLATFORM_FIELD(r, newRigidbodyGravity);
+    PLATFORM_FIELD(r, newRigidbodyLinearDrag);
+    PLATFORM_FIELD(r, velocityToReduceInsideWater);
 }
 
 bool InsideWaterEffect::IsSwimmer(const platform::GameObject& object) { return IsPlayerOrMount(object); }

@@ -22,24 +22,23 @@
 namespace motion {
 
 void RegisterMotionComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<PathFollower, platform::Behaviour>("PathFollower");
-    registry.Register<MovingPlatform, platform::Behaviour>("MovingPlatform");
-    registry.Register<PlatformOfVelocity, platform::Behaviour>("PlatformOfVelocity");
-    registry.Register<SlipperyPlatformForPlayer, platform::Behaviour>("SlipperyPlatformForPlayer");
-    registry.Register<SlipperyPlatformForEnemies, platform::Behaviour>("SlipperyPlatformForEnemies");
-    registry.Register<BrickRebounder, platform::Behaviour>("BrickRebounder");
-    registry.Register<AddForceToUp, platform::Behaviour>("AddForceToUp");
-    registry.Register<VelocityInversorOfPlayer, platform::Behaviour>("VelocityInversorOfPlayer");
-    registry.Register<FollowObject, platform::Behaviour>("FollowObject");
-    registry.Register<ConstantVelocity, platform::Behaviour>("ConstantVelocity");
-    registry.Register<ConstantRotationInZ, platform::Behaviour>("ConstantRotationInZ");
-    registry.Register<RotationChanger, platform::Behaviour>("RotationChanger");
-    registry.Register<ScaleChangerYAxis, platform::Behaviour>("ScaleChangerYAxis");
-    registry.Register<TimeScaleEffect, platform::Behaviour>("TimeScaleEffect");
-    registry.Register<Water2D, platform::Behaviour>("Water2D");
-    registry.Register<WaterDetector, platform::Behaviour>("WaterDetector");
-    registry.Register<InsideWaterEffect, platform::Behaviour>("InsideWaterEffect");
+    PLATFORM_REGISTER_COMPONENT(PathFollower, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(MovingPlatform, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlatformOfVelocity, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SlipperyPlatformForPlayer, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SlipperyPlatformForEnemies, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(BrickRebounder, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(AddForceToUp, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(VelocityInversorOfPlayer, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(FollowObject, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ConstantVelocity, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ConstantRotationInZ, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(RotationChanger, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ScaleChangerYAxis, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(TimeScaleEffect, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(Water2D, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(WaterDetector, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(InsideWaterEffect, platform::Behaviour);
 }
 
 } // namespace motion

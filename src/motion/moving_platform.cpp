@@ -6,7 +6,7 @@
 #include "platform/core/transform.h"
 #include "platform/physics/collision2d.h"
 
-void MovingPlatform::Reflect(platform::Reflection<MovingPlatform>& r) { r.Field("keepOriginalRotations", &MovingPlatform::keepOriginalRotations); }
+void MovingPlatform::Reflect(platform::Reflection<MovingPlatform>& r) { PLATFORM_FIELD(r, keepOriginalRotations); }
 
 MovingPlatform::CarriedObject* MovingPlatform::Find(const platform::GameObject& object) {
     const auto found = std::find_if(originalRotationsOfObjects.begin(), originalRotationsOfObjects.end(),

@@ -30,29 +30,29 @@ platform::Vector3 PositionOf(const platform::Handle<platform::Transform>& transf
 } // namespace
 
 void PathFollower::Point::Reflect(platform::Reflection<Point>& r) {
-    r.Field("wayPointPosition", &Point::wayPointPosition)
-        .Field("velocityInThisPoint", &Point::velocityInThisPoint)
-        .Field("timeToWaitItInThisPoint", &Point::timeToWaitItInThisPoint)
-        .Field("bezierPoint1", &Point::bezierPoint1)
-        .Field("bezierPoint2", &Point::bezierPoint2)
-        .Field("movementMethod", &Point::movementMethod);
+    PLATFORM_FIELD(r, wayPointPosition);
+    PLATFORM_FIELD(r, velocityInThisPoint);
+    PLATFORM_FIELD(r, timeToWaitItInThisPoint);
+    PLATFORM_FIELD(r, bezierPoint1);
+    PLATFORM_FIELD(r, bezierPoint2);
+    PLATFORM_FIELD(r, movementMethod);
 }
 
 void PathFollower::Reflect(platform::Reflection<PathFollower>& r) {
-    r.Field("whenMovesTheObject", &PathFollower::whenMovesTheObject)
-        .Field("howToMove", &PathFollower::howToMove)
-        .Field("currentDirection", &PathFollower::currentDirection)
-        .Field("tagsThatCanActivate", &PathFollower::tagsThatCanActivate)
-        .Field("canReturnTheObject", &PathFollower::canReturnTheObject)
-        .Field("usingCurves", &PathFollower::usingCurves)
-        .Field("objectToMove", &PathFollower::objectToMove)
-        .Field("points", &PathFollower::points)
-        .Field("loopMovement", &PathFollower::loopMovement)
-        .Field("turnObjWhenIsGoingBack", &PathFollower::turnObjWhenIsGoingBack)
-        .Field("rotationOrLookAt", &PathFollower::rotationOrLookAt)
-        .Field("rotationMethod", &PathFollower::rotationMethod)
-        .Field("velocityToRotate", &PathFollower::velocityToRotate)
-        .Field("followInZ", &PathFollower::followInZ);
+    PLATFORM_FIELD(r, whenMovesTheObject);
+    PLATFORM_FIELD(r, howToMove);
+    PLATFORM_FIELD(r, currentDirection);
+    PLATFORM_FIELD(r, tagsThatCanActivate);
+    PLATFORM_FIELD(r, canReturnTheObject);
+    PLATFORM_FIELD(r, usingCurves);
+    PLATFORM_FIELD(r, objectToMove);
+    PLATFORM_FIELD(r, points);
+    PLATFORM_FIELD(r, loopMovement);
+    PLATFORM_FIELD(r, turnObjWhenIsGoingBack);
+    PLATFORM_FIELD(r, rotationOrLookAt);
+    PLATFORM_FIELD(r, rotationMethod);
+    PLATFORM_FIELD(r, velocityToRotate);
+    PLATFORM_FIELD(r, followInZ);
 }
 
 void PathFollower::Start() {

@@ -5,7 +5,7 @@
 
 #include "motion/bezier_curve.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -21,22 +21,15 @@ class Transform;
 /// tag, only while one lasts, or when another component sets `startMovement`.
 class PathFollower : public platform::Behaviour {
 public:
-    enum class WhenMovesTheObject : int {
-        WhenTheGameStart = 0,
-        WhenATagCollidesWithThis = 1,
-        WhenATagTriggerWithThis = 2,
-        WhileATagKeepCollisionWithThis = 3,
-        WhileATagKeepTriggerWithThis = 4,
-        CalledFromScripting = 5,
-    };
-    enum class HowToMove : int { ConstantMovement = 0, FinishMovementWhenReachesTheEnd = 1 };
+    PLATFORM_NESTED_ENUM(WhenMovesTheObject, WhenTheGameStart = 0, WhenATagCollidesWithThis = 1, WhenATagTriggerWithThis = 2, WhileATagKeepCollisionWithThis = 3, WhileATagKeepTriggerWithThis = 4, CalledFromScripting = 5);
+    PLATFORM_NESTED_ENUM(HowToMove, ConstantMovement = 0, FinishMovementWhenReachesTheEnd = 1);
     /// `Lerp` eases in: each frame covers a fraction of what is left.
-    enum class MovementMethod : int { MoveTowards = 0, Lerp = 1 };
-    enum class RotationAndLookAt : int { Not = 0, LookAt2D = 1, LookAt3D = 2, CopyRotationOfEachWayPoint = 3 };
-    enum class RotationMethod : int { Slerp = 0, RotateTowards = 1, Lerp = 2 };
-    enum class CurrentDirectionOfObject : int { Right = 0, Left = 1 };
+    PLATFORM_NESTED_ENUM(MovementMethod, MoveTowards = 0, Lerp = 1);
+    PLATFORM_NESTED_ENUM(RotationAndLookAt, Not = 0, LookAt2D = 1, LookAt3D = 2, CopyRotationOfEachWayPoint = 3);
+    PLATFORM_NESTED_ENUM(RotationMethod, Slerp = 0, RotateTowards = 1, Lerp = 2);
+    PLATFORM_NESTED_ENUM(CurrentDirectionOfObject, Right = 0, Left = 1);
     /// Shapes the editor draws handles with; nothing at run time.
-    enum class HandleCapFunctions : int { CircleCap = 0, ConeCap = 1, CubeCap = 2, CylinterCap = 3, DotCap = 4, SphereCap = 5, RectangleCap = 6 };
+    PLATFORM_NESTED_ENUM(HandleCapFunctions, CircleCap = 0, ConeCap = 1, CubeCap = 2, CylinterCap = 3, DotCap = 4, SphereCap = 5, RectangleCap = 6);
 
     /// One waypoint. Its handles shape the segment to the next waypoint, in both directions.
     struct Point {
@@ -124,11 +117,3 @@ private:
 };
 
 using Point = PathFollower::Point;
-
-PLATFORM_ENUM_NAMES(PathFollower::WhenMovesTheObject, "WhenTheGameStart", "WhenATagCollidesWithThis", "WhenATagTriggerWithThis",
-                    "WhileATagKeepCollisionWithThis", "WhileATagKeepTriggerWithThis", "CalledFromScripting");
-PLATFORM_ENUM_NAMES(PathFollower::HowToMove, "ConstantMovement", "FinishMovementWhenReachesTheEnd");
-PLATFORM_ENUM_NAMES(PathFollower::MovementMethod, "MoveTowards", "Lerp");
-PLATFORM_ENUM_NAMES(PathFollower::RotationAndLookAt, "Not", "LookAt2D", "LookAt3D", "CopyRotationOfEachWayPoint");
-PLATFORM_ENUM_NAMES(PathFollower::RotationMethod, "Slerp", "RotateTowards", "Lerp");
-PLATFORM_ENUM_NAMES(PathFollower::CurrentDirectionOfObject, "Right", "Left");

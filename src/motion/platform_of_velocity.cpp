@@ -12,10 +12,10 @@
 using TarnEnumerations::DirectionsXAxisEnum;
 
 void PlatformOfVelocity::Reflect(platform::Reflection<PlatformOfVelocity>& r) {
-    r.Field("sideToMove", &PlatformOfVelocity::sideToMove)
-        .Field("velocityToAdd", &PlatformOfVelocity::velocityToAdd)
-        .Field("retentionForTheOtheSide", &PlatformOfVelocity::retentionForTheOtheSide)
-        .Field("velocityToAddIfCrouch", &PlatformOfVelocity::velocityToAddIfCrouch);
+    PLATFORM_FIELD(r, sideToMove);
+    PLATFORM_FIELD(r, velocityToAdd);
+    PLATFORM_FIELD(r, retentionForTheOtheSide);
+    PLATFORM_FIELD(r, velocityToAddIfCrouch);
 }
 
 platform::Vector2 PlatformOfVelocity::Direction() const {

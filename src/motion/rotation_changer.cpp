@@ -22,12 +22,12 @@ float DeltaAngle(float from, float to) {
 } // namespace
 
 void RotationChanger::Reflect(platform::Reflection<RotationChanger>& r) {
-    r.Field("activatorOfAction", &RotationChanger::activatorOfAction)
-        .Field("objectToRotate", &RotationChanger::objectToRotate)
-        .Field("newValues", &RotationChanger::newValues)
-        .Field("rotateInstantly", &RotationChanger::rotateInstantly)
-        .Field("rotationType", &RotationChanger::rotationType)
-        .Field("velocityToRotate", &RotationChanger::velocityToRotate);
+    PLATFORM_FIELD(r, activatorOfAction);
+    PLATFORM_FIELD(r, objectToRotate);
+    PLATFORM_FIELD(r, newValues);
+    PLATFORM_FIELD(r, rotateInstantly);
+    PLATFORM_FIELD(r, rotationType);
+    PLATFORM_FIELD(r, velocityToRotate);
 }
 
 void RotationChanger::Start() {

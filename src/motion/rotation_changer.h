@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -14,8 +14,8 @@ class Transform;
 /// player enters its trigger or touches it.
 class RotationChanger : public platform::Behaviour {
 public:
-    enum class ActivatorOfAction : int { OnTriggerEnter2D = 0, OnCollisionEnter2D = 1, WhenTheObjectStart = 2 };
-    enum class RotationType : int { MoveTowards = 0, Lerp = 1 };
+    PLATFORM_NESTED_ENUM(ActivatorOfAction, OnTriggerEnter2D = 0, OnCollisionEnter2D = 1, WhenTheObjectStart = 2);
+    PLATFORM_NESTED_ENUM(RotationType, MoveTowards = 0, Lerp = 1);
 
     ActivatorOfAction activatorOfAction = ActivatorOfAction::OnTriggerEnter2D;
     platform::Handle<platform::Transform> objectToRotate;
@@ -38,6 +38,3 @@ public:
     void OnTriggerEnter2D(platform::Collider2D& other) override;
     void OnCollisionEnter2D(platform::Collision2D& collision) override;
 };
-
-PLATFORM_ENUM_NAMES(RotationChanger::ActivatorOfAction, "OnTriggerEnter2D", "OnCollisionEnter2D", "WhenTheObjectStart");
-PLATFORM_ENUM_NAMES(RotationChanger::RotationType, "MoveTowards", "Lerp");

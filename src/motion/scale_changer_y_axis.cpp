@@ -10,14 +10,14 @@
 #include "platform/physics/collision2d.h"
 
 void ScaleChangerYAxis::Reflect(platform::Reflection<ScaleChangerYAxis>& r) {
-    r.Field("actionToActive", &ScaleChangerYAxis::actionToActive)
-        .Field("tagsThatCanActivates", &ScaleChangerYAxis::tagsThatCanActivates)
-        .Field("objectToScaler", &ScaleChangerYAxis::objectToScaler)
-        .Field("newScaleInY", &ScaleChangerYAxis::newScaleInY)
-        .Field("velocityToScaler", &ScaleChangerYAxis::velocityToScaler)
-        .Field("recoverScale", &ScaleChangerYAxis::recoverScale)
-        .Field("timeToKeepScale", &ScaleChangerYAxis::timeToKeepScale)
-        .Field("velocityToRecoverScale", &ScaleChangerYAxis::velocityToRecoverScale);
+    PLATFORM_FIELD(r, actionToActive);
+    PLATFORM_FIELD(r, tagsThatCanActivates);
+    PLATFORM_FIELD(r, objectToScaler);
+    PLATFORM_FIELD(r, newScaleInY);
+    PLATFORM_FIELD(r, velocityToScaler);
+    PLATFORM_FIELD(r, recoverScale);
+    PLATFORM_FIELD(r, timeToKeepScale);
+    PLATFORM_FIELD(r, velocityToRecoverScale);
 }
 
 void ScaleChangerYAxis::Start() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -16,7 +16,7 @@ class Transform;
 /// optionally holding the squash for a while and springing back.
 class ScaleChangerYAxis : public platform::Behaviour {
 public:
-    enum class ActionActivator : int { OnTriggerEnter2D = 0, OnCollisionEnter2D = 1 };
+    PLATFORM_NESTED_ENUM(ActionActivator, OnTriggerEnter2D = 0, OnCollisionEnter2D = 1);
 
     ActionActivator actionToActive = ActionActivator::OnTriggerEnter2D;
     std::vector<std::string> tagsThatCanActivates;
@@ -46,5 +46,3 @@ private:
     /// Moves the vertical scale toward `target` by at most `maxDelta`; true once within 0.02.
     bool ScaleToward(float target, float maxDelta);
 };
-
-PLATFORM_ENUM_NAMES(ScaleChangerYAxis::ActionActivator, "OnTriggerEnter2D", "OnCollisionEnter2D");

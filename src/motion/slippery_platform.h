@@ -29,10 +29,10 @@ public:
     static inline platform::GameWide<float> timerForWaitToRecoverVelocities{0.0f};
 
     static void Reflect(platform::Reflection<Self>& r) {
-        r.Field("speedToReduceVelocity", &Self::speedToReduceVelocity)
-            .Field("speedToIncreaseVelocity", &Self::speedToIncreaseVelocity)
-            .Field("speedToRecoverVelocities", &Self::speedToRecoverVelocities)
-            .Field("timeToWaitToRecoverVelocities", &Self::timeToWaitToRecoverVelocities);
+        PLATFORM_FIELD(r, speedToReduceVelocity);
+        PLATFORM_FIELD(r, speedToIncreaseVelocity);
+        PLATFORM_FIELD(r, speedToRecoverVelocities);
+        PLATFORM_FIELD(r, timeToWaitToRecoverVelocities);
     }
 
     void OnCollisionEnter2D(platform::Collision2D& collision) override {

@@ -6,7 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/collider2d.h"
 
-void TimeScaleEffect::Reflect(platform::Reflection<TimeScaleEffect>& r) { r.Field("newTimeVelocity", &TimeScaleEffect::newTimeVelocity); }
+void TimeScaleEffect::Reflect(platform::Reflection<TimeScaleEffect>& r) { PLATFORM_FIELD(r, newTimeVelocity); }
 
 void TimeScaleEffect::SetTimeSpeed(float speed) {
     platform::Time::SetTimeScale(speed);

@@ -7,7 +7,7 @@
 #include "platform/physics/collision2d.h"
 
 void VelocityInversorOfPlayer::Reflect(platform::Reflection<VelocityInversorOfPlayer>& r) {
-    r.Field("activatorOfAction", &VelocityInversorOfPlayer::activatorOfAction);
+    PLATFORM_FIELD(r, activatorOfAction);
 }
 
 void VelocityInversorOfPlayer::InvertVelocity(PlayerHorizontalMovement& movement) { movement.velocity = -movement.velocity; }

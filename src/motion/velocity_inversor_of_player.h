@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/registry.h"
 
 class PlayerHorizontalMovement;
@@ -9,7 +9,7 @@ class PlayerHorizontalMovement;
 /// A wall that sends the player (or the ridden mount) running the other way.
 class VelocityInversorOfPlayer : public platform::Behaviour {
 public:
-    enum class ActivatorOfAction : int { OnCollisionEnter2D = 0, OnTriggerEnter2D = 1 };
+    PLATFORM_NESTED_ENUM(ActivatorOfAction, OnCollisionEnter2D = 0, OnTriggerEnter2D = 1);
 
     ActivatorOfAction activatorOfAction = ActivatorOfAction::OnCollisionEnter2D;
 
@@ -24,5 +24,3 @@ public:
 private:
     void Touched(const platform::GameObject& object);
 };
-
-PLATFORM_ENUM_NAMES(VelocityInversorOfPlayer::ActivatorOfAction, "OnCollisionEnter2D", "OnTriggerEnter2D");

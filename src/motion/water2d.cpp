@@ -27,12 +27,12 @@ platform::Mesh Quad(float x0, float y0, float x1, float y1, float bottom, float 
 } // namespace
 
 void Water2D::Reflect(platform::Reflection<Water2D>& r) {
-    r.Field("materialOfTheTop", &Water2D::materialOfTheTop)
-        .Field("watermesh", &Water2D::watermesh)
-        .Field("leftX", &Water2D::leftX)
-        .Field("widthX", &Water2D::widthX)
-        .Field("topY", &Water2D::topY)
-        .Field("bottomY", &Water2D::bottomY);
+    PLATFORM_FIELD(r, materialOfTheTop);
+    PLATFORM_FIELD(r, watermesh);
+    PLATFORM_FIELD(r, leftX);
+    PLATFORM_FIELD(r, widthX);
+    PLATFORM_FIELD(r, topY);
+    PLATFORM_FIELD(r, bottomY);
 }
 
 void Water2D::Start() { SpawnWater(leftX, widthX, topY, bottomY); }

@@ -11,7 +11,7 @@
 #include "platform/scenes/scene_manager.h"
 
 void DestroyIfWasObtainedBefore::Reflect(platform::Reflection<DestroyIfWasObtainedBefore>& r) {
-    r.Field("howIsObtained", &DestroyIfWasObtainedBefore::howIsObtained);
+    PLATFORM_FIELD(r, howIsObtained);
 }
 
 std::string DestroyIfWasObtainedBefore::ObjectCode(const std::string& sceneName, float x, float y, const std::string& objectName) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/registry.h"
 
 /// A pickup that stays gone once the player has taken it, in this and every later game. The
@@ -11,7 +11,7 @@
 /// that code, and a pickup whose code is stored removes itself on creation.
 class DestroyIfWasObtainedBefore : public platform::Behaviour {
 public:
-    enum class ActionToActivate : int { OnTriggerEnter2D = 0, OnCollisionEnter2D = 1 };
+    PLATFORM_NESTED_ENUM(ActionToActivate, OnTriggerEnter2D = 0, OnCollisionEnter2D = 1);
 
     ActionToActivate howIsObtained = ActionToActivate::OnTriggerEnter2D;
 
@@ -30,5 +30,3 @@ private:
     /// Built once at creation, so a pickup drawn by a magnet or carried along a path keeps it.
     std::string code;
 };
-
-PLATFORM_ENUM_NAMES(DestroyIfWasObtainedBefore::ActionToActivate, "OnTriggerEnter2D", "OnCollisionEnter2D");

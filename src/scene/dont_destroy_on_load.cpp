@@ -8,9 +8,9 @@
 #include "platform/scenes/scene_manager.h"
 
 void DontDestroyOnLoad::Reflect(platform::Reflection<DontDestroyOnLoad>& r) {
-    r.Field("howToDestroyDuplicated", &DontDestroyOnLoad::howToDestroyDuplicated)
-        .Field("whatToDo", &DontDestroyOnLoad::whatToDo)
-        .Field("scenes", &DontDestroyOnLoad::scenes);
+    PLATFORM_FIELD(r, howToDestroyDuplicated);
+    PLATFORM_FIELD(r, whatToDo);
+    PLATFORM_FIELD(r, scenes);
 }
 
 void DontDestroyOnLoad::Awake() {

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/registry.h"
 
 /// Keeps its object across scene loads, into the listed scenes only (or into every scene but
 /// them), and removes a second copy of it, found by name or by this component.
 class DontDestroyOnLoad : public platform::Behaviour {
 public:
-    enum class HowToDestroyDuplicated : int { DestroyDuplicateByName = 0, DestroyDuplicateByType = 1, None = 2 };
-    enum class SelectionOptions : int { KeepInTheNextScenes = 0, DestroyInTheNextScenes = 1 };
+    PLATFORM_NESTED_ENUM(HowToDestroyDuplicated, DestroyDuplicateByName = 0, DestroyDuplicateByType = 1, None = 2);
+    PLATFORM_NESTED_ENUM(SelectionOptions, KeepInTheNextScenes = 0, DestroyInTheNextScenes = 1);
 
     HowToDestroyDuplicated howToDestroyDuplicated = HowToDestroyDuplicated::DestroyDuplicateByName;
     SelectionOptions whatToDo = SelectionOptions::KeepInTheNextScenes;
@@ -26,6 +26,3 @@ private:
     bool IsADuplicate() const;
     void SceneBecameActive(const std::string& sceneName);
 };
-
-PLATFORM_ENUM_NAMES(DontDestroyOnLoad::HowToDestroyDuplicated, "DestroyDuplicateByName", "DestroyDuplicateByType", "None");
-PLATFORM_ENUM_NAMES(DontDestroyOnLoad::SelectionOptions, "KeepInTheNextScenes", "DestroyInTheNextScenes");

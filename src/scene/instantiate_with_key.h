@@ -28,12 +28,12 @@ public:
 
     template <class T>
     static void ReflectInto(platform::Reflection<T>& r) {
-        r.Field("positionToInstantiate", &T::positionToInstantiate)
-            .Field("gameObjectToInstantiate", &T::gameObjectToInstantiate)
-            .Field("inputControl", &T::inputControl)
-            .Field("destroyObjectWhenKeyIsRaised", &T::destroyObjectWhenKeyIsRaised)
-            .Field("instantiateWhilePress", &T::instantiateWhilePress)
-            .Field("timeToReinstantiate", &T::timeToReinstantiate);
+        PLATFORM_FIELD(r, positionToInstantiate);
+        PLATFORM_FIELD(r, gameObjectToInstantiate);
+        PLATFORM_FIELD(r, inputControl);
+        PLATFORM_FIELD(r, destroyObjectWhenKeyIsRaised);
+        PLATFORM_FIELD(r, instantiateWhilePress);
+        PLATFORM_FIELD(r, timeToReinstantiate);
     }
     static void Reflect(platform::Reflection<InstantiateWithKey>& r) { ReflectInto(r); }
 

@@ -15,7 +15,7 @@ public:
 
     template <class T>
     static void ReflectInto(platform::Reflection<T>& r) {
-        r.Field("tagThatActivates", &T::tagThatActivates);
+        PLATFORM_FIELD(r, tagThatActivates);
         InstantiateWithKey::ReflectInto(r);
     }
 

@@ -21,13 +21,13 @@ float SignOf(LevelGenerator::DirectionToGenerate direction) {
 } // namespace
 
 void LevelGenerator::Reflect(platform::Reflection<LevelGenerator>& r) {
-    r.Field("limitToMove", &LevelGenerator::limitToMove)
-        .Field("directionToGenerate", &LevelGenerator::directionToGenerate)
-        .Field("objectsToInstantiate", &LevelGenerator::objectsToInstantiate)
-        .Field("orderToInstantiate", &LevelGenerator::orderToInstantiate)
-        .Field("minDistance", &LevelGenerator::minDistance)
-        .Field("maxDistance", &LevelGenerator::maxDistance)
-        .Field("distanceToRemovePieces", &LevelGenerator::distanceToRemovePieces);
+    PLATFORM_FIELD(r, limitToMove);
+    PLATFORM_FIELD(r, directionToGenerate);
+    PLATFORM_FIELD(r, objectsToInstantiate);
+    PLATFORM_FIELD(r, orderToInstantiate);
+    PLATFORM_FIELD(r, minDistance);
+    PLATFORM_FIELD(r, maxDistance);
+    PLATFORM_FIELD(r, distanceToRemovePieces);
 }
 
 void LevelGenerator::Start() {

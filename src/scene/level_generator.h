@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -20,8 +20,8 @@ class Transform;
 /// left far enough behind the player are removed, so the level never grows without bound.
 class LevelGenerator : public platform::Behaviour {
 public:
-    enum class DirectionToGenerate : int { Right = 0, Left = 1, Up = 2, Down = 3 };
-    enum class Order : int { Aleatory = 0, OrderOfList = 1 };
+    PLATFORM_NESTED_ENUM(DirectionToGenerate, Right = 0, Left = 1, Up = 2, Down = 3);
+    PLATFORM_NESTED_ENUM(Order, Aleatory = 0, OrderOfList = 1);
 
     /// The player must pass it before the generator moves.
     platform::Handle<platform::Transform> limitToMove;
@@ -56,6 +56,3 @@ private:
     void RemovePiecesBehind(const platform::Vector3& playerPosition);
     std::deque<platform::Handle<platform::GameObject>> pieces;
 };
-
-PLATFORM_ENUM_NAMES(LevelGenerator::DirectionToGenerate, "Right", "Left", "Up", "Down");
-PLATFORM_ENUM_NAMES(LevelGenerator::Order, "Aleatory", "OrderOfList");

@@ -9,11 +9,11 @@
 #include "platform/physics/collider2d.h"
 
 void MoveObjectWithKey_OnTrigger::Reflect(platform::Reflection<MoveObjectWithKey_OnTrigger>& r) {
-    r.Field("inputControl", &MoveObjectWithKey_OnTrigger::inputControl)
-        .Field("velocityToMove", &MoveObjectWithKey_OnTrigger::velocityToMove)
-        .Field("newPosition", &MoveObjectWithKey_OnTrigger::newPosition)
-        .Field("objectToMove", &MoveObjectWithKey_OnTrigger::objectToMove)
-        .Field("canReturnToPos1", &MoveObjectWithKey_OnTrigger::canReturnToPos1);
+    PLATFORM_FIELD(r, inputControl);
+    PLATFORM_FIELD(r, velocityToMove);
+    PLATFORM_FIELD(r, newPosition);
+    PLATFORM_FIELD(r, objectToMove);
+    PLATFORM_FIELD(r, canReturnToPos1);
 }
 
 void MoveObjectWithKey_OnTrigger::Start() {

@@ -7,10 +7,10 @@
 #include "platform/physics/collider2d.h"
 
 void Portal::Reflect(platform::Reflection<Portal>& r) {
-    r.Field("positionToReapear", &Portal::positionToReapear)
-        .Field("tagsThatUsePortal", &Portal::tagsThatUsePortal)
-        .Field("keepPositionX", &Portal::keepPositionX)
-        .Field("keepPositionY", &Portal::keepPositionY);
+    PLATFORM_FIELD(r, positionToReapear);
+    PLATFORM_FIELD(r, tagsThatUsePortal);
+    PLATFORM_FIELD(r, keepPositionX);
+    PLATFORM_FIELD(r, keepPositionY);
 }
 
 void Portal::OnTriggerEnter2D(platform::Collider2D& other) {

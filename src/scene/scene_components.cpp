@@ -23,26 +23,25 @@
 namespace scene {
 
 void RegisterSceneComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<PlayerStateRules, platform::Behaviour>("PlayerStateRules");
-    registry.Register<ActivateObjects_PlayerState, PlayerStateRules>("ActivateObjects_PlayerState");
-    registry.Register<DisableObjects_PlayerState, PlayerStateRules>("DisableObjects_PlayerState");
-    registry.Register<InstantiateObjects_PlayerState, PlayerStateRules>("InstantiateObjects_PlayerState");
-    registry.Register<ColorChanger_PlayerState, platform::Behaviour>("ColorChanger_PlayerState");
-    registry.Register<InstantiateWithKey, platform::Behaviour>("InstantiateWithKey");
-    registry.Register<InstantiateWithKey_OnTrigger, InstantiateWithKey>("InstantiateWithKey_OnTrigger");
-    registry.Register<InstantiateWithKey_OnCollision, InstantiateWithKey>("InstantiateWithKey_OnCollision");
-    registry.Register<MoveObjectWithKey_OnTrigger, platform::Behaviour>("MoveObjectWithKey_OnTrigger");
-    registry.Register<SwitchOfObjectWithKey_OnTrigger, platform::Behaviour>("SwitchOfObjectWithKey_OnTrigger");
-    registry.Register<TeleportWithKey_OnTrigger, platform::Behaviour>("TeleportWithKey_OnTrigger");
-    registry.Register<Portal, platform::Behaviour>("Portal");
-    registry.Register<DestroyIfWasObtainedBefore, platform::Behaviour>("DestroyIfWasObtainedBefore");
-    registry.Register<DontDestroyOnLoad, platform::Behaviour>("DontDestroyOnLoad");
-    registry.Register<LevelGenerator, platform::Behaviour>("LevelGenerator");
-    registry.Register<ShowMessage, platform::Behaviour>("ShowMessage");
-    registry.Register<ShowObjectDependingOnPlatform, platform::Behaviour>("ShowObjectDependingOnPlatform");
-    registry.Register<ColorChangerOfSprites, platform::Behaviour>("ColorChangerOfSprites");
-    registry.Register<BringToFront, platform::Behaviour>("BringToFront");
+    PLATFORM_REGISTER_COMPONENT(PlayerStateRules, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ActivateObjects_PlayerState, PlayerStateRules);
+    PLATFORM_REGISTER_COMPONENT(DisableObjects_PlayerState, PlayerStateRules);
+    PLATFORM_REGISTER_COMPONENT(InstantiateObjects_PlayerState, PlayerStateRules);
+    PLATFORM_REGISTER_COMPONENT(ColorChanger_PlayerState, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowMessage, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowObjectDependingOnPlatform, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ColorChangerOfSprites, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(BringToFront, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(InstantiateWithKey, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(InstantiateWithKey_OnTrigger, InstantiateWithKey);
+    PLATFORM_REGISTER_COMPONENT(InstantiateWithKey_OnCollision, InstantiateWithKey);
+    PLATFORM_REGISTER_COMPONENT(MoveObjectWithKey_OnTrigger, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SwitchOfObjectWithKey_OnTrigger, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(TeleportWithKey_OnTrigger, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(Portal, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(DestroyIfWasObtainedBefore, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(DontDestroyOnLoad, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LevelGenerator, platform::Behaviour);
 }
 
 } // namespace scene

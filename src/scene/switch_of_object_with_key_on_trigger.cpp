@@ -6,11 +6,11 @@
 #include "platform/physics/collider2d.h"
 
 void SwitchOfObjectWithKey_OnTrigger::Reflect(platform::Reflection<SwitchOfObjectWithKey_OnTrigger>& r) {
-    r.Field("inputControl", &SwitchOfObjectWithKey_OnTrigger::inputControl)
-        .Field("objectToSwith", &SwitchOfObjectWithKey_OnTrigger::objectToSwith)
-        .Field("turnOn", &SwitchOfObjectWithKey_OnTrigger::turnOn)
-        .Field("turnOff", &SwitchOfObjectWithKey_OnTrigger::turnOff)
-        .Field("canReSwitch", &SwitchOfObjectWithKey_OnTrigger::canReSwitch);
+    PLATFORM_FIELD(r, inputControl);
+    PLATFORM_FIELD(r, objectToSwith);
+    PLATFORM_FIELD(r, turnOn);
+    PLATFORM_FIELD(r, turnOff);
+    PLATFORM_FIELD(r, canReSwitch);
 }
 
 void SwitchOfObjectWithKey_OnTrigger::OnTriggerEnter2D(platform::Collider2D& other) {

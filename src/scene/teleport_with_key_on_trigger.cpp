@@ -7,7 +7,8 @@
 #include "platform/physics/collider2d.h"
 
 void TeleportWithKey_OnTrigger::Reflect(platform::Reflection<TeleportWithKey_OnTrigger>& r) {
-    r.Field("inputControl", &TeleportWithKey_OnTrigger::inputControl).Field("positionToTeleport", &TeleportWithKey_OnTrigger::positionToTeleport);
+    PLATFORM_FIELD(r, inputControl);
+    PLATFORM_FIELD(r, positionToTeleport);
 }
 
 void TeleportWithKey_OnTrigger::OnTriggerEnter2D(platform::Collider2D& other) {
