@@ -8,6 +8,7 @@
 #include "input/input_components.h"
 #include "levels/levels_components.h"
 #include "life/life_components.h"
+#include "motion/motion_components.h"
 #include "mounts/mount_components.h"
 #include "persistence/persistence_components.h"
 #include "platform/animation/animation_components.h"
@@ -52,6 +53,7 @@ void RegisterAllComponents() {
     settings::RegisterSettingsComponents();
     shop::RegisterShopComponents();
     characters::RegisterCharactersComponents();
+    motion::RegisterMotionComponents();
 }
 
 } // namespace app

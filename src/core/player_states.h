@@ -33,6 +33,10 @@ public:
     static std::optional<bool> GetPlayerStateValue(TarnEnumerations::PlayerStatesEnum customEvent);
     /// True when the flag has an entry and it is raised.
     static bool IsRaised(TarnEnumerations::PlayerStatesEnum state) { return GetPlayerStateValue(state) == true; }
+    /// The level is won or lost.
+    static bool LevelIsOver() {
+        return IsRaised(TarnEnumerations::PlayerStatesEnum::PlayerWinLevel) || IsRaised(TarnEnumerations::PlayerStatesEnum::PlayerLoseLevel);
+    }
 
     /// Whether the player attacks with a weapon of this category right now.
     static void SetAttackCategoryStateValue(int attackCategorie, bool newValue);

@@ -54,10 +54,6 @@ void NegateScaleX(platform::Transform& transform) {
     transform.setLocalScale(scale);
 }
 
-bool LevelIsOver() {
-    return PlayerStates::IsRaised(PlayerStatesEnum::PlayerWinLevel) || PlayerStates::IsRaised(PlayerStatesEnum::PlayerLoseLevel);
-}
-
 } // namespace
 
 void UseWeapon::Reflect(platform::Reflection<UseWeapon>& r) {
@@ -395,7 +391,7 @@ void UseWeapon::ReturnMovementTimer() {
 
 // Winning, losing, riding and ladders own the player's movement then.
 bool UseWeapon::MovementMayComeBack() const {
-    if (LevelIsOver()) return false;
+    if (PlayerStates::LevelIsOver()) return false;
     if (usedBy != UsedBy::Player) return true;
     return !PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount) && !PlayerStates::IsRaised(PlayerStatesEnum::PlayerInLadder);
 }

@@ -1,0 +1,6 @@
+#include "scene/instantiate_with_key_on_collision.h"
+
+#include "platform/physics/collision2d.h"
+
+void InstantiateWithKey_OnCollision::OnCollisionEnter2D(platform::Collision2D& collision) { ZoneTouched(collision.tag(), true); }
+void InstantiateWithKey_OnCollision::OnCollisionExit2D(platform::Collision2D& collision) { ZoneTouched(collision.tag(), false); }
