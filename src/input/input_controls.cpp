@@ -46,6 +46,8 @@ struct ControlFlags {
 struct FlagTable {
     std::vector<ControlFlags> controls;
     bool built = false;
+    /// The `useControlsInUI` of the catalogue they were built for.
+    bool onScreenControls = false;
 };
 
 FlagTable& flagTable() {
@@ -170,17 +172,33 @@ bool InputControls::GetControl(int inputNumber, Source source) {
 }
 
 void InputControls::Press(Source source, int inputNumber) {
-    if (ControlFlags* flags = flagsOf(inputNumber)) {
-        flags->down |= bit(source);
-        flags->pressed |= bit(source);
-    }
+    RaiseDownEdge(source, inputNumber);
+    SetHeld(source, inputNumber, true);
 }
 
 void InputControls::Release(Source source, int inputNumber) {
-    if (ControlFlags* flags = flagsOf(inputNumber)) {
-        flags->pressed &= static_cast<SourceMask>(~bit(source));
-        flags->up |= bit(source);
-    }
+    SetHeld(source, inputNumber, false);
+    RaiseUpEdge(source, inputNumber);
+}
+
+void InputControls::RaiseDownEdge(Source source, int inputNumber) {
+    if (ControlFlags* flags = flagsOf(inputNumber)) flags->down |= bit(source);
+}
+
+void InputControls::RaiseUpEdge(Source source, int inputNumber) {
+    if (ControlFlags* flags = flagsOf(inputNumber)) flags->up |= bit(source);
+}
+
+void InputControls::SetHeld(Source source, int inputNumber, bool held) {
+    ControlFlags* flags = flagsOf(inputNumber);
+    if (!flags) return;
+    if (held) flags->pressed |= bit(source);
+    else flags->pressed &= static_cast<SourceMask>(~bit(source));
+}
+
+bool InputControls::OnScreenControlsUsed() {
+    const FlagTable& table = flagTable();
+    return table.built ? table.onScreenControls : InputControlsManager::instance().useControlsInUI;
 }
 
 // Life -----------------------------------------------------------------------------------------
@@ -192,6 +210,7 @@ void InputControls::OnEnable() {
     FlagTable& table = flagTable();
     table.controls.assign(count, ControlFlags{});
     table.built = true;
+    table.onScreenControls = inputControlsManager->useControlsInUI;
     swipeHolds().fill(SwipeHold{});
     enterInDownJoystickAxisNegative.assign(count, false);
     enterInDownJoystickAxisPositive.assign(count, false);

@@ -1,0 +1,8 @@
+#include "input/press_button_with_input_control.h"
+
+#include "input/input_controls.h"
+#include "platform/ui/ui_event_system.h"
+
+void PressButtonWithInputControl::Update() {
+    if (InputControls::GetControlDown(inputControl.Index)) platform::UiEventSystem::Click(gameObject());
+}
