@@ -156,21 +156,31 @@ autotools_library() {
 sodium() { autotools_library "$(source_of libsodium)" --without-pthreads --disable-ssp --disable-asm --disable-pie; }
 # Its CMake build cannot measure type sizes under emscripten; its configure script can.
 ogg() { autotools_library "$(source_of libogg)"; }
-vorbis() { cmake_library "$(source_of libvorbis)"; }
+vorbis() {
+  cmake_library "$(source_of libvorbis)"
+  # The game links vorbisfile alone, as a shared library could; the static one needs the rest.
+  sed -i 's/^Libs: .*-lvorbisfile.*/& -lvorbis -logg -lm/' "$prefix/lib/pkgconfig/vorbisfile.pc"
+}
 sdl2() { cmake_library "$(source_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF; }
 freetype() {
   cmake_library "$(source_of freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON
 }
-sdl2_ttf() { cmake_library "$(source_of libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF; }
+# The SDL libraries built with CMake install no pkg-config files, which the game's build reads.
+sdl2_ttf() {
+  cmake_library "$(source_of libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+  pc_file SDL2_ttf 2.20.1 "-lSDL2_ttf -lfreetype -lSDL2"
+}
 sdl2_image() {
   cmake_library "$(source_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+  pc_file SDL2_image 2.6.3 "-lSDL2_image -lSDL2"
 }
 sdl2_mixer() {
   cmake_library "$(source_of libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VORBIS=STB \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF
+  pc_file SDL2_mixer 2.6.2 "-lSDL2_mixer -lSDL2"
 }
 
 mkdir -p "$deps/build"

@@ -26,14 +26,24 @@ public:
     /// Plays until the end (a window closed, or the frames of a headless run); the exit code.
     int Run();
 
-private:
+    /// For a host that owns the frame loop (a browser page): `Start`, then `PlayFrame` until it
+    /// says the run is over, then `Finish`. False for bad input or data.
     bool Start();
+    /// Plays one frame of `seconds`; false once the run is over (its frames played, or the
+    /// window closed).
+    bool PlayFrame(float seconds);
+    /// Ends the run: a headless run's summary, the screenshot; the exit code.
+    int Finish();
+    /// Prints what the run came to: frames, scene, objects, log counts, how the player stands.
+    void PrintSummary() const;
+
+private:
     /// The input devices, fed by the window's events and the `--input` timeline; false for a bad timeline.
     bool InstallInput();
     /// A window when there is a display and the run is not headless; drawing into memory otherwise.
     void InstallDisplay();
-    int RunWindowed();
-    int RunHeadless();
+    void RunWindowed();
+    void RunHeadless();
     bool SaveScreenshot();
 
     Options m_options;
@@ -41,6 +51,7 @@ private:
     TraceWriter m_trace;
     platform::SdlEvents* m_events = nullptr;
     platform::RenderModule* m_render = nullptr;
+    int m_framesPlayed = 0;
 };
 
 } // namespace app

@@ -6,11 +6,7 @@
 
 int main(int argc, char** argv) {
     app::Options options;
-    std::string error;
-    if (!app::ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "platformer: %s\n", error.c_str());
-        return app::BadInput;
-    }
+    if (!app::ParseOptionsOrSayWhy(argc, argv, options)) return app::BadInput;
     if (options.help) {
         std::fputs(app::HelpText().c_str(), stdout);
         return app::Success;

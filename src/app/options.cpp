@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "platform/core/number_text.h"
@@ -95,6 +96,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         }
     }
     return true;
+}
+
+bool ParseOptionsOrSayWhy(int argc, const char* const* argv, Options& options) {
+    std::string error;
+    if (ParseOptions(argc, argv, options, error)) return true;
+    std::fprintf(stderr, "platformer: %s\n", error.c_str());
+    return false;
 }
 
 } // namespace app

@@ -14,7 +14,7 @@ void ShowObjectDependingOnPlatform::Reflect(platform::Reflection<ShowObjectDepen
 }
 
 void ShowObjectDependingOnPlatform::Awake() {
-    const bool listed = std::ranges::find(platformToShow, platform::Device::platformKind()) != platformToShow.end();
+    const bool listed = std::find(platformToShow.begin(), platformToShow.end(), platform::Device::platformKind()) != platformToShow.end();
     if (listed != (condition == Condition::IfIsInTheList)) return;
     platform::GameObject* target = gameObjectTarget.get();
     if (!target) return;
