@@ -6,7 +6,8 @@
 // tearing down the world are not timed. `per_step` is the time of one physics step.
 //
 // The engine's world is made of objects with a Rigidbody2D and a BoxCollider2D each, stepped by
-// the frame loop, with a behaviour on every zone that counts the trigger hooks it gets.
+// the frame loop, with a behaviour on every zone that counts the trigger hooks it gets;
+// `BM_EngineWorldDiscrete` steps it with continuous collision switched off.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -80,7 +81,8 @@ void SetCounters(benchmark::State& state, int64_t enters, int64_t stays, int64_t
     state.counters["exits"] = static_cast<double>(exits) / drops;
 }
 
-void BM_EngineWorld(benchmark::State& state) {
+/// Drops the boxes in an engine world with these physics settings.
+void StepEngineWorld(benchmark::State& state, const PhysicsSettings& settings) {
     const Layout layout = MakeLayout(static_cast<int>(state.range(0)));
     Log::SetEcho(false);
     RegisterPhysicsComponents();
@@ -88,7 +90,7 @@ void BM_EngineWorld(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<Engine>();
-        engine->AddModule(std::make_unique<PhysicsWorld>());
+        engine->AddModule(std::make_unique<PhysicsWorld>(settings));
         Time::SetFixedDeltaTime(stepSeconds);
         GameObject& ground = GameObject::Create("Ground");
         ground.transform().setPosition({layout.ground.position.x, layout.ground.position.y, 0.0f});
@@ -123,6 +125,15 @@ void BM_EngineWorld(benchmark::State& state) {
     }
     SetCounters(state, enters, stays, exits);
     Log::SetEcho(true);
+}
+
+void BM_EngineWorld(benchmark::State& state) { StepEngineWorld(state, PhysicsSettings{}); }
+
+/// The same without continuous collision: the boxes move in plain steps.
+void BM_EngineWorldDiscrete(benchmark::State& state) {
+    PhysicsSettings settings;
+    settings.continuousCollision = false;
+    StepEngineWorld(state, settings);
 }
 
 b2Body& AddBox(b2World& world, b2BodyType type, const Layout::Box& box, bool sensor) {
@@ -164,5 +175,6 @@ void BM_RawBox2D(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_EngineWorld)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EngineWorld)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EngineWorldDiscrete)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RawBox2D)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(5);

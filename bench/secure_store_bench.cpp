@@ -1,10 +1,11 @@
 // The secure store against the plain entries of the same platform store.
 #include <benchmark/benchmark.h>
 
-#include "persistence/device_id_source.h"
-#include "persistence/secure_store_settings.h"
-#include "persistence/tarn_secure_data.h"
+#include "platform/core/game_state.h"
 #include "platform/store/key_value_store.h"
+#include "secure_store/device_id_source.h"
+#include "secure_store/secure_store_settings.h"
+#include "secure_store/tarn_secure_data.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ using platform::KeyValueStore;
 void PrepareStore() {
     KeyValueStore::UseMemoryOnly();
     DeviceIdSource::Set([] { return "bench-device"; });
+    platform::GameState::Reset();
     SecureStoreSettings::Use({});
-    TarnSecureData::ResetSettings();
     for (int i = 0; i < 200; ++i) {
         KeyValueStore::SetInt("BulletsOfGun" + std::to_string(i), i);
         TarnSecureData::SetFloat("BestScoreOfLevel-World 1 - Level " + std::to_string(i) + "-0", static_cast<float>(i));

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "persistence/device_id_source.h"
-#include "persistence/secure_store_settings.h"
-#include "persistence/tarn_secure_data.h"
+#include "platform/core/game_state.h"
 #include "platform/core/log.h"
 #include "platform/store/key_value_store.h"
+#include "secure_store/device_id_source.h"
+#include "secure_store/secure_store_settings.h"
+#include "secure_store/tarn_secure_data.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ bool Prepare() {
     platform::Log::SetEcho(false);
     platform::KeyValueStore::UseMemoryOnly();
     DeviceIdSource::Set([] { return "fuzz-device"; });
+    platform::GameState::Reset();
     SecureStoreSettings::Use({});
-    TarnSecureData::ResetSettings();
     return true;
 }
 

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libbox2d-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev fonts-dejavu-core
-  nlohmann-json3-dev libsqlite3-dev libxxhash-dev libsodium-dev libutfcpp-dev libglm-dev
+  nlohmann-json3-dev libsqlite3-dev libxxhash-dev libsodium-dev libutfcpp-dev libglm-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3-pil

@@ -156,6 +156,7 @@ autotools_library() {
 sodium() { autotools_library "$(source_of libsodium)" --without-pthreads --disable-ssp --disable-asm --disable-pie; }
 # Its CMake build cannot measure type sizes under emscripten; its configure script can.
 ogg() { autotools_library "$(source_of libogg)"; }
+zlib() { cmake_library "$(source_of zlib)" -DSKIP_INSTALL_FILES=ON; }
 vorbis() {
   cmake_library "$(source_of libvorbis)"
   # The game links vorbisfile alone, as a shared library could; the static one needs the rest.
@@ -184,7 +185,7 @@ sdl2_mixer() {
 }
 
 mkdir -p "$deps/build"
-for library in json glm utf8cpp box2d xxhash sqlite3 sodium ogg vorbis sdl2 freetype sdl2_ttf sdl2_image sdl2_mixer; do
+for library in json glm utf8cpp box2d xxhash sqlite3 sodium zlib ogg vorbis sdl2 freetype sdl2_ttf sdl2_image sdl2_mixer; do
   [ -e "$prefix/.$library" ] && continue
   echo "web libraries: $library"
   "$library"

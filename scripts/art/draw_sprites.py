@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws the game's hazard, pickup and goal sprites into data/sprites/.
+"""Draws the game's hazard, pickup, power and goal sprites into data/sprites/.
 
 Each sprite is a grid of palette letters, one letter an art pixel, at the pixel scale of the
 other sprites (16 art pixels a world unit). Run it from anywhere with Debian's python3-pil:
@@ -14,7 +14,8 @@ from PIL import Image
 SPRITES = Path(__file__).resolve().parents[2] / "data" / "sprites"
 
 # The colours of the existing sprites (outline, hero's red, the coin's golds, the grass and soil),
-# plus three steel greys for metal and two pinks for the heart's light.
+# plus three steel greys for metal, two pinks for the heart's light, three blues for the gem and
+# two see-through blues for the shield.
 PALETTE = {
     ".": (0, 0, 0, 0),
     "k": (40, 30, 40, 255),
@@ -32,6 +33,11 @@ PALETTE = {
     "g": (92, 184, 64, 255),
     "b": (112, 70, 40, 255),
     "c": (140, 92, 52, 255),
+    "i": (30, 60, 150, 255),
+    "u": (60, 130, 230, 255),
+    "v": (150, 210, 255, 255),
+    "h": (150, 220, 255, 90),
+    "j": (200, 240, 255, 170),
 }
 
 # Two steel teeth on a dark base: a tile that repeats along a row of spikes.
@@ -115,6 +121,129 @@ HEART = [
 ]
 
 
+# The sparkle a collected coin or gem leaves: a golden star that opens, then thins out.
+SPARKLE = [
+    [
+        "............",
+        "............",
+        "............",
+        ".....l......",
+        "....lyl.....",
+        "...lyyyl....",
+        "....lyl.....",
+        ".....l......",
+        "............",
+        "............",
+        "............",
+        "............",
+    ],
+    [
+        "............",
+        ".....l......",
+        ".....y......",
+        "..l..y..l...",
+        "...l.w.l....",
+        ".lyywwwyyl..",
+        "...l.w.l....",
+        "..l..y..l...",
+        ".....y......",
+        ".....l......",
+        "............",
+        "............",
+    ],
+    [
+        ".....l......",
+        "............",
+        ".l...y...l..",
+        "............",
+        ".....w......",
+        "l.y.w.w.y.l.",
+        ".....w......",
+        "............",
+        ".l...y...l..",
+        "............",
+        ".....l......",
+        "............",
+    ],
+]
+
+# A cut blue gem, worth more than a coin.
+GEM = [
+    "............",
+    "...kkkkkk...",
+    "..kvvuuuuk..",
+    ".kvvuuuuiik.",
+    "kkkkkkkkkkkk",
+    ".kvuuuuuiik.",
+    "..kuuuuuik..",
+    "...kuuuik...",
+    "....kuik....",
+    ".....kk.....",
+    "............",
+    "............",
+]
+
+# An hourglass of gold sand: a pickup that adds time to the level's clock.
+HOURGLASS = [
+    ".kkkkkkkkkk.",
+    ".kbbbbbbbbk.",
+    "..kyyyyyyk..",
+    "..kwyyyywk..",
+    "...kwyywk...",
+    "....kyyk....",
+    "....kwwk....",
+    "...kwwwwk...",
+    "..kwwyywwk..",
+    "..kyyyyyyk..",
+    ".kbbbbbbbbk.",
+    ".kkkkkkkkkk.",
+]
+
+# A power orb: a white ball with a star, tinted per power by its sprite's colour.
+ORB = [
+    "....kkkk....",
+    "..kkwwwwkk..",
+    ".kwwwwwwssk.",
+    ".kwwwkwwwsk.",
+    "kwwwkwkwwwsk",
+    "kwkkwwwkkwsk",
+    "kwwkwwwkwwsk",
+    "kwwwkwkwwssk",
+    ".kwkwwwkwsk.",
+    ".kwssssssmk.",
+    "..kkmmmmkk..",
+    "....kkkk....",
+]
+
+# The protector shield: a see-through bubble with a bright rim, drawn around the player.
+SHIELD = [
+    ".........jjjjjj.........",
+    "......jjjhhhhhhjjj......",
+    "....jjhhhhhhhhhhhhjj....",
+    "...jhhhhhhhhhhhhhhhhj...",
+    "..jhhhhhhhhhhhhhhhhhhj..",
+    "..jhhhjjhhhhhhhhhhhhhj..",
+    ".jhhhjjhhhhhhhhhhhhhhhj.",
+    ".jhhjjhhhhhhhhhhhhhhhhj.",
+    "jhhhjhhhhhhhhhhhhhhhhhhj",
+    "jhhhhhhhhhhhhhhhhhhhhhhj",
+    "jhhhhhhhhhhhhhhhhhhhhhhj",
+    "jhhhhhhhhhhhhhhhhhhhhhhj",
+    "jhhhhhhhhhhhhhhhhhhhhhhj",
+    "jhhhhhhhhhhhhhhhhhhhhhhj",
+    "jhhhhhhhhhhhhhhhhhhhhhhj",
+    "jhhhhhhhhhhhhhhhhhhhhhhj",
+    ".jhhhhhhhhhhhhhhhhhhhhj.",
+    ".jhhhhhhhhhhhhhhhhhhhhj.",
+    "..jhhhhhhhhhhhhhhhhhhj..",
+    "..jhhhhhhhhhhhhhhhhhhj..",
+    "...jhhhhhhhhhhhhhhhhj...",
+    "....jjhhhhhhhhhhhhjj....",
+    "......jjjhhhhhhjjj......",
+    ".........jjjjjj.........",
+]
+
+
 def Draw(rows):
     """One picture from rows of palette letters."""
     width = max(len(row) for row in rows)
@@ -139,6 +268,11 @@ def main():
     Draw(SPIKES).save(SPRITES / "spikes.png")
     Draw(FLAG).save(SPRITES / "flag.png")
     Strip(HEART).save(SPRITES / "heart.png")
+    Strip(SPARKLE).save(SPRITES / "sparkle.png")
+    Draw(GEM).save(SPRITES / "gem.png")
+    Draw(HOURGLASS).save(SPRITES / "hourglass.png")
+    Draw(ORB).save(SPRITES / "orb.png")
+    Draw(SHIELD).save(SPRITES / "shield.png")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "core/core_components.h"
+#include "enemies/enemies_components.h"
 #include "flow/flow_components.h"
 #include "input/input_components.h"
 #include "levels/levels_components.h"
@@ -13,7 +14,12 @@
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui_components.h"
+#include "powers/powers_components.h"
 #include "presentation/presentation_components.h"
+#include "scene/scene_components.h"
+#include "scores/scores_components.h"
+#include "timers/timers_components.h"
+#include "weapons/weapons_components.h"
 
 namespace app {
 
@@ -32,6 +38,12 @@ void RegisterAllComponents() {
     flow::RegisterFlowComponents();
     levels::RegisterLevelsComponents();
     life::RegisterLifeComponents();
+    powers::RegisterPowersComponents();
+    scores::RegisterScoresComponents();
+    timers::RegisterTimersComponents();
+    scene::RegisterSceneComponents();
+    enemies::RegisterEnemyComponents();
+    weapons::RegisterWeaponComponents();
 }
 
 } // namespace app

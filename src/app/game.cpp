@@ -6,12 +6,16 @@
 #include <thread>
 
 #include "app/components.h"
+#include "app/enemies_trace.h"
 #include "app/player_summary.h"
 #include "app/player_states_trace.h"
 #include "app/player_stats_trace.h"
+#include "app/powers_trace.h"
+#include "app/scores_trace.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_state.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -58,6 +62,7 @@ bool Game::Start() {
         return false;
     }
     DataFolder::SetRoot(m_options.dataDir);
+    GameState::Reset();
     if (m_options.seed) Random::Seed(*m_options.seed);
     // A store that cannot be opened is an error line; the game then plays with saves in memory.
     KeyValueStore::Open(SaveFolder::Resolve(m_options.saveDir));
@@ -78,6 +83,9 @@ bool Game::Start() {
     }
     m_trace.AddSection("playerStats", PlayerStatsTrace);
     m_trace.AddSection("playerStates", PlayerStatesTrace);
+    m_trace.AddSection("scores", ScoresTrace);
+    m_trace.AddSection("powers", PowersTrace);
+    m_trace.AddSection("enemies", EnemiesTrace);
     return m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene);
 }
 
@@ -107,7 +115,7 @@ void Game::InstallDisplay() {
         std::fprintf(stderr, "platformer: %s: running headless\n", error.c_str());
     }
     auto memory = std::make_unique<SoftwareRenderer>(Screen::defaultWidth, Screen::defaultHeight);
-    m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(memory)));
+    m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(memory), RenderModule::Frames::OnlyScreenshots));
 }
 
 int Game::Run() {

@@ -26,8 +26,9 @@ public:
     /// Plays until the end (a window closed, or the frames of a headless run); the exit code.
     int Run();
 
-    /// For a host that owns the frame loop (a browser page): `Start`, then `PlayFrame` until it
-    /// says the run is over, then `Finish`. False for bad input or data.
+    /// Sets the game up and loads its first scene, as `Run` does first; false for bad input
+    /// (after one line on standard error). A host that owns the frame loop (a browser page)
+    /// then calls `PlayFrame` until it says the run is over, then `Finish`.
     bool Start();
     /// Plays one frame of `seconds`; false once the run is over (its frames played, or the
     /// window closed).
@@ -36,6 +37,8 @@ public:
     int Finish();
     /// Prints what the run came to: frames, scene, objects, log counts, how the player stands.
     void PrintSummary() const;
+    /// The engine, once started; benchmarks and tests drive its frames.
+    platform::Engine& engine() { return *m_engine; }
 
 private:
     /// The input devices, fed by the window's events and the `--input` timeline; false for a bad timeline.

@@ -17,7 +17,7 @@ Usage: platformer [flags]
   --frames N          frames to run (headless default: the demo's length; a window
                       otherwise runs until it is closed)
   --dt SECONDS        frame time of a headless run (default 1/60)
-  --scene NAME        start in scene NAME (data/scenes/NAME.json)
+  --scene NAME        start in scene NAME (data/scenes/NAME.json or data/maps/NAME.tmj)
   --data DIR          read the game's data from DIR (default: data)
   --save-dir DIR      keep the saves in DIR
   --saves             list the saved data (plain entries, secure records decoded), then exit

@@ -7,23 +7,22 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
 #include "levels/levels_manager.h"
-#include "levels/saved_levels.h"
-#include "persistence/base64.h"
-#include "persistence/orvik_secure_string.h"
-#include "persistence/secure_value_codec.h"
-#include "persistence/tarn_secure_data.h"
+#include "persistence/saved_levels.h"
 #include "platform/assets/data_asset.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/number_text.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/save_folder.h"
+#include "secure_store/base64.h"
+#include "secure_store/orvik_secure_string.h"
+#include "secure_store/secure_value_codec.h"
+#include "secure_store/tarn_secure_data.h"
 
 namespace app {
 
@@ -210,7 +209,8 @@ int RunSavesListing(const Options& options) {
 
 void ListSaves(std::ostream& out) {
     // A developer looks at every record, whichever device wrote it.
-    const bool readForeignSaves = std::exchange(TarnSecureData::readForeignSaves, true);
+    const bool readForeignSaves = TarnSecureData::readForeignSaves;
+    TarnSecureData::readForeignSaves = true;
     const auto entries = KeyValueStore::Entries();
 
     std::vector<const KeyValueStore::Entry*> plain;

@@ -42,7 +42,10 @@ void TraceWriter::WriteFrame() {
             continue;
         }
         const auto position = object->transform().position();
-        objects[name] = {{"position", {position.x, position.y, position.z}}, {"active", object->activeInHierarchy()}};
+        const auto drawn = object->transform().drawnPosition();
+        objects[name] = {{"position", {position.x, position.y, position.z}},
+                         {"drawnPosition", {drawn.x, drawn.y, drawn.z}},
+                         {"active", object->activeInHierarchy()}};
     }
     frame["objects"] = std::move(objects);
     nlohmann::json lines = nlohmann::json::array();

@@ -53,10 +53,14 @@ void Player::OnEnable() {
 }
 
 void Player::SetValuesOfStaticVariables() {
-    publishIfPresent(gameObject(), "UseWeapon", playerWeapon);
     publishIfPresent(gameObject(), "PlayerPowers", playerPowers);
-    publishIfPresent(gameObject(), "PlayerLifeManager", playerLifeManager);
     playerTransform = &transform();
+    published().Invoke(gameObject());
+}
+
+platform::Event<platform::GameObject&>& Player::published() {
+    static platform::Event<platform::GameObject&> event;
+    return event;
 }
 
 void Player::Start() {

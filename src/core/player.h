@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
+#include "platform/core/game_state.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -12,6 +14,8 @@ class Rigidbody2D;
 class Transform;
 }
 class PlayerHorizontalMovement;
+class PlayerLifeManager;
+class UseWeapon;
 
 /// Makes its object the player for the rest of the game: it rebuilds the player state table
 /// when the character is created, publishes process-wide references to the character's weapon
@@ -30,13 +34,18 @@ public:
     /// lives, reappeared at a save point.
     std::array<float, 4> timerToTurnFalseStates{};
 
-    /// The current player's components, overwritten by each player object that becomes active
-    /// and never cleared. The weapon user, powers and life manager are reached by their type
-    /// names ("UseWeapon", "PlayerPowers", "PlayerLifeManager").
-    static inline platform::Handle<platform::Component> playerWeapon;
-    static inline platform::Handle<platform::Component> playerPowers;
-    static inline platform::Handle<platform::Transform> playerTransform;
-    static inline platform::Handle<platform::Component> playerLifeManager;
+    /// The current player's parts, overwritten by each player object that becomes active and
+    /// cleared only by a new game. The powers are found by their type name ("PlayerPowers"); the
+    /// weapon user and the life manager, whose folders build on this one, are published by those
+    /// folders when `published` fires.
+    static inline platform::GameWide<platform::Handle<UseWeapon>> playerWeapon;
+    static inline platform::GameWide<platform::Handle<platform::Component>> playerPowers;
+    static inline platform::GameWide<platform::Handle<platform::Transform>> playerTransform;
+    static inline platform::GameWide<platform::Handle<PlayerLifeManager>> playerLifeManager;
+
+    /// Fires with the player object each time it publishes its parts, for the folders that
+    /// build on this one to publish theirs.
+    static platform::Event<platform::GameObject&>& published();
 
     /// The current player's object, or nullptr when there is none (yet, or any more).
     static platform::GameObject* instance();

@@ -2,6 +2,7 @@
 
 #include "core/player_states.h"
 #include "core/sibling_component.h"
+#include "core/tags.h"
 #include "input/input_controls.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -56,7 +57,7 @@ void PlayerHorizontalMovement::Awake() {
 void PlayerHorizontalMovement::Start() {
     if (currentDirection == DirectionsXAxisEnum::Left) PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerDirectionIsLeft, true);
     if (currentDirection == DirectionsXAxisEnum::Right) PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerDirectionIsRight, true);
-    if (CompareTag("Mount")) setEnabled(false);
+    if (CompareTag(tags::mount)) setEnabled(false);
 }
 
 void PlayerHorizontalMovement::Update() {

@@ -3,9 +3,11 @@
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "core/sibling_component.h"
+#include "core/tags.h"
 #include "input/input_controls.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
@@ -19,7 +21,10 @@ void PlayerJump::Reflect(platform::Reflection<PlayerJump>& r) {
         .Field("inputControl", &PlayerJump::inputControl)
         .Field("activateDoubleJump", &PlayerJump::activateDoubleJump)
         .Field("noLimitOfJumps", &PlayerJump::noLimitOfJumps)
-        .Field("jumpWithTheFirstTime", &PlayerJump::jumpWithTheFirstTime);
+        .Field("jumpWithTheFirstTime", &PlayerJump::jumpWithTheFirstTime)
+        .Field("groundGraceTime", &PlayerJump::groundGraceTime)
+        .Field("jumpBufferTime", &PlayerJump::jumpBufferTime)
+        .Field("jumpCutFactor", &PlayerJump::jumpCutFactor);
 }
 
 // Without a movement there is no run to start, so presses jump from the first.
@@ -30,15 +35,22 @@ void PlayerJump::Start() {
     const auto* movement = RequireSibling<PlayerHorizontalMovement>(*this, "PlayerHorizontalMovement", "every press jumps");
     startedToRun = jumpWithTheFirstTime || !movement || !movement->startConstantVelocityWithInput;
     if (!groundChecker) platform::Log::Error("PlayerJump on '" + name() + "': groundChecker is not set; it is never grounded");
-    if (CompareTag("Mount")) setEnabled(false);
+    if (CompareTag(tags::mount)) setEnabled(false);
 }
 
 void PlayerJump::FixedUpdate() {
     isGrounded = TestGround();
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsGrounded, isGrounded);
+    if (m_risingFromAJump && (!thisRigidBody || thisRigidBody->velocity().y <= 0.0f)) m_risingFromAJump = false;
     if (isGrounded) {
         isInDoubleJump = false;
         PlayerStates::SetPlayerStateValue(PlayerStatesEnum::IsTheSecondJump, false);
+        m_timeInTheAir = 0.0f;
+        // Still touching the ground just after a jump is no ground to walk off.
+        m_leftGroundWithoutJumping = !m_risingFromAJump;
+        JumpIfBuffered();
+    } else {
+        m_timeInTheAir += platform::Time::fixedDeltaTime();
     }
 }
 
@@ -46,28 +58,67 @@ bool PlayerJump::TestGround() const {
     const platform::Transform* checker = groundChecker.get();
     if (!checker) return false;
     const platform::Vector3 centre = checker->position();
-    return platform::Physics2D::OverlapCircle({centre.x, centre.y}, radiusOfGroundChecker, platform::Layers::GetMask({"Ground"})) != nullptr;
+    return platform::Physics2D::OverlapCircle({centre.x, centre.y}, radiusOfGroundChecker, platform::Layers::GetMask({layers::ground})) != nullptr;
 }
 
 void PlayerJump::Update() {
+    if (m_bufferedPressAge) {
+        *m_bufferedPressAge += platform::Time::deltaTime();
+        if (*m_bufferedPressAge > jumpBufferTime) m_bufferedPressAge.reset();
+    }
+    if (InputControls::GetControlUp(inputControl)) CutTheRise();
     if (!InputControls::GetControlDown(inputControl)) return;
-    if (startedToRun) ActivateJump();
-    else startedToRun = true;
+    if (!startedToRun) {
+        startedToRun = true;
+        return;
+    }
+    if (!TryJump() && jumpBufferTime > 0.0f) m_bufferedPressAge = 0.0f;
 }
 
-void PlayerJump::ActivateJump() {
+void PlayerJump::ActivateJump() { TryJump(); }
+
+bool PlayerJump::TryJump() {
+    const bool grounded = isGrounded || InGroundGrace();
+    bool jumped = false;
     if (activateDoubleJump) {
-        if (isGrounded || !isInDoubleJump) {
+        if (grounded || !isInDoubleJump) {
             AddVelocityToUp(jumpForce);
-            if (!isInDoubleJump && !isGrounded) {
+            jumped = true;
+            if (!isInDoubleJump && !grounded) {
                 isInDoubleJump = true;
                 PlayerStates::SetPlayerStateValue(PlayerStatesEnum::IsTheSecondJump, true);
             }
         }
-    } else if (isGrounded) {
+    } else if (grounded) {
         AddVelocityToUp(jumpForce);
+        jumped = true;
     }
-    if (noLimitOfJumps && !activateDoubleJump) AddVelocityToUp(jumpForce);
+    if (noLimitOfJumps && !activateDoubleJump) {
+        AddVelocityToUp(jumpForce);
+        jumped = true;
+    }
+    if (jumped) {
+        m_leftGroundWithoutJumping = false;
+        m_bufferedPressAge.reset();
+        m_risingFromAJump = !PlayerStates::IsRaised(PlayerStatesEnum::PlayerInLadder);
+        m_riseCut = false;
+    }
+    return jumped;
+}
+
+bool PlayerJump::InGroundGrace() const { return m_leftGroundWithoutJumping && m_timeInTheAir <= groundGraceTime; }
+
+void PlayerJump::JumpIfBuffered() {
+    if (!m_bufferedPressAge || !TryJump()) return;
+    // A tap kept by the buffer was let go before the landing: it is a short jump.
+    if (!InputControls::GetControl(inputControl)) CutTheRise();
+}
+
+void PlayerJump::CutTheRise() {
+    if (!m_risingFromAJump || m_riseCut || jumpCutFactor >= 1.0f || !thisRigidBody) return;
+    const float upward = thisRigidBody->velocity().y;
+    if (upward > 0.0f) thisRigidBody->setVelocityY(upward * jumpCutFactor);
+    m_riseCut = true;
 }
 
 void PlayerJump::AddVelocityToUp(float forceToAdd) {

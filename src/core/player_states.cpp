@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/game_state.h"
 #include "platform/core/log.h"
 #include "weapons/weapon_factory.h"
 
@@ -19,7 +20,7 @@ struct Table {
 };
 
 Table& table() {
-    static Table states;
+    static platform::GameWide<Table> states;
     return states;
 }
 

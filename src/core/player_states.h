@@ -9,7 +9,7 @@
 /// The blackboard of the running level's player: named flags that movement, life, weapons,
 /// powers and mounts set and that animation, sounds, activators, timers and game flow read;
 /// beside them, per weapon category, whether it is attacking and whether it is in the
-/// player's hands. One table for the process; the player hub rebuilds it for every new player.
+/// player's hands. One table for the game; the player hub rebuilds it for every new player.
 ///
 /// Reading a state or category without an entry gives no value (and one error line): callers
 /// skip their work then. Test a read with `== true` or `value_or`, never as a bare condition.

@@ -1,6 +1,7 @@
 #include "flow/button_finish_the_game.h"
 
 #include "flow/game_over_manager.h"
+#include "flow/pause_button.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 
@@ -11,5 +12,6 @@ void ButtonFinishTheGame::FinishTheGame() {
         manager->FinishTheGame(win ? "win" : "lose", false);
         if (disableWindowOfContinue && manager->uIConfirmContinue) manager->uIConfirmContinue->SetActive(false);
     }
+    PauseButton::ResumeGame();
     platform::Time::SetTimeScale(1.0f);
 }

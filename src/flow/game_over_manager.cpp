@@ -2,12 +2,13 @@
 
 #include "core/player.h"
 #include "core/player_states.h"
-#include "levels/saved_levels.h"
+#include "flow/win_with_score.h"
 #include "mounts/behaviour_switch.h"
 #include "mounts/dismount_of_player.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/level_score.h"
 #include "persistence/save_points.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody2d.h"
@@ -40,7 +41,22 @@ GameOverManager* GameOverManager::FindInScene(const platform::GameObject& asking
     return manager;
 }
 
-void GameOverManager::Awake() { TarnSavedData::Scores::Score::scoresInLevel.clear(); }
+platform::Event<>& GameOverManager::levelStarts() {
+    static platform::Event<> starts;
+    return starts;
+}
+
+bool GameOverManager::ShowsTheEndOfTheLevel() const {
+    auto showing = [](const platform::Handle<platform::GameObject>& view) { return view && view->activeInHierarchy(); };
+    return showing(uIOfLevelFinished) || showing(uIConfirmContinue);
+}
+
+// A check raised in the scene before (a purchase in a menu) must not win this level.
+void GameOverManager::Awake() {
+    TarnSavedData::Scores::Score::scoresInLevel.clear();
+    WinWithScore::verificateIfWin = false;
+    levelStarts().Invoke();
+}
 
 void GameOverManager::FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue) {
     if (winOrLose == "lose" && !m_won) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -38,8 +39,14 @@ public:
     /// Ends the level: `winOrLose` is "win" or "lose"; `showWindowOfContinue` asks for the
     /// continue window on a loss. A loss after the level was won is ignored.
     void FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue);
+    /// The level-finished view or the continue window is showing.
+    bool ShowsTheEndOfTheLevel() const;
     /// Freezes the player: dismounts, switches off the listed components and stops the body.
     void DisableComponentsOfPlayer();
+
+    /// Fires when a level scene starts (its manager wakes), once the level's scores are emptied,
+    /// for the folders above this one to forget what an earlier scene left.
+    static platform::Event<>& levelStarts();
 
     /// The scene's manager, with one error line when there is none.
     static GameOverManager* FindInScene(const platform::GameObject& asking);

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "core/player_states.h"
-#include "levels/saved_levels.h"
 #include "persistence/level_score.h"
 #include "persistence/player_stats.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/core/time.h"

@@ -2,16 +2,45 @@
 
 #include <algorithm>
 
+#include "flow/game_over_manager.h"
+#include "input/input_controls.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 
-void PauseButton::Awake() { isPaused = false; }
+void PauseButton::Awake() {
+    isPaused = false;
+    s_pausedBy.reset();
+    InputControls::HoldBackGameplayInput(false);
+}
+
+void PauseButton::Update() {
+    if (inputControlToPause >= 0 && InputControls::GetMenuControlDown(inputControlToPause)) PauseOrResume();
+}
 
 void PauseButton::PauseOrResume() {
-    isPaused = !isPaused;
-    if (platform::GameObject* view = uIOfPause.get()) view->SetActive(isPaused);
-    platform::Time::SetTimeScale(isPaused ? 0.0f : 1.0f);
-    if (pauseAllAudioSources) SetAudioPaused(isPaused);
+    if (!isPaused && LevelEndIsShowing()) return;
+    SetPaused(!isPaused);
+}
+
+void PauseButton::ResumeGame() {
+    if (!isPaused) return;
+    if (PauseButton* button = s_pausedBy.get()) {
+        button->SetPaused(false);
+        return;
+    }
+    isPaused = false;
+    platform::Time::SetTimeScale(1.0f);
+    InputControls::HoldBackGameplayInput(false);
+}
+
+void PauseButton::SetPaused(bool paused) {
+    isPaused = paused;
+    if (paused) s_pausedBy = this;
+    else s_pausedBy.reset();
+    if (platform::GameObject* view = uIOfPause.get()) view->SetActive(paused);
+    platform::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+    InputControls::HoldBackGameplayInput(paused);
+    if (pauseAllAudioSources) SetAudioPaused(paused);
 }
 
 void PauseButton::SetAudioPaused(bool paused) const {
@@ -20,4 +49,9 @@ void PauseButton::SetAudioPaused(bool paused) const {
         if (paused) source->Pause();
         else source->UnPause();
     }
+}
+
+bool PauseButton::LevelEndIsShowing() const {
+    const auto* manager = platform::FindObjectOfType<GameOverManager>(true);
+    return manager && manager->ShowsTheEndOfTheLevel();
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "levels/saved_levels.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/level_score.h"
+#include "persistence/saved_levels.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "flow/win_level.h"
 
+#include "core/tags.h"
 #include "flow/game_over_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collision2d.h"
@@ -28,7 +29,7 @@ void WinLevel::OnTriggerEnter2D(platform::Collider2D& other) { Touched(other.tag
 void WinLevel::OnCollisionEnter2D(platform::Collision2D& collision) { Touched(collision.tag(), ActivatorOfAction::OnCollisionEnter2D); }
 
 void WinLevel::Touched(std::string_view tag, ActivatorOfAction event) {
-    if (event == actionActivator && (tag == "Player" || tag == "Mount")) WinTheLevel();
+    if (event == actionActivator && (tag == tags::player || tag == tags::mount)) WinTheLevel();
 }
 
 void WinLevel::WinTheLevel() {

@@ -2,6 +2,7 @@
 
 #include "flow/score_conditions.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/game_state.h"
 #include "platform/core/handle.h"
 
 class GameOverManager;
@@ -13,7 +14,7 @@ public:
     static void Reflect(platform::Reflection<WinWithScore>& r) { ScoreConditions::ReflectInto(r); }
 
     /// Raised by the score displays after they refresh: test the targets on the next frame.
-    static inline bool verificateIfWin = false;
+    static inline platform::GameWide<bool> verificateIfWin{false};
 
     platform::Handle<GameOverManager> finishLevelController;
 

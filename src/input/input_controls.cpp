@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/engine_module.h"
+#include "platform/core/game_state.h"
 #include "platform/core/handle.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -35,11 +36,16 @@ constexpr SourceMask joystickSources = bits(Source::JoystickButton, Source::Joys
 constexpr SourceMask onScreenSources = bits(Source::OnScreenButton, Source::VirtualJoystickDown);
 constexpr SourceMask pointerSources = bits(Source::SwipeUp, Source::TouchOrClick);
 
-/// The three flags of one control, one bit per source.
+/// The three flags of one control, one bit per source, and what gameplay input held back
+/// left behind.
 struct ControlFlags {
     SourceMask down = 0;
     SourceMask up = 0;
     SourceMask pressed = 0;
+    /// The sources that held the control when gameplay input was held back.
+    SourceMask pressedWhenHeldBack = 0;
+    /// Sources pressed while gameplay input was held back: gameplay sees them once let go.
+    SourceMask hidden = 0;
 };
 
 /// The process-wide flags: rebuilt by every reader that becomes active.
@@ -48,11 +54,34 @@ struct FlagTable {
     bool built = false;
     /// The `useControlsInUI` of the catalogue they were built for.
     bool onScreenControls = false;
+    /// Gameplay input is held back (see `InputControls::HoldBackGameplayInput`).
+    bool heldBack = false;
+    /// Gameplay input is let through at the next pass over the devices.
+    bool letThroughPending = false;
 };
 
+
 FlagTable& flagTable() {
-    static FlagTable table;
+    static platform::GameWide<FlagTable> table;
     return table;
+}
+
+/// What gameplay sees of a set of sources of a control.
+SourceMask forGameplay(const ControlFlags& flags, SourceMask sources) {
+    return flagTable().heldBack ? SourceMask{0} : static_cast<SourceMask>(sources & ~flags.hidden);
+}
+
+/// Lets held-back gameplay input through: what was let go meanwhile comes up now, what was
+/// pressed meanwhile stays hidden until it is let go.
+void LetGameplayInputThrough() {
+    FlagTable& table = flagTable();
+    for (ControlFlags& flags : table.controls) {
+        flags.up |= static_cast<SourceMask>(flags.pressedWhenHeldBack & ~flags.pressed);
+        flags.hidden |= static_cast<SourceMask>(flags.pressed & ~flags.pressedWhenHeldBack);
+        flags.pressedWhenHeldBack = 0;
+    }
+    table.heldBack = false;
+    table.letThroughPending = false;
 }
 
 /// How long a swipe has held its controls; process-wide, like the flags it releases.
@@ -63,7 +92,7 @@ struct SwipeHold {
 
 /// The hold of each swipe direction, indexed by cursor event code minus `CursorEvent::SwipeUp`.
 std::array<SwipeHold, 4>& swipeHolds() {
-    static std::array<SwipeHold, 4> holds;
+    static platform::GameWide<std::array<SwipeHold, 4>> holds;
     return holds;
 }
 
@@ -133,6 +162,7 @@ public:
 
     void BeginFrame() override {
         if (InputControls* active = reader.get(); active && active->isActiveAndEnabled()) active->ReadDevices();
+        if (flagTable().letThroughPending) LetGameplayInputThrough();
     }
 
     void EndFrame() override {
@@ -153,23 +183,42 @@ public:
 
 bool InputControls::GetControl(int inputNumber) {
     const ControlFlags* flags = flagsOf(inputNumber);
-    return flags && flags->pressed != 0;
+    return flags && forGameplay(*flags, flags->pressed) != 0;
 }
 
 bool InputControls::GetControlDown(int inputNumber) {
     const ControlFlags* flags = flagsOf(inputNumber);
-    return flags && flags->down != 0;
+    return flags && forGameplay(*flags, flags->down) != 0;
 }
 
 bool InputControls::GetControlUp(int inputNumber) {
     const ControlFlags* flags = flagsOf(inputNumber);
-    return flags && flags->up != 0;
+    return flags && forGameplay(*flags, flags->up) != 0;
 }
 
 bool InputControls::GetControl(int inputNumber, Source source) {
     const ControlFlags* flags = flagsOf(inputNumber);
-    return flags && (flags->pressed & bit(source)) != 0;
+    return flags && (forGameplay(*flags, flags->pressed) & bit(source)) != 0;
 }
+
+bool InputControls::GetMenuControlDown(int inputNumber) {
+    const ControlFlags* flags = flagsOf(inputNumber);
+    return flags && flags->down != 0;
+}
+
+void InputControls::HoldBackGameplayInput(bool holdBack) {
+    FlagTable& table = flagTable();
+    if (!holdBack) {
+        table.letThroughPending = table.heldBack;
+        return;
+    }
+    table.letThroughPending = false;
+    if (table.heldBack) return;
+    table.heldBack = true;
+    for (ControlFlags& flags : table.controls) flags.pressedWhenHeldBack = flags.pressed;
+}
+
+bool InputControls::gameplayInputHeldBack() { return flagTable().heldBack; }
 
 void InputControls::Press(Source source, int inputNumber) {
     RaiseDownEdge(source, inputNumber);
@@ -192,8 +241,12 @@ void InputControls::RaiseUpEdge(Source source, int inputNumber) {
 void InputControls::SetHeld(Source source, int inputNumber, bool held) {
     ControlFlags* flags = flagsOf(inputNumber);
     if (!flags) return;
-    if (held) flags->pressed |= bit(source);
-    else flags->pressed &= static_cast<SourceMask>(~bit(source));
+    if (held) {
+        flags->pressed |= bit(source);
+        return;
+    }
+    flags->pressed &= static_cast<SourceMask>(~bit(source));
+    flags->hidden &= static_cast<SourceMask>(~bit(source));
 }
 
 bool InputControls::OnScreenControlsUsed() {
@@ -208,6 +261,7 @@ void InputControls::OnEnable() {
     numberOfInputs = inputControlsManager->controlCount();
     const auto count = static_cast<size_t>(numberOfInputs);
     FlagTable& table = flagTable();
+    table = FlagTable{};
     table.controls.assign(count, ControlFlags{});
     table.built = true;
     table.onScreenControls = inputControlsManager->useControlsInUI;

@@ -56,6 +56,16 @@ public:
     /// The control is held by this source.
     static bool GetControl(int inputNumber, Source source);
 
+    /// For menus: the control went down this frame, also while gameplay input is held back.
+    static bool GetMenuControlDown(int inputNumber);
+
+    /// Holds gameplay input back (while the game is paused) or lets it through again. Held
+    /// back, the queries above read every control as released; menus read theirs with
+    /// `GetMenuControlDown`. Let through, from the start of the next frame: a control released
+    /// meanwhile comes up, and one pressed meanwhile reads as released until it is let go.
+    static void HoldBackGameplayInput(bool holdBack);
+    static bool gameplayInputHeldBack();
+
     /// The source presses the control: a down edge, and held from now on.
     static void Press(Source source, int inputNumber);
     /// The source lets go of the control: an up edge, and no longer held.

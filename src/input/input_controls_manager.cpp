@@ -1,16 +1,11 @@
 #include "input/input_controls_manager.h"
 
-#include "platform/assets/data_asset.h"
+#include "platform/assets/catalogue_definitions.h"
 #include "platform/core/log.h"
 
 namespace {
 
 using Binding = InputControlsManager::ControlBinding;
-
-platform::DataAsset<InputControlsManager>& reference() {
-    static platform::DataAsset<InputControlsManager> asset("Data/InputControlsManager");
-    return asset;
-}
 
 /// Reads a control's entry in its per-control lists, noting each problem as a text naming the field.
 class BindingReader {
@@ -89,8 +84,6 @@ bool isControl(const InputControlsManager& catalogue, int control) {
 
 } // namespace
 
-const InputControlsManager& InputControlsManager::instance() { return reference().Get(); }
-
 int InputControlsManager::controlCount() const { return static_cast<int>(inputNames.size()); }
 
 std::string_view InputControlsManager::GetInputName(int control) const {
@@ -129,3 +122,5 @@ void InputControlsManager::Reflect(platform::Reflection<InputControlsManager>& r
         .Field("nameOfParentMobileControls", &InputControlsManager::nameOfParentMobileControls)
         .Field("useTouchOrClickEvents", &InputControlsManager::useTouchOrClickEvents);
 }
+
+template class platform::Catalogue<InputControlsManager>;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/catalogue.h"
 #include "platform/core/registry.h"
 
 namespace input_names_detail {
@@ -56,12 +57,15 @@ constexpr std::array<std::string_view, joystickButtonNameCount> MakeJoystickButt
 } // namespace input_names_detail
 
 /// The catalogue of named input controls, read from the designers' file
-/// "Data/InputControlsManager" on first use and kept for the process. Game logic asks for a
-/// control by number (its position in `inputNames`); the catalogue says which key, joystick
-/// button or axis half, screen-pointer event and on-screen controls drive it, through small
-/// codes into the four name tables below, and which input families this build uses.
-class InputControlsManager {
+/// "Data/InputControlsManager" on first use and kept for the game (a bad file gives no
+/// controls). Game logic asks for a control by number (its position in `inputNames`); the
+/// catalogue says which key, joystick button or axis half, screen-pointer event and on-screen
+/// controls drive it, through small codes into the four name tables below, and which input
+/// families this build uses.
+class InputControlsManager : public platform::Catalogue<InputControlsManager> {
 public:
+    static constexpr const char* assetName = "Data/InputControlsManager";
+
     /// The screen-pointer events a control can be bound to, as stored in `keyCodeCursorEvent`.
     enum class CursorEvent : int {
         None = 0,
@@ -141,10 +145,6 @@ public:
     static constexpr std::array<std::string_view, 6> CursorEvents = {"None", "Touch or click in screen", "Swipe up",
                                                                      "Swipe down", "Swipe right", "Swipe left"};
 
-    /// The catalogue, read on first use. A missing or bad file is one error line and an
-    /// empty catalogue without controls.
-    static const InputControlsManager& instance();
-
     int controlCount() const;
     /// The name of a control; empty after an error line for a number outside the catalogue.
     std::string_view GetInputName(int control) const;
@@ -158,3 +158,5 @@ public:
 
     static void Reflect(platform::Reflection<InputControlsManager>& r);
 };
+
+extern template class platform::Catalogue<InputControlsManager>;

@@ -4,5 +4,6 @@
 #include "platform/ui/ui_event_system.h"
 
 void PressButtonWithInputControl::Update() {
-    if (InputControls::GetControlDown(inputControl.Index)) platform::UiEventSystem::Click(gameObject());
+    // A menu button: it must work while the pause holds gameplay input back.
+    if (InputControls::GetMenuControlDown(inputControl.Index)) platform::UiEventSystem::Click(gameObject());
 }

@@ -5,7 +5,8 @@
 #include "platform/core/registry.h"
 
 /// Lets an input control click the UI element on its object: when the control goes down (a
-/// key, a swipe), the element's click handlers run as if it were tapped.
+/// key, a swipe), the element's click handlers run as if it were tapped, also while the game is
+/// paused.
 class PressButtonWithInputControl : public platform::Behaviour {
 public:
     TarnLists::ListOfInputControls inputControl;

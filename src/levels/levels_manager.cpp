@@ -1,13 +1,8 @@
 #include "levels/levels_manager.h"
 
-#include "levels/saved_levels.h"
-#include "platform/assets/data_asset.h"
-#include "platform/store/key_value_store.h"
+#include "platform/assets/catalogue_definitions.h"
 
 namespace {
-
-constexpr const char* assetName = "Data/LevelsManager";
-constexpr const char* initializedFlag = "levelsInitializedLikeCleared";
 
 template <class T>
 std::vector<T> withoutPlaceholder(const std::vector<T>& list) {
@@ -28,22 +23,4 @@ void World::setListedLevels(std::vector<Level> levels) { withPlaceholder(level, 
 std::vector<World> LevelsManager::listedWorlds() const { return withoutPlaceholder(world); }
 void LevelsManager::setListedWorlds(std::vector<World> worlds) { withPlaceholder(world, std::move(worlds)); }
 
-const LevelsManager& LevelsManager::instance() {
-    if (!reference) {
-        platform::DataAsset<LevelsManager> asset(assetName);
-        reference = asset.Get();
-        // A catalogue that failed to load marks nothing and leaves the first run to come.
-        if (asset.loaded() && platform::KeyValueStore::GetInt(initializedFlag, 0) == 0) {
-            reference->MarkLevelsThatStartUnlocked();
-            platform::KeyValueStore::SetInt(initializedFlag, 1);
-        }
-    }
-    return *reference;
-}
-
-void LevelsManager::MarkLevelsThatStartUnlocked() const {
-    for (size_t i = 0; i < world.size(); ++i)
-        for (size_t j = 0; j < world[i].level.size(); ++j)
-            if (world[i].level[j].startUnlocked)
-                TarnSavedData::Levels::SetLevelCleared(TarnSavedData::Levels::ConvertToLevelIdentification(static_cast<int>(i), static_cast<int>(j)), true);
-}
+template class platform::Catalogue<LevelsManager>;

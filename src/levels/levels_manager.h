@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/assets/catalogue.h"
 #include "platform/core/registry.h"
 
 /// One level of a world: the scene that holds it.
@@ -33,16 +33,12 @@ private:
 };
 
 /// The level catalogue, "Data/LevelsManager": the game's worlds and their levels.
-class LevelsManager {
+class LevelsManager : public platform::Catalogue<LevelsManager> {
 public:
+    static constexpr const char* assetName = "Data/LevelsManager";
+
     /// Position 0 is a placeholder, so that a world's number is its position.
     std::vector<World> world{World{}};
-
-    /// The catalogue, loaded on first use; on the installation's first run the levels that
-    /// start unlocked are marked cleared.
-    static const LevelsManager& instance();
-    /// The loaded catalogue (empty until first use; an empty catalogue when the file is bad).
-    static std::optional<LevelsManager> reference;
 
     /// Designer files list the real worlds only; the placeholder is not written.
     static void Reflect(platform::Reflection<LevelsManager>& r) {
@@ -52,7 +48,6 @@ public:
 private:
     std::vector<World> listedWorlds() const;
     void setListedWorlds(std::vector<World> worlds);
-    void MarkLevelsThatStartUnlocked() const;
 };
 
-inline std::optional<LevelsManager> LevelsManager::reference;
+extern template class platform::Catalogue<LevelsManager>;

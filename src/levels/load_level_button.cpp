@@ -1,6 +1,6 @@
 #include "levels/load_level_button.h"
 
-#include "levels/saved_levels.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/saved_levels.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"

@@ -1,5 +1,8 @@
 #include "life/life_components.h"
 
+#include "core/player.h"
+#include "life/enemy_life_manager.h"
+#include "life/enemy_life_reductor.h"
 #include "life/player_life_increase_on_enter.h"
 #include "life/player_life_increase_on_stay.h"
 #include "life/player_life_manager.h"
@@ -14,6 +17,15 @@ void RegisterLifeComponents() {
     registry.Register<PlayerLifeReductor, platform::Behaviour>("PlayerLifeReductor");
     registry.Register<PlayerLifeIncrease_OnEnter, platform::Behaviour>("PlayerLifeIncrease_OnEnter");
     registry.Register<PlayerLifeIncrease_OnStay, platform::Behaviour>("PlayerLifeIncrease_OnStay");
+    registry.Register<EnemyLifeManager, platform::Behaviour>("EnemyLifeManager");
+    registry.Register<EnemyLifeReductor, platform::Behaviour>("EnemyLifeReductor");
+    static const bool publishing = [] {
+        Player::published().Subscribe([](platform::GameObject& player) {
+            if (auto* life = player.GetComponent<PlayerLifeManager>()) Player::playerLifeManager = life;
+        });
+        return true;
+    }();
+    (void)publishing;
 }
 
 } // namespace life

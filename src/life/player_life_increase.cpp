@@ -1,6 +1,7 @@
 #include "life/player_life_increase_on_enter.h"
 #include "life/player_life_increase_on_stay.h"
 
+#include "core/tags.h"
 #include "life/player_life_manager.h"
 #include "life/player_life_reach.h"
 #include "persistence/player_stats.h"
@@ -12,7 +13,7 @@ using TarnSavedData::Player::PlayerStats;
 
 namespace {
 
-bool IsPlayerOrMount(std::string_view tag) { return tag == "Player" || tag == "Mount"; }
+bool IsPlayerOrMount(std::string_view tag) { return tag == tags::player || tag == tags::mount; }
 
 } // namespace
 

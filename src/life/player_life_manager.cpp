@@ -2,10 +2,10 @@
 
 #include "core/player_states.h"
 #include "flow/game_over_manager.h"
-#include "levels/saved_levels.h"
 #include "mounts/dismount_of_player.h"
 #include "persistence/player_stats.h"
 #include "persistence/save_points.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"

@@ -10,7 +10,7 @@ using TarnSavedData::Player::PlayerStats;
 namespace life {
 
 PlayerLifeManager* PlayerLifeOf(const platform::GameObject& asking) {
-    auto* manager = dynamic_cast<PlayerLifeManager*>(Player::playerLifeManager.get());
+    PlayerLifeManager* manager = Player::playerLifeManager.get();
     if (!manager) platform::Log::ErrorOnce("'" + asking.name + "' found no player with a PlayerLifeManager: its health change is skipped");
     return manager;
 }

@@ -1,6 +1,7 @@
 #include "life/player_life_reductor.h"
 
 #include "core/player_states.h"
+#include "core/tags.h"
 #include "life/player_life_manager.h"
 #include "life/player_life_reach.h"
 #include "mounts/dismount_of_player.h"
@@ -28,12 +29,12 @@ struct EventModes {
     Mode stay;
 };
 
-EventModes ModesOf(life::ContactEvent event) {
+EventModes ModesOf(ContactEvent event) {
     switch (event) {
-    case life::ContactEvent::ContactBegins: return {Mode::OnCollisionEnter2D, Mode::OnCollisionStay2D};
-    case life::ContactEvent::ContactEnds: return {Mode::OnCollisionExit2D, Mode::OnCollisionStay2D};
-    case life::ContactEvent::OverlapBegins: return {Mode::OnTriggerEnter2D, Mode::OnTriggerStay2D};
-    case life::ContactEvent::OverlapEnds: return {Mode::OnTriggerExit2D, Mode::OnTriggerStay2D};
+    case ContactEvent::ContactBegins: return {Mode::OnCollisionEnter2D, Mode::OnCollisionStay2D};
+    case ContactEvent::ContactEnds: return {Mode::OnCollisionExit2D, Mode::OnCollisionStay2D};
+    case ContactEvent::OverlapBegins: return {Mode::OnTriggerEnter2D, Mode::OnTriggerStay2D};
+    case ContactEvent::OverlapEnds: return {Mode::OnTriggerExit2D, Mode::OnTriggerStay2D};
     }
     return {Mode::OnTriggerEnter2D, Mode::OnTriggerStay2D};
 }
@@ -49,8 +50,8 @@ void PlayerLifeReductor::Reflect(platform::Reflection<PlayerLifeReductor>& r) {
         .Field("sendDamagesToThePlayer", &PlayerLifeReductor::sendDamagesToThePlayer);
 }
 
-void PlayerLifeReductor::Touched(life::ContactEvent event, const platform::GameObject& other, std::string_view otherTag) {
-    const bool begins = life::isBeginning(event);
+void PlayerLifeReductor::Touched(ContactEvent event, const platform::GameObject& other, std::string_view otherTag) {
+    const bool begins = isBeginning(event);
     // An end still stops a drain after the level is over, so no drain outlives its touch.
     if (begins && LevelIsOver()) return;
     if (begins && PlayerStats::_immunityTimeActivated && !ignoreImmunityTime) return;
@@ -69,8 +70,8 @@ void PlayerLifeReductor::Touched(life::ContactEvent event, const platform::GameO
 }
 
 PlayerLifeReductor::Target PlayerLifeReductor::WhoIsTouched(const platform::GameObject& other, std::string_view otherTag) const {
-    const bool isRiddenMount = otherTag == "Mount" && DismountOfPlayer::currentMount == &other;
-    if (otherTag == "Player") return Target::Player;
+    const bool isRiddenMount = otherTag == tags::mount && DismountOfPlayer::currentMount == &other;
+    if (otherTag == tags::player) return Target::Player;
     if (isRiddenMount && sendDamagesToThePlayer && PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount)) return Target::Player;
     const MountLifeManager* mountLife = other.GetComponent<MountLifeManager>();
     if (isRiddenMount && mountLife && mountLife->isActiveAndEnabled()) return Target::Mount;
@@ -136,19 +137,19 @@ bool PlayerLifeReductor::AnyDrainRunning() {
 void PlayerLifeReductor::OnDisable() { StopAllDrains(); }
 
 void PlayerLifeReductor::OnCollisionEnter2D(platform::Collision2D& collision) {
-    Touched(life::ContactEvent::ContactBegins, collision.gameObject(), collision.tag());
+    Touched(ContactEvent::ContactBegins, collision.gameObject(), collision.tag());
 }
 
 void PlayerLifeReductor::OnCollisionExit2D(platform::Collision2D& collision) {
-    Touched(life::ContactEvent::ContactEnds, collision.gameObject(), collision.tag());
+    Touched(ContactEvent::ContactEnds, collision.gameObject(), collision.tag());
 }
 
 void PlayerLifeReductor::OnTriggerEnter2D(platform::Collider2D& other) {
-    Touched(life::ContactEvent::OverlapBegins, other.gameObject(), other.tag());
+    Touched(ContactEvent::OverlapBegins, other.gameObject(), other.tag());
 }
 
 void PlayerLifeReductor::OnTriggerExit2D(platform::Collider2D& other) {
-    Touched(life::ContactEvent::OverlapEnds, other.gameObject(), other.tag());
+    Touched(ContactEvent::OverlapEnds, other.gameObject(), other.tag());
 }
 
 void PlayerLifeReductor::Update() {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "life/contact_event.h"
+#include "core/contact_event.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
@@ -49,7 +49,7 @@ public:
     void OnTriggerExit2D(platform::Collider2D& other) override;
 
     /// `other` (tagged `otherTag`) touched this hazard, or stopped touching it.
-    void Touched(life::ContactEvent event, const platform::GameObject& other, std::string_view otherTag);
+    void Touched(ContactEvent event, const platform::GameObject& other, std::string_view otherTag);
 
     void ReduceFixedHealthToPlayer();
     void ReduceFixedHealthToMount(MountLifeManager& mountLife);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "platform/core/game_state.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -18,13 +19,13 @@ public:
     }
 
     /// The mount being ridden; empty on foot (and once the mount is destroyed).
-    static inline platform::Handle<platform::GameObject> currentMount;
+    static inline platform::GameWide<platform::Handle<platform::GameObject>> currentMount;
     /// The seat the player sits on.
-    static inline platform::Handle<platform::GameObject> playerPositionInMountObj;
+    static inline platform::GameWide<platform::Handle<platform::GameObject>> playerPositionInMountObj;
     /// The block on mounting again is counting down.
-    static inline bool startTimerToReactivate = false;
+    static inline platform::GameWide<bool> startTimerToReactivate{false};
     /// Mounting is allowed.
-    static inline bool ridingActivated = false;
+    static inline platform::GameWide<bool> ridingActivated{false};
 
     float timerToReactivateMount = 0.0f;
 

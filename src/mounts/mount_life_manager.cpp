@@ -1,6 +1,7 @@
 #include "mounts/mount_life_manager.h"
 
 #include "core/player_states.h"
+#include "core/tags.h"
 #include "mounts/dismount_of_player.h"
 #include "mounts/ride_the_mount.h"
 #include "persistence/player_stats.h"
@@ -27,7 +28,7 @@ void MountLifeManager::Reflect(platform::Reflection<MountLifeManager>& r) {
 void MountLifeManager::Awake() { initialHealth = health; }
 
 void MountLifeManager::Start() {
-    if (gameObject().CompareTag("Mount") && DismountOfPlayer::currentMount != &gameObject()) setEnabled(false);
+    if (gameObject().CompareTag(tags::mount) && DismountOfPlayer::currentMount != &gameObject()) setEnabled(false);
 }
 
 void MountLifeManager::OnEnable() {

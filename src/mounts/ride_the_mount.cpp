@@ -3,6 +3,7 @@
 #include "core/player.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
+#include "core/tags.h"
 #include "input/input_controls.h"
 #include "mounts/dismount_of_player.h"
 #include "mounts/mount_life_manager.h"
@@ -21,14 +22,14 @@ void RideTheMount::Update() {
 }
 
 void RideTheMount::OnTriggerEnter2D(platform::Collider2D& other) {
-    if (!other.CompareTag("Player")) return;
+    if (!other.CompareTag(tags::player)) return;
     const platform::GameObject* player = Player::instance();
     const auto* body = player ? player->GetComponent<platform::Rigidbody2D>() : nullptr;
     PlayerEntered(body ? body->velocity().y : 0.0f);
 }
 
 void RideTheMount::OnTriggerExit2D(platform::Collider2D& other) {
-    if (other.CompareTag("Player")) PlayerLeft();
+    if (other.CompareTag(tags::player)) PlayerLeft();
 }
 
 void RideTheMount::PlayerEntered(float playerVerticalSpeed) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "persistence/tarn_secure_data.h"
 #include "platform/core/log.h"
 #include "scores/score_types_manager.h"
+#include "secure_store/tarn_secure_data.h"
 
 namespace TarnSavedData::Scores {
 

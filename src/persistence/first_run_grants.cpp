@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "levels/levels_manager.h"
 #include "persistence/clothing_inventory.h"
+#include "persistence/saved_levels.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/store/key_value_store.h"
 #include "shop/clothing_factory.h"
@@ -16,8 +18,19 @@ namespace {
 
 constexpr const char* weaponsFlag = "WasInitializedDefaultWeapons";
 constexpr const char* outfitFlag = "WasInitializedDefaultItems";
+constexpr const char* levelsFlag = "levelsInitializedLikeCleared";
 
 } // namespace
+
+void GrantOnFirstLoads() {
+    static const bool listening = [] {
+        WeaponFactory::WhenFirstLoaded(GrantStartingWeaponsOnFirstRun);
+        ClothingFactory::WhenFirstLoaded(PutOnDefaultOutfitOnFirstRun);
+        LevelsManager::WhenFirstLoaded(MarkLevelsThatStartUnlockedOnFirstRun);
+        return true;
+    }();
+    (void)listening;
+}
 
 void GrantStartingWeaponsOnFirstRun(const WeaponFactory& catalogue) {
     if (KeyValueStore::GetInt(weaponsFlag, 0) != 0) return;
@@ -37,6 +50,15 @@ void PutOnDefaultOutfitOnFirstRun(const ClothingFactory& catalogue) {
         }
     }
     KeyValueStore::SetInt(outfitFlag, 1);
+}
+
+void MarkLevelsThatStartUnlockedOnFirstRun(const LevelsManager& catalogue) {
+    if (KeyValueStore::GetInt(levelsFlag, 0) != 0) return;
+    for (size_t world = 0; world < catalogue.world.size(); ++world)
+        for (size_t level = 0; level < catalogue.world[world].level.size(); ++level)
+            if (catalogue.world[world].level[level].startUnlocked)
+                Levels::SetLevelCleared(Levels::ConvertToLevelIdentification(static_cast<int>(world), static_cast<int>(level)), true);
+    KeyValueStore::SetInt(levelsFlag, 1);
 }
 
 } // namespace TarnSavedData

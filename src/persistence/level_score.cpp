@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "levels/saved_levels.h"
-#include "persistence/tarn_secure_data.h"
+#include "persistence/saved_levels.h"
+#include "secure_store/tarn_secure_data.h"
 
 namespace TarnSavedData::Scores {
 
@@ -30,6 +30,10 @@ void Score::SetBestScoreOfLevel(int ScoreNumber, std::string_view levelIdentific
 float Score::GetBestScoreOfLevel(int ScoreNumber, std::string_view levelIdentification) {
     if (levelIdentification.empty()) return 0.0f;
     return TarnSecureData::GetFloat(bestScoreKey(ScoreNumber, levelIdentification), 0.0f);
+}
+
+bool Score::HasBestScoreOfLevel(int ScoreNumber, std::string_view levelIdentification) {
+    return !levelIdentification.empty() && TarnSecureData::HasKey(bestScoreKey(ScoreNumber, levelIdentification));
 }
 
 float Score::GetTotalBestScoreOfWorld(int worldNumber, int ScoreNumber) {

@@ -1,6 +1,6 @@
 #include "persistence/objects_in_game.h"
 
-#include "persistence/tarn_secure_data.h"
+#include "secure_store/tarn_secure_data.h"
 
 namespace TarnSavedData {
 

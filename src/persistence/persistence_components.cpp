@@ -3,17 +3,12 @@
 #include "persistence/button_delete_save_points.h"
 #include "persistence/first_run_grants.h"
 #include "platform/core/registry.h"
-#include "weapons/weapon_factory.h"
 
 namespace persistence {
 
 void RegisterPersistenceComponents() {
     platform::ComponentRegistry::instance().Register<ButtonDeleteSavePoints, platform::Behaviour>("ButtonDeleteSavePoints");
-    static const bool grantHooked = [] {
-        WeaponFactory::WhenFirstLoaded(TarnSavedData::GrantStartingWeaponsOnFirstRun);
-        return true;
-    }();
-    (void)grantHooked;
+    TarnSavedData::GrantOnFirstLoads();
 }
 
 } // namespace persistence

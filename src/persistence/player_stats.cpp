@@ -1,8 +1,8 @@
 #include "persistence/player_stats.h"
 
 #include "core/player_states.h"
-#include "persistence/tarn_secure_data.h"
 #include "platform/core/time.h"
+#include "secure_store/tarn_secure_data.h"
 
 namespace TarnSavedData::Player {
 

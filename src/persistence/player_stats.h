@@ -1,16 +1,18 @@
 #pragma once
 
+#include "platform/core/game_state.h"
+
 namespace TarnSavedData::Player {
 
 /// Total lives and health of the player, in the secure store.
 class PlayerStats {
 public:
     /// Lives read while none are stored; the player life manager sets it from its configuration.
-    static inline int _defaultTotalLives = 3;
+    static inline platform::GameWide<int> _defaultTotalLives{3};
     /// Health read while none is stored; set like `_defaultTotalLives`.
-    static inline float _defaultHealth = 100.0f;
+    static inline platform::GameWide<float> _defaultHealth{100.0f};
     /// True while the player is immune after a hit: health cannot drop to 0 or below then.
-    static inline bool _immunityTimeActivated = false;
+    static inline platform::GameWide<bool> _immunityTimeActivated{false};
 
     static int GetTotalLives();
     static void SetTotalLives(int newValueOfLives);

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "platform/assets/data_asset.h"
+#include "platform/assets/catalogue_definitions.h"
 
 using TarnEnumerations::PowersEnum;
 
@@ -37,7 +37,4 @@ float DefaultTimeForPower::ForPower(PowersEnum power) const { return ValueFor(*t
 
 int DefaultQuantityForPower::ForPower(PowersEnum power) const { return ValueFor(*this, power); }
 
-const OptionsOfPowers& OptionsOfPowers::instance() {
-    if (!reference) reference = platform::DataAsset<OptionsOfPowers>("Data/OptionsOfPowers").Get();
-    return *reference;
-}
+template class platform::Catalogue<OptionsOfPowers>;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "core/tarn_enumerations.h"
+#include "platform/assets/catalogue.h"
 #include "platform/core/registry.h"
 
 /// Starting duration of each power, in seconds.
@@ -54,19 +53,17 @@ struct DefaultQuantityForPower {
 };
 
 /// The power catalogue, "Data/OptionsOfPowers": every power's starting duration and stock,
-/// the defaults of the saved durations and stocks.
-class OptionsOfPowers {
+/// the defaults of the saved durations and stocks (all zeros when the file is bad).
+class OptionsOfPowers : public platform::Catalogue<OptionsOfPowers> {
 public:
+    static constexpr const char* assetName = "Data/OptionsOfPowers";
+
     DefaultTimeForPower defaultTimeForPower;
     DefaultQuantityForPower defaultQuantityForPower;
-
-    /// The catalogue, loaded on first use (all zeros when the file is bad).
-    static const OptionsOfPowers& instance();
-    static std::optional<OptionsOfPowers> reference;
 
     static void Reflect(platform::Reflection<OptionsOfPowers>& r) {
         r.Field("defaultTimeForPower", &OptionsOfPowers::defaultTimeForPower).Field("defaultQuantityForPower", &OptionsOfPowers::defaultQuantityForPower);
     }
 };
 
-inline std::optional<OptionsOfPowers> OptionsOfPowers::reference;
+extern template class platform::Catalogue<OptionsOfPowers>;

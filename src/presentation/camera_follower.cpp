@@ -8,20 +8,28 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 
 void CameraFollower::KeepCamera() { thisCamera = RequireSibling<platform::Camera>(*this, "Camera", "it cannot follow the player"); }
 
+// A dynamic body the camera follows is drawn interpolated, or the whole view would judder.
 void CameraFollower::FindPlayer() {
-    if (const Player* found = platform::FindObjectOfType<Player>()) player = &found->transform();
-    else platform::Log::Error(typeName() + " on '" + name() + "': the scene has no Player to follow");
+    const Player* found = platform::FindObjectOfType<Player>();
+    if (!found) {
+        platform::Log::Error(typeName() + " on '" + name() + "': the scene has no Player to follow");
+        return;
+    }
+    player = &found->transform();
+    auto* body = found->GetComponent<platform::Rigidbody2D>();
+    if (body && body->bodyType() == platform::Rigidbody2D::BodyType::Dynamic) body->setInterpolation(platform::Rigidbody2D::Interpolation::Interpolate);
 }
 
 bool CameraFollower::TrackPlayer() {
     const platform::Transform* target = player.get();
     const float frameTime = platform::Time::deltaTime();
     if (!target || !thisCamera || frameTime <= 0.0f) return false;
-    const platform::Vector3 position = target->position();
+    const platform::Vector3 position = target->drawnPosition();
     playerVelocity = (position - prevPos) / frameTime;
     prevPos = position;
     return true;

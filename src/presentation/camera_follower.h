@@ -15,7 +15,8 @@ class Transform;
 /// it, and the size of the view of the orthographic camera on their object.
 class CameraFollower : public platform::Behaviour {
 public:
-    /// The player's transform: found when the follower starts (the object carrying `Player`).
+    /// The player's transform: found when the follower starts (the object carrying `Player`),
+    /// followed where it is drawn.
     platform::Handle<platform::Transform> player;
 
     platform::Handle<platform::Camera> thisCamera;

@@ -27,7 +27,7 @@ void CameraMovementInX::RecordMarkers() {
 
 void CameraMovementInX::LateUpdate() {
     if (!TrackPlayer()) return;
-    const float playerX = player->position().x;
+    const float playerX = player->drawnPosition().x;
     FollowRight(playerX);
     FollowLeft(playerX);
 }

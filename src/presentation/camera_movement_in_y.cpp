@@ -20,7 +20,7 @@ void CameraMovementInY::Start() { FindPlayer(); }
 
 void CameraMovementInY::LateUpdate() {
     if (!TrackPlayer()) return;
-    const float playerY = player->position().y;
+    const float playerY = player->drawnPosition().y;
     FollowUp(playerY);
     FollowDown(playerY);
 }

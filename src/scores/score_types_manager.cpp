@@ -1,8 +1,5 @@
 #include "scores/score_types_manager.h"
 
-#include "platform/assets/data_asset.h"
+#include "platform/assets/catalogue_definitions.h"
 
-const ScoreTypesManager& ScoreTypesManager::instance() {
-    if (!reference) reference = platform::DataAsset<ScoreTypesManager>("Data/ScoreTypesManager").Get();
-    return *reference;
-}
+template class platform::Catalogue<ScoreTypesManager>;

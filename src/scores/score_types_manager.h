@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/assets/catalogue.h"
 #include "platform/core/registry.h"
 
 /// One score type: how its accumulated total and its best scores are kept.
@@ -36,16 +36,15 @@ struct ScoresData {
     }
 };
 
-/// The score type catalogue, "Data/ScoreTypesManager"; a score type's number is its position.
-class ScoreTypesManager {
+/// The score type catalogue, "Data/ScoreTypesManager"; a score type's number is its position
+/// (no types when the file is bad).
+class ScoreTypesManager : public platform::Catalogue<ScoreTypesManager> {
 public:
-    std::vector<::ScoresData> ScoresData;
+    static constexpr const char* assetName = "Data/ScoreTypesManager";
 
-    /// The catalogue, loaded on first use (an empty one when the file is bad).
-    static const ScoreTypesManager& instance();
-    static std::optional<ScoreTypesManager> reference;
+    std::vector<::ScoresData> ScoresData;
 
     static void Reflect(platform::Reflection<ScoreTypesManager>& r) { r.Field("ScoresData", &ScoreTypesManager::ScoresData); }
 };
 
-inline std::optional<ScoreTypesManager> ScoreTypesManager::reference;
+extern template class platform::Catalogue<ScoreTypesManager>;

@@ -1,16 +1,6 @@
 #include "shop/clothing_factory.h"
 
-#include "persistence/first_run_grants.h"
-#include "platform/assets/data_asset.h"
-
-const ClothingFactory& ClothingFactory::instance() {
-    if (!reference) {
-        platform::DataAsset<ClothingFactory> asset("Data/ClothingFactory");
-        reference = asset.Get();
-        if (asset.loaded()) TarnSavedData::PutOnDefaultOutfitOnFirstRun(*reference);
-    }
-    return *reference;
-}
+#include "platform/assets/catalogue_definitions.h"
 
 std::vector<std::string> ClothingFactory::ConfigurationProblems() const {
     std::vector<std::string> problems;
@@ -21,3 +11,5 @@ std::vector<std::string> ClothingFactory::ConfigurationProblems() const {
     }
     return problems;
 }
+
+template class platform::Catalogue<ClothingFactory>;

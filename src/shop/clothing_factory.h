@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/assets/catalogue.h"
 #include "platform/core/registry.h"
 #include "platform/core/template_reference.h"
 
@@ -26,15 +26,12 @@ struct ClothingItem {
 
 /// The clothing catalogue, "Data/ClothingFactory": categories (body parts) and items, both
 /// named by their position.
-class ClothingFactory {
+class ClothingFactory : public platform::Catalogue<ClothingFactory> {
 public:
+    static constexpr const char* assetName = "Data/ClothingFactory";
+
     std::vector<std::string> itemCategories;
     std::vector<ClothingItem> items;
-
-    /// The catalogue, loaded on first use; right after the first load the default outfit of a
-    /// first run is put on.
-    static const ClothingFactory& instance();
-    static std::optional<ClothingFactory> reference;
 
     static void Reflect(platform::Reflection<ClothingFactory>& r) {
         r.Field("itemCategories", &ClothingFactory::itemCategories).Field("items", &ClothingFactory::items);
@@ -44,4 +41,4 @@ public:
     std::vector<std::string> ConfigurationProblems() const;
 };
 
-inline std::optional<ClothingFactory> ClothingFactory::reference;
+extern template class platform::Catalogue<ClothingFactory>;

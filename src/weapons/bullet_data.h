@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/core/registry.h"
 #include "platform/core/template_reference.h"
 
@@ -10,6 +12,20 @@ struct BulletData {
     enum class Type : int { NormalBullet = 0, Grenade = 1 };
     /// When a grenade's countdown starts.
     enum class ActivationMode : int { WhenCollides = 0, WhenItIsInstantiated = 1 };
+
+    BulletData() = default;
+    /// A bullet from values.
+    BulletData(platform::TemplateReference bulletGameObject, platform::TemplateReference collisionEffectGameObject, float bulletVelocity,
+               float maxDistance, Type bulletType, float countdownToActivateGranade, ActivationMode activationMode,
+               platform::TemplateReference explosionOfGrenadeGameObject)
+        : bulletGameObject(std::move(bulletGameObject)),
+          collisionEffectGameObject(std::move(collisionEffectGameObject)),
+          bulletVelocity(bulletVelocity),
+          maxDistance(maxDistance),
+          bulletType(bulletType),
+          countdownToActivateGranade(countdownToActivateGranade),
+          explosionOfGrenadeGameObject(std::move(explosionOfGrenadeGameObject)),
+          activationMode(activationMode) {}
 
     /// The bullet itself: a physics body and a bullet component; its sprite is the bullet icon.
     platform::TemplateReference bulletGameObject;

@@ -1,14 +1,12 @@
 #include "weapons/weapon_factory.h"
 
-#include "platform/assets/data_asset.h"
+#include <filesystem>
+
+#include "platform/assets/catalogue_definitions.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 
 namespace {
-
-platform::DataAsset<WeaponFactory>& reference() {
-    static platform::DataAsset<WeaponFactory> asset("Data/WeaponFactory");
-    return asset;
-}
 
 bool inRange(int number, size_t count) { return number >= 0 && static_cast<size_t>(number) < count; }
 
@@ -32,10 +30,6 @@ std::string_view nameIn(const std::vector<std::string>& names, int number, std::
 }
 
 } // namespace
-
-const WeaponFactory& WeaponFactory::instance() { return reference().Get(); }
-
-void WeaponFactory::WhenFirstLoaded(std::function<void(const WeaponFactory&)> listener) { reference().WhenLoaded(std::move(listener)); }
 
 int WeaponFactory::weaponCount() const { return static_cast<int>(weaponsData.size()); }
 int WeaponFactory::bulletCount() const { return static_cast<int>(bulletData.size()); }
@@ -96,6 +90,26 @@ std::vector<std::string> WeaponFactory::ConfigurationProblems() const {
     return problems;
 }
 
+std::vector<std::string> WeaponFactory::MissingTemplates() const {
+    std::vector<std::string> missing;
+    auto check = [&](const platform::TemplateReference& reference, const std::string& field) {
+        if (reference.empty() || std::filesystem::exists(platform::DataFolder::Resolve("templates/" + reference.name + ".json"))) return;
+        missing.push_back("field '" + field + "': template '" + reference.name + "' does not exist");
+    };
+    for (size_t i = 0; i < bulletData.size(); ++i) {
+        const std::string at = "bulletData[" + std::to_string(i) + "].";
+        check(bulletData[i].bulletGameObject, at + "bulletGameObject");
+        check(bulletData[i].collisionEffectGameObject, at + "collisionEffectGameObject");
+        check(bulletData[i].explosionOfGrenadeGameObject, at + "explosionOfGrenadeGameObject");
+    }
+    for (size_t i = 0; i < weaponsData.size(); ++i) {
+        const std::string at = "weaponsData[" + std::to_string(i) + "].";
+        check(weaponsData[i].weaponGameObject, at + "weaponGameObject");
+        check(weaponsData[i].shootingEffectGameObject, at + "shootingEffectGameObject");
+    }
+    return missing;
+}
+
 void WeaponFactory::Reflect(platform::Reflection<WeaponFactory>& r) {
     r.Field("weaponCategories", &WeaponFactory::weaponCategories)
         .Field("bulletData", &WeaponFactory::bulletData)
@@ -106,3 +120,5 @@ void WeaponFactory::Reflect(platform::Reflection<WeaponFactory>& r) {
         .Field("startWithGunTheFirsTime", &WeaponFactory::startWithGunTheFirsTime)
         .Field("savingTypeOfBullets", &WeaponFactory::savingTypeOfBullets);
 }
+
+template class platform::Catalogue<WeaponFactory>;

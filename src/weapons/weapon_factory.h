@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/catalogue.h"
 #include "platform/core/registry.h"
 #include "platform/core/template_reference.h"
 #include "weapons/bullet_data.h"
@@ -12,10 +12,13 @@
 struct WeaponData;
 
 /// The catalogue of every weapon, bullet and weapon category, read from the designers' file
-/// "Data/WeaponFactory" on first use and kept for the process. Weapons, bullets and categories
-/// are known everywhere by their position in its lists; weapon `noWeapon` (-1) is no weapon.
-class WeaponFactory {
+/// "Data/WeaponFactory" on first use and kept for the game (a bad file gives no weapons, no
+/// bullets and the one category "Default"). Weapons, bullets and categories are known
+/// everywhere by their position in its lists; weapon `noWeapon` (-1) is no weapon.
+class WeaponFactory : public platform::Catalogue<WeaponFactory> {
 public:
+    static constexpr const char* assetName = "Data/WeaponFactory";
+
     /// How a weapon attacks.
     enum class WeaponType : int { Gun = 0, MeleeWeapon = 1 };
     /// What happens to saved bullet counts when a level (re)starts.
@@ -40,13 +43,6 @@ public:
     bool startWithGunTheFirsTime = false;
     TypeSave savingTypeOfBullets = TypeSave::RestartBulletsOfCurrentGunWhenRestartLevel;
 
-    /// The catalogue, read on first use. A missing or bad file is one error line and an
-    /// empty catalogue (no weapons, no bullets, the one category "Default").
-    static const WeaponFactory& instance();
-    /// Runs `listener` right after the catalogue's first successful load in the process, or at
-    /// once when that already happened. The saved-data layer grants the starting weapons here.
-    static void WhenFirstLoaded(std::function<void(const WeaponFactory&)> listener);
-
     int weaponCount() const;
     int bulletCount() const;
     int categoryCount() const;
@@ -63,12 +59,37 @@ public:
     /// Inconsistencies of the designers' data (unequal parallel lists, numbers naming nothing).
     std::vector<std::string> ConfigurationProblems() const;
 
+    /// The entries naming an object template that is not in the data folder; the weapon
+    /// components report each as an error when the catalogue is first loaded.
+    std::vector<std::string> MissingTemplates() const;
+
     static void Reflect(platform::Reflection<WeaponFactory>& r);
 };
 
 /// One weapon of the catalogue: what the user holds, how it fires or strikes, and how it
 /// stops its user. Its number is its position in `WeaponFactory::weaponsData`.
 struct WeaponData {
+    WeaponData() = default;
+    /// A weapon from values; `startInWeaponInventory` and `stoppingTime` are left at their defaults.
+    WeaponData(platform::TemplateReference weaponGameObject, platform::TemplateReference shootingEffectGameObject, int defaultBulletQuantity,
+               bool _noLimitsOfBullet, float timeToNextShot, int bulletToShoot, WeaponFactory::WeaponType weaponType, float attackDuration,
+               int weaponCategory, bool stopMovementWhenAttack, bool iUseACustomMovementScript, std::string movementScript,
+               float delayTimeBeforeAttack, float delayTimeBeforeShotActivation)
+        : weaponGameObject(std::move(weaponGameObject)),
+          shootingEffectGameObject(std::move(shootingEffectGameObject)),
+          defaultBulletQuantity(defaultBulletQuantity),
+          infiniteBullets(_noLimitsOfBullet),
+          timeToNextShot(timeToNextShot),
+          bulletToShoot(bulletToShoot),
+          weaponType(weaponType),
+          attackDuration(attackDuration),
+          weaponCategory(weaponCategory),
+          stopMovementWhenAttack(stopMovementWhenAttack),
+          iUseACustomMovementScript(iUseACustomMovementScript),
+          movementScript(std::move(movementScript)),
+          delayTimeBeforeAttack(delayTimeBeforeAttack),
+          delayTimeBeforeShotActivation(delayTimeBeforeShotActivation) {}
+
     /// Created in the user's hand. A gun's has a child "BulletInstantiator" (bullets start there
     /// and fly along its right axis); a melee weapon's has the 2D collider that strikes.
     platform::TemplateReference weaponGameObject;
@@ -122,3 +143,5 @@ struct WeaponData {
 PLATFORM_ENUM_NAMES(WeaponFactory::WeaponType, "Gun", "MeleeWeapon");
 PLATFORM_ENUM_NAMES(WeaponFactory::TypeSave, "RestartBulletsOfCurrentGunWhenRestartLevel", "RestartBulletsOfAllGunsWhenRestartLevel",
                     "SaveTheQuantityOfBullets");
+
+extern template class platform::Catalogue<WeaponFactory>;

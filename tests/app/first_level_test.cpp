@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -100,7 +101,72 @@ TEST_P(FirstLevelTest, ThePlayerWalksRightJumpsTwiceAndLands) {
     EXPECT_FALSE(Flag(170, "PlayerIsMovingInXAxis"));
 }
 
+// The player is drawn between its physics steps (50 a second) at the screen's 60 frames a
+// second: at full speed it moves on screen in every frame, by even steps.
+TEST_P(FirstLevelTest, TheRunningPlayerIsDrawnMovingEvenlyInEveryFrame) {
+    std::string output;
+    frames = PlayFirstLevel(GetParam(), 60, output);
+    ASSERT_EQ(frames.size(), 60u) << output;
+    auto drawnX = [&](int n) { return Frame(n)["objects"]["Player"]["drawnPosition"][0].get<double>(); };
+    const double expectedStep = walkingSpeed / 60.0;
+    for (int n = 21; n <= 60; ++n) EXPECT_NEAR(drawnX(n) - drawnX(n - 1), expectedStep, 0.05 * expectedStep) << "frame " << n;
+    // The logic still reads the pose of the last step, which stands still in some frames.
+    int framesWithoutAStep = 0;
+    for (int n = 21; n <= 60; ++n) framesWithoutAStep += X(n) == X(n - 1);
+    EXPECT_GT(framesWithoutAStep, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(KeyboardAndController, FirstLevelTest,
                          ::testing::Values("walk-right-and-double-jump-keyboard.json", "walk-right-and-double-jump-controller.json"));
+
+} // namespace
+
+namespace {
+
+// The shipped level cuts a jump whose key is let go while it rises: a tap jumps far lower
+// than a long press.
+TEST(FirstLevelJumpTest, ATapJumpsLowerThanALongPress) {
+    std::string output;
+    const std::vector<json> frames = PlayFirstLevel("tap-then-hold-jump.json", 160, output);
+    ASSERT_EQ(frames.size(), 160u) << output;
+    auto highest = [&](int from, int to) {
+        double top = 0.0;
+        for (int n = from; n <= to; ++n) top = std::max(top, frames.at(static_cast<size_t>(n - 1))["objects"]["Player"]["position"][1].get<double>());
+        return top - standingHeight;
+    };
+    const double tap = highest(10, 79);
+    const double longPress = highest(80, 160);
+    EXPECT_GT(tap, 0.3);
+    EXPECT_GT(longPress, 2.0);
+    EXPECT_LT(tap, 0.5 * longPress);
+}
+
+// Escape pauses, the controller's start button resumes; what the keys do meanwhile does not
+// reach the player: letting go of right stops it on resume, left held since the pause does not
+// turn it, and the jump pressed in the pause never comes.
+TEST(FirstLevelPauseTest, ThePauseHoldsTimeAndTheGameplayInputBack) {
+    std::string output;
+    const std::vector<json> frames = PlayFirstLevel("pause-while-walking.json", 90, output);
+    ASSERT_EQ(frames.size(), 90u) << output;
+    auto frame = [&](int n) -> const json& { return frames.at(static_cast<size_t>(n - 1)); };
+    auto x = [&](int n) { return frame(n)["objects"]["Player"]["position"][0].get<double>(); };
+    auto flag = [&](int n, const char* state) { return frame(n)["playerStates"]["flags"][state].get<bool>(); };
+
+    EXPECT_GT(x(29), x(20));
+    for (int n = 31; n <= 50; ++n) {
+        EXPECT_EQ(frame(n)["time"], frame(30)["time"]) << "frame " << n;
+        EXPECT_EQ(x(n), x(30)) << "frame " << n;
+        EXPECT_TRUE(flag(n, "PlayerDirectionIsRight")) << "frame " << n;
+    }
+    EXPECT_GT(frame(52)["time"].get<double>(), frame(50)["time"].get<double>());
+    // Slowing down to a stop, facing right, never leaving the ground.
+    EXPECT_EQ(x(90), x(75));
+    EXPECT_LT(x(90) - x(50), 0.5);
+    for (int n = 51; n <= 90; ++n) {
+        EXPECT_TRUE(flag(n, "PlayerDirectionIsRight")) << "frame " << n;
+        EXPECT_TRUE(flag(n, "PlayerIsGrounded")) << "frame " << n;
+        EXPECT_NEAR(frame(n)["objects"]["Player"]["position"][1].get<double>(), standingHeight, 0.02) << "frame " << n;
+    }
+}
 
 } // namespace

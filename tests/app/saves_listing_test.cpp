@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/saves_listing.h"
-#include "levels/saved_levels.h"
 #include "persistence/objects_in_game.h"
 #include "persistence/player_stats.h"
-#include "persistence/tarn_secure_data.h"
+#include "persistence/saved_levels.h"
 #include "platform/store/key_value_store.h"
+#include "secure_store/tarn_secure_data.h"
 #include "support/run_executable.h"
 #include "support/saved_data_test.h"
 #include "support/temp_folder.h"

@@ -56,6 +56,10 @@ TEST_F(PlayerJumpTest, NewJumpHoldsItsDefaults) {
     EXPECT_EQ(fresh.jumpForce, 0.0f);
     EXPECT_EQ(fresh.inputControl, 0);
     EXPECT_FALSE(fresh.activateDoubleJump || fresh.noLimitOfJumps || fresh.jumpWithTheFirstTime || fresh.groundChecker);
+    // The forgiving options are off.
+    EXPECT_EQ(fresh.groundGraceTime, 0.0f);
+    EXPECT_EQ(fresh.jumpBufferTime, 0.0f);
+    EXPECT_EQ(fresh.jumpCutFactor, 1.0f);
 }
 
 TEST_F(PlayerJumpTest, TheGroundTestFollowsTheCircleAtTheFeet) {
@@ -129,6 +133,104 @@ TEST_F(PlayerJumpTest, WalkingOffALedgeTheOnePressInTheAirIsTheAirJump) {
     EXPECT_EQ(PressJump(), jumpForce);
     EXPECT_TRUE(State(PlayerStatesEnum::IsTheSecondJump));
     EXPECT_TRUE(jump->isInDoubleJump);
+}
+
+// Seconds in the air at a press after walking off: the step that left the ground, the steps
+// waited, and the press's own step, 0.02 s each.
+TEST_F(PlayerJumpTest, WithinTheGraceTimeAfterWalkingOffAPressIsAGroundJump) {
+    struct Case {
+        float grace;
+        int stepsWaited;
+        bool groundJump;
+    };
+    const Case cases[] = {{0.0f, 0, false}, {0.09f, 2, true}, {0.09f, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.grace) + " after " + std::to_string(c.stepsWaited));
+        if (jump) DestroyImmediate(&jump->gameObject());
+        Jumper([&](PlayerJump& j) {
+            j.activateDoubleJump = true;
+            j.groundGraceTime = c.grace;
+        });
+        RunFrames(2, Time::fixedDeltaTime());
+        MoveTo(inTheAir);
+        RunFrames(c.stepsWaited, Time::fixedDeltaTime());
+        EXPECT_EQ(PressJump(), jumpForce);
+        EXPECT_EQ(State(PlayerStatesEnum::IsTheSecondJump), !c.groundJump);
+        // A ground jump leaves the air jump for later.
+        EXPECT_EQ(PressJump(), c.groundJump ? jumpForce : -2.0f);
+    }
+}
+
+TEST_F(PlayerJumpTest, TheGraceTimeNeverFollowsAJump) {
+    Jumper([](PlayerJump& j) { j.groundGraceTime = 0.09f; });
+    RunFrames(2, Time::fixedDeltaTime());
+    EXPECT_EQ(PressJump(), jumpForce);
+    jump->transform().setPosition(inTheAir);
+    RunFrames(1, Time::fixedDeltaTime());
+    EXPECT_EQ(PressJump(), -2.0f);
+}
+
+// Seconds between a press in the air and the landing: one frame of 0.02 s per frame waited.
+TEST_F(PlayerJumpTest, APressWithinTheBufferTimeBeforeLandingJumpsOnLanding) {
+    struct Case {
+        float buffer;
+        int framesWaited;
+        float cut;
+        float speedOnLanding;
+    };
+    const Case cases[] = {
+        {0.0f, 1, 1.0f, 0.0f},
+        {0.09f, 4, 1.0f, jumpForce},
+        {0.09f, 5, 1.0f, 0.0f},
+        // The tap was let go before the landing: a short jump.
+        {0.09f, 4, 0.5f, jumpForce * 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.buffer) + " after " + std::to_string(c.framesWaited) + " cut " + std::to_string(c.cut));
+        if (jump) DestroyImmediate(&jump->gameObject());
+        Jumper([&](PlayerJump& j) {
+            j.jumpBufferTime = c.buffer;
+            j.jumpCutFactor = c.cut;
+        });
+        MoveTo(inTheAir);
+        EXPECT_EQ(PressJump(), -2.0f);
+        RunFrames(c.framesWaited, Time::fixedDeltaTime());
+        MoveTo(onGround);
+        EXPECT_NEAR(Body(jump->gameObject()).velocity().y, c.speedOnLanding, 0.01f);
+    }
+}
+
+TEST_F(PlayerJumpTest, LettingGoWhileAJumpRisesCutsItsSpeedOnce) {
+    struct Case {
+        const char* what;
+        float cut;
+        bool fromAJump;
+        float speedBeforeLettingGo, speedAfter;
+    };
+    const Case cases[] = {
+        {"rising", 0.5f, true, jumpForce, jumpForce * 0.5f},
+        {"no cut", 1.0f, true, jumpForce, jumpForce},
+        {"falling", 0.5f, true, -1.0f, -1.0f},
+        {"pushed up, not jumping", 0.5f, false, jumpForce, jumpForce},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (jump) DestroyImmediate(&jump->gameObject());
+        Jumper([&](PlayerJump& j) { j.jumpCutFactor = c.cut; });
+        RunFrames(2, Time::fixedDeltaTime());
+        if (!c.fromAJump) jump->transform().setPosition(inTheAir);
+        Press(Jump);
+        RunFrames(3, Time::fixedDeltaTime());
+        Body(jump->gameObject()).setVelocityY(c.speedBeforeLettingGo);
+        RunFrames(1, Time::fixedDeltaTime());
+        Release(Jump);
+        RunFrames(1, Time::fixedDeltaTime());
+        EXPECT_NEAR(Body(jump->gameObject()).velocity().y, c.speedAfter, 1e-4f);
+        // Once per jump.
+        Release(Jump);
+        RunFrames(1, Time::fixedDeltaTime());
+        EXPECT_NEAR(Body(jump->gameObject()).velocity().y, c.speedAfter, 1e-4f);
+    }
 }
 
 TEST_F(PlayerJumpTest, AJumpReplacesTheVerticalSpeedAndKeepsTheHorizontalOne) {

@@ -6,10 +6,10 @@
 #include "flow/pause_button.h"
 #include "flow/win_level.h"
 #include "flow/win_with_score.h"
-#include "levels/saved_levels.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/level_score.h"
 #include "persistence/save_points.h"
+#include "persistence/saved_levels.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -190,6 +190,39 @@ TEST_F(GameOverManagerTest, PauseStopsTimeAndSoundExceptTheExceptions) {
     EXPECT_FALSE(menu.activeSelf());
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
     EXPECT_FALSE(music.isPaused());
+}
+
+// Give up in the pause menu ends the level and leaves the game unpaused, its menu hidden;
+// once the level-finished view (or the continue window) shows, the pause button does nothing.
+TEST_F(GameOverManagerTest, GivingUpFromThePauseMenuUnpausesAndTheEndViewsCannotBePaused) {
+    auto& menu = AddObject("PauseMenu");
+    menu.SetActive(false);
+    auto& pause = AddObject("Pause").AddComponent<PauseButton>();
+    pause.uIOfPause = &menu;
+    auto& giveUp = AddObject("GiveUp").AddComponent<ButtonFinishTheGame>();
+
+    pause.PauseOrResume();
+    ASSERT_TRUE(PauseButton::isPaused);
+    giveUp.FinishTheGame();
+    EXPECT_FALSE(PauseButton::isPaused);
+    EXPECT_FALSE(menu.activeSelf());
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    RunFrames(1);
+    ASSERT_TRUE(view.activeSelf());
+
+    for (platform::GameObject* shown : {&view, &continueWindow}) {
+        view.SetActive(shown == &view);
+        continueWindow.SetActive(shown == &continueWindow);
+        pause.PauseOrResume();
+        EXPECT_FALSE(PauseButton::isPaused) << shown->name;
+        EXPECT_FALSE(menu.activeSelf()) << shown->name;
+        EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f) << shown->name;
+    }
+    // Without them the next press pauses again.
+    continueWindow.SetActive(false);
+    pause.PauseOrResume();
+    EXPECT_TRUE(PauseButton::isPaused);
+    EXPECT_TRUE(menu.activeSelf());
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/level_end_view.h"
-#include "levels/saved_levels.h"
 #include "persistence/level_score.h"
 #include "persistence/player_stats.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/load_next_level_button.h"
-#include "levels/saved_levels.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/scenes/scene_manager.h"
@@ -30,7 +30,9 @@ protected:
         ASSERT_TRUE(SceneManager::LoadScene(sceneName));
         if (cleared) Levels::SetLevelCleared(Levels::GetLevelIdentificationOfCurrentScene(), true);
         RunFrames(1);
+        // A level drawn as a map holds its canvas on the object layer "UI".
         view = GameObject::Find("Canvas");
+        if (!view) view = GameObject::Find("UI/Canvas");
         ASSERT_TRUE(view);
         view = &view->transform().Find("LevelFinished")->gameObject();
         view->SetActive(true);
@@ -78,16 +80,28 @@ TEST_F(LevelFinishedViewTest, NextLevelLoadsTheSecondLevelOnceTheFirstIsCleared)
 }
 
 TEST_F(LevelFinishedViewTest, NextLevelIsDisabledAfterTheLastLevelTheGameHas) {
-    Levels::SetLevelCleared("World 1 - Level 1", true);
-    FinishLevel("World1-Level2", true);
-    GameObject* next = GameObject::Find("Canvas/LevelFinished/NextLevel");
+    for (const char* level : {"World 1 - Level 1", "World 1 - Level 2", "World 1 - Level 3"}) Levels::SetLevelCleared(level, true);
+    FinishLevel("World2-Level1", true);
+    GameObject* next = GameObject::Find("UI/Canvas/LevelFinished/NextLevel");
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->GetComponent<LoadNextLevelButton>()->buttonDisabled);
     EXPECT_FALSE(next->GetComponent<platform::Button>()->interactable);
     Tap(nextLevelPoint);
     RunFrames(30);
     EXPECT_TRUE(view);
-    EXPECT_EQ(SceneManager::activeSceneName(), "World1-Level2");
+    EXPECT_EQ(SceneManager::activeSceneName(), "World2-Level1");
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+TEST_F(LevelFinishedViewTest, NextLevelAfterTheLastOfWorld1IsTheMapOfWorld2) {
+    Levels::SetLevelCleared("World 1 - Level 1", true);
+    Levels::SetLevelCleared("World 1 - Level 2", true);
+    FinishLevel("World1-Level3", true);
+    Tap(nextLevelPoint);
+    ASSERT_TRUE(RunUntilReplaced());
+    EXPECT_EQ(SceneManager::activeSceneName(), "World2-Level1");
+    EXPECT_EQ(Levels::GetLevelIdentificationOfCurrentScene(), "World 2 - Level 1");
+    EXPECT_NE(GameObject::Find("Actors/Player"), nullptr);
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
 

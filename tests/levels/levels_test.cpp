@@ -2,10 +2,10 @@
 
 #include "levels/level_lists.h"
 #include "levels/levels_manager.h"
-#include "levels/saved_levels.h"
-#include "persistence/tarn_secure_data.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/log.h"
 #include "platform/store/key_value_store.h"
+#include "secure_store/tarn_secure_data.h"
 #include "support/saved_data_test.h"
 
 namespace {

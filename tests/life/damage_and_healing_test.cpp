@@ -14,7 +14,6 @@
 
 namespace {
 
-using life::ContactEvent;
 using Mode = PlayerLifeReductor::ActivatorOfAction;
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;

@@ -2,10 +2,10 @@
 
 #include "core/player_states.h"
 #include "flow/game_over_manager.h"
-#include "levels/saved_levels.h"
 #include "life/player_life_manager.h"
 #include "persistence/player_stats.h"
 #include "persistence/save_points.h"
+#include "persistence/saved_levels.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

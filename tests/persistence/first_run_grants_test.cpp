@@ -39,6 +39,22 @@ TEST_F(FirstRunGrantsTest, StartingWeaponsAreGrantedOncePerInstallation) {
     EXPECT_FALSE(WeaponInventory::Weapons::IsWeaponInInventory(0));
 }
 
+TEST_F(FirstRunGrantsTest, TheFirstLoadOfTheWeaponCatalogueInEveryGameGrantsTheStartingWeaponsOnce) {
+    WriteData("Data/WeaponFactory.json", R"({"weaponsData": [{"startInWeaponInventory": true}, {}, {"startInWeaponInventory": true}],
+                                             "weaponNames": ["Slingshot", "Stick", "Blaster"]})");
+    ASSERT_EQ(WeaponFactory::instance().weaponCount(), 3);
+    EXPECT_TRUE(WeaponInventory::Weapons::IsWeaponInInventory(0));
+    EXPECT_FALSE(WeaponInventory::Weapons::IsWeaponInInventory(1));
+    EXPECT_TRUE(WeaponInventory::Weapons::IsWeaponInInventory(2));
+    EXPECT_EQ(KeyValueStore::GetInt("WasInitializedDefaultWeapons"), 1);
+
+    // The next game loads the catalogue again; the installation has had its grant.
+    WeaponInventory::Weapons::DeleteWeaponOfInventory(0);
+    StartNextRun();
+    ASSERT_EQ(WeaponFactory::instance().weaponCount(), 3);
+    EXPECT_FALSE(WeaponInventory::Weapons::IsWeaponInInventory(0));
+}
+
 TEST_F(FirstRunGrantsTest, OnlyWeaponsWithANameAreConsidered) {
     WeaponFactory shortNames = StartingWeapons();
     shortNames.weaponNames.resize(2);

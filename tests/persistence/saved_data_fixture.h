@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "support/saved_data_test.h"
 
 /// The saved-data classes over catalogues written for the test: three characters, two score
@@ -10,13 +12,14 @@ protected:
         WriteData("Data/PlayersManager.json", R"({"defaultPlayer": 1, "playerNames": ["Ruby", "Moss", "Flint"]})");
         WriteData("Data/ScoreTypesManager.json", R"({"ScoresData": [{"scoreName": "Coins", "accumulative": true, "defaultValue": 25},
                                                                     {"scoreName": "Time"}]})");
-        // The weapon catalogue is loaded once per process, so every test writes the same one.
         WriteData("Data/WeaponFactory.json", R"({"bulletData": [{"bulletGameObject": "Pellet"}], "bulletNames": ["Pellet"],
             "weaponsData": [
                 {"weaponGameObject": "Slingshot", "defaultBulletQuantity": 12, "startInWeaponInventory": true},
                 {"weaponGameObject": "Stick", "weaponType": "MeleeWeapon", "infiniteBullets": true},
                 {"weaponGameObject": "Blaster", "defaultBulletQuantity": 5, "startInWeaponInventory": true}],
             "weaponNames": ["Slingshot", "Stick", "Blaster"]})");
+        for (const char* name : {"Pellet", "Slingshot", "Stick", "Blaster"})
+            WriteData(std::string("templates/") + name + ".json", std::string(R"({"objects": [{"name": ")") + name + "\"}]}");
         WriteData("Data/ClothingFactory.json", R"({"itemCategories": ["Head", "Body"], "items": [
             {"category": 1, "name": "Scarf"}, {"category": 1, "name": "Cape"}, {"category": 0, "name": "Hat"}]})");
         WriteData("Data/OptionsOfPowers.json", R"({

@@ -5,7 +5,6 @@
 #include "core/players_manager.h"
 #include "core/tarn_enumerations.h"
 #include "levels/levels_manager.h"
-#include "levels/saved_levels.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/button_delete_save_points.h"
 #include "persistence/clothing_inventory.h"
@@ -15,17 +14,18 @@
 #include "persistence/player_stats.h"
 #include "persistence/power_stats.h"
 #include "persistence/save_points.h"
-#include "persistence/tarn_secure_data.h"
+#include "persistence/saved_levels.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/pointer.h"
 #include "platform/store/key_value_store.h"
 #include "powers/options_of_powers.h"
+#include "saved_data_fixture.h"
 #include "scores/score_types_manager.h"
+#include "secure_store/tarn_secure_data.h"
 #include "shop/clothing_factory.h"
 #include "weapons/weapon_factory.h"
-#include "saved_data_fixture.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "platform/core/data_folder.h"
+#include "platform/core/game_state.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -15,6 +16,7 @@ EngineTest::EngineTest() {
     platform::Layers::Reset();
     platform::Random::Seed(1);
     platform::DataFolder::SetRoot(PLATFORMER_FIXTURES_DIR);
+    platform::GameState::Reset();
     app::RegisterAllComponents();
     RegisterProbe();
     ProbeEvents().clear();

@@ -9,8 +9,9 @@
 
 namespace testing_support {
 
-/// A fresh engine for each test, with every component type registered, the log kept quiet
-/// (and readable through `platform::Log`), and the data folder pointing at `tests/fixtures`.
+/// A fresh engine for each test, game state as a new game starts it, every component type
+/// registered, the log kept quiet (and readable through `platform::Log`), and the data folder
+/// pointing at `tests/fixtures`.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();

@@ -3,25 +3,11 @@
 #include "core/player.h"
 #include "core/player_states.h"
 #include "flow/game_over_manager.h"
-#include "flow/pause_button.h"
 #include "life/player_life_manager.h"
 #include "mounts/dismount_of_player.h"
-#include "persistence/player_stats.h"
-#include "platform/core/time.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace testing_support {
-
-namespace {
-
-void ResetRiding() {
-    DismountOfPlayer::currentMount.reset();
-    DismountOfPlayer::playerPositionInMountObj.reset();
-    DismountOfPlayer::startTimerToReactivate = false;
-    DismountOfPlayer::ridingActivated = true;
-}
-
-} // namespace
 
 LevelTest::LevelTest() {
     WriteData("Data/LevelsManager.json", R"({"world": [{"level": [{"sceneName": "Level"}, {"sceneName": "Level2"}]}]})");
@@ -31,14 +17,8 @@ LevelTest::LevelTest() {
     ]})");
     OpenScene("Level");
     PlayerStates::InicializeStates();
-    ResetRiding();
-    PauseButton::isPaused = false;
-    platform::Time::SetTimeScale(1.0f);
-}
-
-LevelTest::~LevelTest() {
-    ResetRiding();
-    platform::Time::SetTimeScale(1.0f);
+    // As a level's riding control allows once it starts.
+    DismountOfPlayer::ridingActivated = true;
 }
 
 PlayerLifeManager& LevelTest::AddPlayer(const std::function<void(PlayerLifeManager&)>& configure) {

@@ -11,11 +11,10 @@ class PlayerLifeManager;
 namespace testing_support {
 
 /// A level scene "Level" (World 1 - Level 1; "Level2" is World 1 - Level 2) with fresh player
-/// states, no one riding, time running, and helpers to put in a player and a level-end manager.
+/// states, mounting allowed, and helpers to put in a player and a level-end manager.
 class LevelTest : public SavedDataTest {
 protected:
     LevelTest();
-    ~LevelTest() override;
 
     /// A player object tagged "Player" with a life manager of 3 lives and 3 health (changed by
     /// `configure` before its first frame), after one frame.

@@ -84,15 +84,67 @@ TEST_F(WeaponFactoryTest, ShippedCatalogueLoadsCleanly) {
     }
     for (const BulletData& bullet : factory.bulletData) hasGrenade |= bullet.bulletType == BulletData::Type::Grenade;
     EXPECT_TRUE(hasGun && hasMelee && hasGrenade) << "guns, melee weapons and grenades to try";
+    EXPECT_EQ(factory.MissingTemplates(), std::vector<std::string>{}) << "every template it names is shipped";
+}
+
+TEST_F(WeaponFactoryTest, EntriesNamingMissingTemplatesAreListedByField) {
+    ScratchDataFolder folder;
+    folder.Write("templates/Pistol.json", R"({"objects": [{"name": "Pistol"}]})");
+    folder.Write("Data/WeaponFactory.json", R"({
+      "bulletData": [{"bulletGameObject": "Pellet", "explosionOfGrenadeGameObject": "Boom"}],
+      "weaponsData": [{"weaponGameObject": "Pistol", "shootingEffectGameObject": "Flash"}],
+      "bulletNames": ["Pellet"],
+      "weaponNames": ["Pistol"]
+    })");
+    DataAsset<WeaponFactory> asset("Data/WeaponFactory");
+    const std::vector<std::string> expected = {
+        "field 'bulletData[0].bulletGameObject': template 'Pellet' does not exist",
+        "field 'bulletData[0].explosionOfGrenadeGameObject': template 'Boom' does not exist",
+        "field 'weaponsData[0].shootingEffectGameObject': template 'Flash' does not exist",
+    };
+    EXPECT_EQ(asset.Get().MissingTemplates(), expected);
+}
+
+TEST_F(WeaponFactoryTest, RecordsCanBeMadeFromValuesInTheirParameterOrder) {
+    const WeaponData weapon({"Rifle"}, {"Flash"}, 30, true, 0.25f, 2, WeaponFactory::WeaponType::MeleeWeapon, 0.4f, 3, true, true,
+                            "WalkerMovement", 0.1f, 0.2f);
+    EXPECT_EQ(weapon.weaponGameObject.name, "Rifle");
+    EXPECT_EQ(weapon.shootingEffectGameObject.name, "Flash");
+    EXPECT_EQ(weapon.defaultBulletQuantity, 30);
+    EXPECT_TRUE(weapon.infiniteBullets);
+    EXPECT_EQ(weapon.timeToNextShot, 0.25f);
+    EXPECT_EQ(weapon.bulletToShoot, 2);
+    EXPECT_EQ(weapon.weaponType, WeaponFactory::WeaponType::MeleeWeapon);
+    EXPECT_EQ(weapon.attackDuration, 0.4f);
+    EXPECT_EQ(weapon.weaponCategory, 3);
+    EXPECT_TRUE(weapon.stopMovementWhenAttack);
+    EXPECT_TRUE(weapon.iUseACustomMovementScript);
+    EXPECT_EQ(weapon.movementScript, "WalkerMovement");
+    EXPECT_EQ(weapon.delayTimeBeforeAttack, 0.1f);
+    EXPECT_EQ(weapon.delayTimeBeforeShotActivation, 0.2f);
+    EXPECT_FALSE(weapon.startInWeaponInventory) << "left to the editor";
+    EXPECT_EQ(weapon.stoppingTime, 0.0f);
+
+    const BulletData bullet({"Egg"}, {"Splat"}, 6.0f, 9.0f, BulletData::Type::Grenade, 1.5f, BulletData::ActivationMode::WhenItIsInstantiated,
+                            {"Boom"});
+    EXPECT_EQ(bullet.bulletGameObject.name, "Egg");
+    EXPECT_EQ(bullet.collisionEffectGameObject.name, "Splat");
+    EXPECT_EQ(bullet.bulletVelocity, 6.0f);
+    EXPECT_EQ(bullet.maxDistance, 9.0f);
+    EXPECT_EQ(bullet.bulletType, BulletData::Type::Grenade);
+    EXPECT_EQ(bullet.countdownToActivateGranade, 1.5f);
+    EXPECT_EQ(bullet.activationMode, BulletData::ActivationMode::WhenItIsInstantiated);
+    EXPECT_EQ(bullet.explosionOfGrenadeGameObject.name, "Boom");
 }
 
 TEST_F(WeaponFactoryTest, InstanceIsTheShippedCatalogueAndAnnouncesItsFirstLoadOnce) {
     DataFolder::SetRoot(testing_support::ShippedDataFolder());
     std::vector<const WeaponFactory*> announced;
-    WeaponFactory::WhenFirstLoaded([&](const WeaponFactory& factory) { announced.push_back(&factory); });
+    const auto listening = WeaponFactory::WhenFirstLoaded([&](const WeaponFactory& factory) { announced.push_back(&factory); });
     const WeaponFactory& factory = WeaponFactory::instance();
-    EXPECT_EQ(&WeaponFactory::instance(), &factory) << "cached for the process";
+    EXPECT_EQ(&WeaponFactory::instance(), &factory) << "cached for the game";
     EXPECT_EQ(announced, std::vector<const WeaponFactory*>{&factory});
+    WeaponFactory::StopListening(listening);
     EXPECT_EQ(factory.weaponNames.size(), factory.weaponsData.size());
 }
 

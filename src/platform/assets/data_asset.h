@@ -21,8 +21,13 @@ concept SelfChecking = requires(const T& asset) {
     { asset.ConfigurationProblems() } -> std::convertible_to<std::vector<std::string>>;
 };
 
-/// A data asset loaded on first use and kept as long as its holder (the process, for the
-/// catalogues' static holders). A missing or bad file is one error line and leaves the asset
+/// An asset that settles its own inconsistencies once they are reported (a default outside
+/// its list becomes the list's first entry).
+template <class T>
+concept SelfCorrecting = requires(T& asset) { asset.CorrectConfiguration(); };
+
+/// A data asset loaded on first use and kept as long as its holder (a game, for the catalogues:
+/// see `Catalogue`). A missing or bad file is one error line and leaves the asset
 /// default-constructed, so callers always get a usable, if empty, asset.
 template <Reflected T>
 class DataAsset {
@@ -64,6 +69,7 @@ private:
         if constexpr (SelfChecking<T>) {
             for (const std::string& problem : m_asset->ConfigurationProblems()) Log::Warning(file.string() + ", " + problem);
         }
+        if constexpr (SelfCorrecting<T>) m_asset->CorrectConfiguration();
         auto listeners = std::exchange(m_listeners, {});
         for (const Listener& listener : listeners) listener(*m_asset);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -62,29 +64,44 @@ private:
     bool m_enabled = true;
     bool m_started = false;
     bool m_startQueued = false;
-    /// Place in the engine's list of behaviours that get frame hooks.
-    size_t m_slot = static_cast<size_t>(-1);
+    /// Place in each of the engine's lists of behaviours that get a frame hook (by hook bit).
+    std::array<size_t, 3> m_slots{notListed, notListed, notListed};
+    static constexpr size_t notListed = static_cast<size_t>(-1);
 };
 
 /// The pointer hooks, as bits of a set.
 enum class PointerHook : uint8_t { Down = 1, Up = 2, Enter = 4, Exit = 8, Click = 16, Drag = 32 };
+/// The frame hooks the engine calls on every behaviour that overrides them, as bits of a set.
+enum class FrameHook : uint8_t { Update = 1, FixedUpdate = 2, LateUpdate = 4 };
 
-/// The pointer hooks `T` overrides. The UI event system sends a pointer event only to the
-/// behaviours whose type overrides its hook, so an object without one passes a press or a
-/// click on to its parent. Overrides must be public for the check to see them.
+/// The hooks a component type overrides.
+struct HookSet {
+    uint8_t pointer = 0;
+    uint8_t frame = 0;
+};
+
+/// The hooks `T` overrides. The UI event system sends a pointer event only to the behaviours
+/// whose type overrides its hook, so an object without one passes a press or a click on to its
+/// parent; the frame loop calls a frame hook only on the behaviours whose type overrides it.
+/// Overrides must be public for the check to see them.
 template <class T>
-constexpr uint8_t PointerHooksOf() {
+constexpr HookSet HooksOf() {
     if constexpr (!std::is_base_of_v<Behaviour, T>) {
-        return 0;
+        return {};
     } else {
-        using Hook = void (Behaviour::*)(const PointerEventData&);
-        auto bit = [](bool overridden, PointerHook hook) { return overridden ? static_cast<uint8_t>(hook) : uint8_t{0}; };
-        return static_cast<uint8_t>(bit(!std::is_same_v<decltype(&T::OnPointerDown), Hook>, PointerHook::Down) |
-                                    bit(!std::is_same_v<decltype(&T::OnPointerUp), Hook>, PointerHook::Up) |
-                                    bit(!std::is_same_v<decltype(&T::OnPointerEnter), Hook>, PointerHook::Enter) |
-                                    bit(!std::is_same_v<decltype(&T::OnPointerExit), Hook>, PointerHook::Exit) |
-                                    bit(!std::is_same_v<decltype(&T::OnPointerClick), Hook>, PointerHook::Click) |
-                                    bit(!std::is_same_v<decltype(&T::OnDrag), Hook>, PointerHook::Drag));
+        using PointerHookMember = void (Behaviour::*)(const PointerEventData&);
+        using FrameHookMember = void (Behaviour::*)();
+        auto bit = [](bool overridden, auto hook) { return overridden ? static_cast<uint8_t>(hook) : uint8_t{0}; };
+        const auto pointer = static_cast<uint8_t>(bit(!std::is_same_v<decltype(&T::OnPointerDown), PointerHookMember>, PointerHook::Down) |
+                                                  bit(!std::is_same_v<decltype(&T::OnPointerUp), PointerHookMember>, PointerHook::Up) |
+                                                  bit(!std::is_same_v<decltype(&T::OnPointerEnter), PointerHookMember>, PointerHook::Enter) |
+                                                  bit(!std::is_same_v<decltype(&T::OnPointerExit), PointerHookMember>, PointerHook::Exit) |
+                                                  bit(!std::is_same_v<decltype(&T::OnPointerClick), PointerHookMember>, PointerHook::Click) |
+                                                  bit(!std::is_same_v<decltype(&T::OnDrag), PointerHookMember>, PointerHook::Drag));
+        const auto frame = static_cast<uint8_t>(bit(!std::is_same_v<decltype(&T::Update), FrameHookMember>, FrameHook::Update) |
+                                                bit(!std::is_same_v<decltype(&T::FixedUpdate), FrameHookMember>, FrameHook::FixedUpdate) |
+                                                bit(!std::is_same_v<decltype(&T::LateUpdate), FrameHookMember>, FrameHook::LateUpdate));
+        return {pointer, frame};
     }
 }
 

@@ -18,15 +18,21 @@ const std::filesystem::path& DataFolder::root() { return rootPath(); }
 void DataFolder::SetRoot(std::filesystem::path root) { rootPath() = std::move(root); }
 std::filesystem::path DataFolder::Resolve(std::string_view relative) { return rootPath() / std::filesystem::path(relative); }
 
-bool DataFolder::ReadJson(const std::filesystem::path& path, Json& document, std::string& error) {
+bool DataFolder::ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = path.string() + ": cannot be read";
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseJson(text.str(), path.string(), document, error);
+    std::stringstream contents;
+    contents << file.rdbuf();
+    text = contents.str();
+    return true;
+}
+
+bool DataFolder::ReadJson(const std::filesystem::path& path, Json& document, std::string& error) {
+    std::string text;
+    return ReadText(path, text, error) && ParseJson(text, path.string(), document, error);
 }
 
 bool ParseJson(std::string_view text, std::string_view label, Json& document, std::string& error) {
@@ -49,6 +55,10 @@ bool ParseJson(std::string_view text, std::string_view label, Json& document, st
         const auto cut = detail.find(": ");
         if (cut != std::string::npos) detail = detail.substr(cut + 2);
         error = std::string(label) + ": syntax error at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + detail;
+        return false;
+    } catch (const Json::exception& failure) {
+        // A number too large for any number type (1e999) is no syntax error but cannot be read either.
+        error = std::string(label) + ": " + failure.what();
         return false;
     }
 }

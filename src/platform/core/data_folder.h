@@ -16,6 +16,8 @@ public:
     /// `relative` under the data folder.
     static std::filesystem::path Resolve(std::string_view relative);
 
+    /// Reads a whole file; false with `error` naming it when it cannot be read.
+    static bool ReadText(const std::filesystem::path& path, std::string& text, std::string& error);
     /// Reads and parses a JSON file; on failure `error` names the file and, for a syntax
     /// error, its line and column.
     static bool ReadJson(const std::filesystem::path& path, Json& document, std::string& error);

@@ -13,6 +13,12 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+/// The frame hooks in the order of the engine's hook lists.
+constexpr std::array<FrameHook, 3> listedHooks{FrameHook::Update, FrameHook::FixedUpdate, FrameHook::LateUpdate};
+constexpr size_t updateList = 0;
+constexpr size_t fixedUpdateList = 1;
+constexpr size_t lateUpdateList = 2;
+
 /// A component takes part (OnEnable has a meaning for it) when it is enabled; only behaviours
 /// can be switched off.
 bool wantsEnabled(const Component& component) {
@@ -69,27 +75,26 @@ Scene* Engine::FindScene(std::string_view name) const {
 
 void Engine::UnloadScene(Scene& scene) {
     if (&scene == m_persistent.get()) return;
-    for (GameObject* root : scene.GetRootGameObjects()) DestroyNow(*root);
+    DestroyRoots(scene);
     const auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& s) { return s.get() == &scene; });
     if (it == m_scenes.end()) return;
-    // The scene's dead objects point at it until the graveyard is emptied.
-    for (auto& dead : m_deadObjects) dead->SetSceneRecursive(nullptr);
-    std::unique_ptr<Scene> unloaded = std::move(*it);
+    m_unloadedScenes.push_back(std::move(*it));
     m_scenes.erase(it);
-    if (m_active == unloaded.get()) m_active = m_scenes.empty() ? &CreateScene("Untitled") : m_scenes.front().get();
+    if (m_active == m_unloadedScenes.back().get()) m_active = m_scenes.empty() ? &CreateScene("Untitled") : m_scenes.front().get();
 }
 
 void Engine::UnloadAll() {
     while (!m_scenes.empty()) {
         Scene& scene = *m_scenes.front();
         m_active = &scene;
-        for (GameObject* root : scene.GetRootGameObjects()) DestroyNow(*root);
-        for (auto& dead : m_deadObjects) dead->SetSceneRecursive(nullptr);
+        DestroyRoots(scene);
+        m_unloadedScenes.push_back(std::move(m_scenes.front()));
         m_scenes.erase(m_scenes.begin());
     }
-    for (GameObject* root : m_persistent->GetRootGameObjects()) DestroyNow(*root);
+    DestroyRoots(*m_persistent);
     ReleaseRoutines();
     m_deadObjects.clear();
+    m_unloadedScenes.clear();
     m_deadComponents.clear();
     m_templates.Clear();
 }
@@ -141,16 +146,12 @@ void Engine::Tick(float realSeconds) {
         m_fixedAccumulator -= clock.fixedDeltaTime;
         RunFixedStep();
     }
+    const auto stepFraction = static_cast<float>(std::clamp(m_fixedAccumulator / clock.fixedDeltaTime, 0.0, 1.0));
+    for (auto& module : m_modules) module->AfterFixedSteps(stepFraction);
 
     RunPendingStarts();
-    for (size_t i = 0; i < m_behaviours.size(); ++i) {
-        Behaviour* behaviour = m_behaviours[i];
-        if (behaviour && behaviour->m_enabledCalled && behaviour->m_started) behaviour->Update();
-    }
-    for (size_t i = 0; i < m_behaviours.size(); ++i) {
-        Behaviour* behaviour = m_behaviours[i];
-        if (behaviour && behaviour->m_enabledCalled && behaviour->m_started) behaviour->LateUpdate();
-    }
+    RunHook(updateList, &Behaviour::Update);
+    RunHook(lateUpdateList, &Behaviour::LateUpdate);
     RunRoutines();
     ProcessDestruction();
     for (auto& module : m_modules) module->EndFrame();
@@ -165,13 +166,19 @@ void Engine::RunFixedStep() {
     Clock& clock = Clock::get();
     clock.inFixedStep = true;
     RunPendingStarts();
-    for (size_t i = 0; i < m_behaviours.size(); ++i) {
-        Behaviour* behaviour = m_behaviours[i];
-        if (behaviour && behaviour->m_enabledCalled && behaviour->m_started) behaviour->FixedUpdate();
-    }
+    RunHook(fixedUpdateList, &Behaviour::FixedUpdate);
     for (auto& module : m_modules) module->FixedStep(clock.fixedDeltaTime);
     clock.fixedTime += clock.fixedDeltaTime;
     clock.inFixedStep = false;
+}
+
+void Engine::RunHook(size_t list, void (Behaviour::*hook)()) {
+    // By index: a hook may wake behaviours, which join the end of the list.
+    const std::vector<Behaviour*>& behaviours = m_hookLists[list];
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour && behaviour->m_enabledCalled && behaviour->m_started) (behaviour->*hook)();
+    }
 }
 
 void Engine::QueueStart(Behaviour& behaviour) {
@@ -339,19 +346,37 @@ void Engine::ProcessDestruction() {
     if (m_routinePassDepth == 0) ReleaseRoutines();
     m_deadComponents.clear();
     m_deadObjects.clear();
+    m_unloadedScenes.clear();
 }
 
 void Engine::DestroyNow(GameObject& object) {
-    if (object.isDestroyed()) return;
+    if (DestroyInPlace(object))
+        if (auto owned = Detach(object)) m_deadObjects.push_back(std::move(owned));
+}
+
+bool Engine::DestroyInPlace(GameObject& object) {
+    if (object.isDestroyed()) return false;
     Handle<GameObject> alive(&object);
     if (object.activeInHierarchy()) {
         // Deactivate as a whole first: OnDisable everywhere, then OnDestroy everywhere.
         object.m_activeSelf = false;
         Deactivate(object);
-        if (!alive) return;
+        if (!alive) return false;
     }
     MarkDestroyed(object);
-    if (auto owned = Detach(object)) m_deadObjects.push_back(std::move(owned));
+    return true;
+}
+
+void Engine::DestroyRoots(Scene& scene) {
+    // The hooks may add roots to the scene or take some out; the passes go on until every root
+    // has gone.
+    auto alive = [&scene] { return std::any_of(scene.m_roots.begin(), scene.m_roots.end(), [](const auto& root) { return !root->isDestroyed(); }); };
+    while (alive()) {
+        for (size_t i = 0; i < scene.m_roots.size(); ++i) DestroyInPlace(*scene.m_roots[i]);
+    }
+    // All at once: taking each root out of the list one by one would make an unload quadratic.
+    for (auto& root : scene.m_roots) m_deadObjects.push_back(std::move(root));
+    scene.m_roots.clear();
 }
 
 void Engine::MarkDestroyed(GameObject& object) {
@@ -396,21 +421,30 @@ void Engine::Unregister(Component& component) {
     if (!component.isBehaviour()) return;
     auto& behaviour = static_cast<Behaviour&>(component);
     StopRoutinesOf(behaviour);
-    if (behaviour.m_slot < m_behaviours.size() && m_behaviours[behaviour.m_slot] == &behaviour) {
-        m_behaviours[behaviour.m_slot] = nullptr;
-        m_behavioursDirty = true;
+    for (size_t list = 0; list < m_hookLists.size(); ++list) {
+        const size_t slot = behaviour.m_slots[list];
+        if (slot < m_hookLists[list].size() && m_hookLists[list][slot] == &behaviour) {
+            m_hookLists[list][slot] = nullptr;
+            m_behavioursDirty = true;
+        }
     }
 }
 
 void Engine::RegisterBehaviour(Behaviour& behaviour) {
-    behaviour.m_slot = m_behaviours.size();
-    m_behaviours.push_back(&behaviour);
+    for (size_t list = 0; list < m_hookLists.size(); ++list) {
+        if (!behaviour.typeInfo().Runs(listedHooks[list])) continue;
+        behaviour.m_slots[list] = m_hookLists[list].size();
+        m_hookLists[list].push_back(&behaviour);
+    }
 }
 
 void Engine::CompactBehaviours() {
     if (!m_behavioursDirty) return;
-    std::erase(m_behaviours, nullptr);
-    for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
+    for (size_t list = 0; list < m_hookLists.size(); ++list) {
+        std::vector<Behaviour*>& behaviours = m_hookLists[list];
+        std::erase(behaviours, nullptr);
+        for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->m_slots[list] = i;
+    }
     m_behavioursDirty = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,6 +119,11 @@ private:
     void RunRoutines();
     void ProcessDestruction();
     void DestroyNow(GameObject& object);
+    /// Runs the object's OnDisable and OnDestroy and marks it destroyed, leaving it where it is;
+    /// false when it was gone already.
+    bool DestroyInPlace(GameObject& object);
+    /// Destroys every root of the scene and moves them to the graveyard.
+    void DestroyRoots(Scene& scene);
     void DestroyNow(Component& component);
     void MarkDestroyed(GameObject& object);
     void Unregister(Component& component);
@@ -138,7 +144,12 @@ private:
     std::vector<std::unique_ptr<EngineModule>> m_modules;
     std::unordered_map<std::type_index, EngineModule*> m_modulesByType;
 
-    std::vector<Behaviour*> m_behaviours;
+    /// Calls `hook` on every behaviour of the list that has started and is enabled.
+    void RunHook(size_t list, void (Behaviour::*hook)());
+
+    /// Per frame hook (`FrameHook` order: Update, FixedUpdate, LateUpdate), the behaviours whose
+    /// type overrides it, in the order they woke; destroyed ones leave a gap until compacted.
+    std::array<std::vector<Behaviour*>, 3> m_hookLists;
     bool m_behavioursDirty = false;
     std::vector<Handle<Behaviour>> m_pendingStarts;
 
@@ -151,6 +162,8 @@ private:
     std::vector<DelayedDestroy> m_delayed;
     std::vector<std::unique_ptr<GameObject>> m_deadObjects;
     std::vector<std::unique_ptr<Component>> m_deadComponents;
+    /// Unloaded scenes, kept while their dead objects, which still point at them, wait to be freed.
+    std::vector<std::unique_ptr<Scene>> m_unloadedScenes;
 
     double m_fixedAccumulator = 0.0;
     TemplateLibrary m_templates;

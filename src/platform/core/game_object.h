@@ -100,14 +100,14 @@ private:
 };
 
 /// The registered description of a C++ component type (a field-less one when unregistered).
-const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, uint8_t pointerHooks);
+const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, HookSet hooks);
 
 template <class T>
 T& GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
     static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
     const TypeInfo& type = typeInfoFor(typeid(T), [] { return std::unique_ptr<Component>(new T()); }, std::is_base_of_v<Behaviour, T>,
-                                       PointerHooksOf<T>());
+                                       HooksOf<T>());
     return static_cast<T&>(Attach(std::make_unique<T>(), type));
 }
 

@@ -83,7 +83,7 @@ const TypeInfo* ComponentRegistry::Find(const std::type_info& type) const {
 }
 
 const TypeInfo& ComponentRegistry::Ensure(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour,
-                                          uint8_t pointerHooks) {
+                                          HookSet hooks) {
     if (const TypeInfo* known = Find(type)) return *known;
     // Unregistered types (helpers inside tests) get a description under their class name,
     // kept apart from registered names so they never shadow one.
@@ -92,7 +92,7 @@ const TypeInfo& ComponentRegistry::Ensure(const std::type_info& type, std::uniqu
     info.m_base = Find(isBehaviour ? typeid(Behaviour) : typeid(Component));
     info.m_fields = info.m_base->m_fields;
     info.m_create = create;
-    info.m_pointerHooks = pointerHooks;
+    info.m_hooks = hooks;
     m_unregistered.push_back(std::unique_ptr<TypeInfo>(&info));
     m_byType[std::type_index(type)] = &info;
     return info;
@@ -105,8 +105,8 @@ std::vector<std::string> ComponentRegistry::names() const {
     return result;
 }
 
-const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, uint8_t pointerHooks) {
-    return ComponentRegistry::instance().Ensure(type, create, isBehaviour, pointerHooks);
+const TypeInfo& typeInfoFor(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, HookSet hooks) {
+    return ComponentRegistry::instance().Ensure(type, create, isBehaviour, hooks);
 }
 
 } // namespace platform

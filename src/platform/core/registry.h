@@ -120,8 +120,10 @@ public:
     /// This type is `typeName` or derives from it.
     bool isA(std::string_view typeName) const;
     bool isAbstract() const { return !m_create; }
-    /// The type overrides this pointer hook (see `PointerHooksOf`).
-    bool Handles(PointerHook hook) const { return (m_pointerHooks & static_cast<uint8_t>(hook)) != 0; }
+    /// The type overrides this pointer hook (see `HooksOf`).
+    bool Handles(PointerHook hook) const { return (m_hooks.pointer & static_cast<uint8_t>(hook)) != 0; }
+    /// The type overrides this frame hook (see `HooksOf`).
+    bool Runs(FrameHook hook) const { return (m_hooks.frame & static_cast<uint8_t>(hook)) != 0; }
     const std::vector<FieldDescriptor<Component>>& fields() const { return m_fields; }
     const FieldDescriptor<Component>* field(std::string_view name) const;
     std::unique_ptr<Component> Create() const { return m_create ? m_create() : nullptr; }
@@ -132,7 +134,7 @@ private:
     const TypeInfo* m_base = nullptr;
     std::function<std::unique_ptr<Component>()> m_create;
     std::vector<FieldDescriptor<Component>> m_fields;
-    uint8_t m_pointerHooks = 0;
+    HookSet m_hooks;
 };
 
 /// Every component type the data may name, with its fields, registered once at start-up.
@@ -147,7 +149,7 @@ public:
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(const std::type_info& type) const;
     /// The description for a C++ type, registering a field-less one for unregistered types.
-    const TypeInfo& Ensure(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, uint8_t pointerHooks);
+    const TypeInfo& Ensure(const std::type_info& type, std::unique_ptr<Component> (*create)(), bool isBehaviour, HookSet hooks);
     /// The names of every registered type, sorted, for error messages.
     std::vector<std::string> names() const;
 
@@ -167,7 +169,7 @@ const TypeInfo& ComponentRegistry::Register(std::string name) {
     const TypeInfo* base = Find(typeid(Base));
     TypeInfo& info = Add(typeid(T), std::move(name), base);
     if constexpr (!std::is_abstract_v<T>) info.m_create = [] { return std::unique_ptr<Component>(new T()); };
-    info.m_pointerHooks = PointerHooksOf<T>();
+    info.m_hooks = HooksOf<T>();
     if constexpr (Reflected<T>) {
         Reflection<T> reflection;
         T::Reflect(reflection);

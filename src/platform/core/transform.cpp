@@ -33,6 +33,20 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return m_parent ? m_parent->localToWorldMatrix() * local : local;
 }
 
+void Transform::SetDrawnCorrection(Vector2 offset, float degrees, Vector2 pivot) {
+    const glm::mat4 turn = glm::mat4_cast(glm::angleAxis(glm::radians(degrees), Vector3(0.0f, 0.0f, 1.0f)));
+    m_drawnCorrection = glm::translate(glm::mat4(1.0f), Vector3(pivot + offset, 0.0f)) * turn * glm::translate(glm::mat4(1.0f), Vector3(-pivot, 0.0f));
+    m_hasDrawnCorrection = true;
+}
+
+glm::mat4 Transform::drawnLocalToWorldMatrix() const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t->m_hasDrawnCorrection) return t->m_drawnCorrection * localToWorldMatrix();
+    return localToWorldMatrix();
+}
+
+Vector3 Transform::drawnPosition() const { return Vector3(drawnLocalToWorldMatrix()[3]); }
+
 Vector3 Transform::position() const {
     return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
 }

@@ -37,6 +37,16 @@ public:
     void SetLocalScaleFromWorld(const Vector3& worldScale);
 
     glm::mat4 localToWorldMatrix() const;
+
+    /// Moves the drawing of this object and its children, and nothing else: a body drawn
+    /// between its last two physics steps is drawn `offset` away from where it is, turned by
+    /// `degrees` about `pivot` (its world position). Game logic keeps reading the real placement.
+    void SetDrawnCorrection(Vector2 offset, float degrees, Vector2 pivot);
+    void ClearDrawnCorrection() { m_hasDrawnCorrection = false; }
+    /// Where the object is drawn: its placement moved by the correction of the nearest object
+    /// at or above it that has one.
+    glm::mat4 drawnLocalToWorldMatrix() const;
+    Vector3 drawnPosition() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
@@ -72,6 +82,8 @@ private:
     Vector3 m_localScale{1.0f};
     Transform* m_parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_children;
+    glm::mat4 m_drawnCorrection{1.0f};
+    bool m_hasDrawnCorrection = false;
 };
 
 } // namespace platform

@@ -48,10 +48,10 @@ private:
         }
         if (!ReadFrame(event)) return;
         for (auto it = event.begin(); it != event.end(); ++it) {
-            static constexpr std::string_view known[] = {"frame", "joystick", "mouse", "touch", "axis", "press", "release"};
+            static constexpr std::string_view known[] = {"frame", "joystick", "mouse", "touch", "axis", "press", "release", "description"};
             if (std::find(std::begin(known), std::end(known), it.key()) == std::end(known)) {
                 ReadContext::Scope scope(m_context, it.key());
-                m_context.Fail("unknown field (an event has frame, joystick, mouse, touch, axis, press and release)");
+                m_context.Fail("unknown field (an event has frame, joystick, mouse, touch, axis, press, release and description)");
                 return;
             }
         }

@@ -13,10 +13,7 @@ void BoxCollider2D::setSize(Vector2 size) {
 }
 
 void BoxCollider2D::AppendShapes(const Affine2& placement, std::vector<ColliderShape>& shapes) const {
-    const Vector2 half = glm::abs(m_size) * 0.5f;
-    const Vector2 corners[] = {placement(offset() + Vector2(-half.x, -half.y)), placement(offset() + Vector2(half.x, -half.y)),
-                               placement(offset() + Vector2(half.x, half.y)), placement(offset() + Vector2(-half.x, half.y))};
-    shapes.push_back(ColliderShape::Polygon(corners, 4));
+    shapes.push_back(ColliderShape::Rectangle(placement, offset(), m_size));
 }
 
 } // namespace platform

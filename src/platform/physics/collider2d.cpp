@@ -27,7 +27,8 @@ void Collider2D::Reflect(Reflection<Collider2D>& r) {
         .Property("offset", &Collider2D::offset, &Collider2D::setOffset)
         .Property("density", &Collider2D::density, &Collider2D::setDensity)
         .Property("friction", &Collider2D::friction, &Collider2D::setFriction)
-        .Property("bounciness", &Collider2D::bounciness, &Collider2D::setBounciness);
+        .Property("bounciness", &Collider2D::bounciness, &Collider2D::setBounciness)
+        .Property("usedByEffector", &Collider2D::usedByEffector, &Collider2D::setUsedByEffector);
 }
 
 void Collider2D::setIsTrigger(bool trigger) {

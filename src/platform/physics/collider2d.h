@@ -30,6 +30,7 @@ class Collider2D : public Behaviour {
     float m_density = 1.0f;
     float m_friction = 0.4f;
     float m_bounciness = 0.0f;
+    bool m_usedByEffector = false;
 
 public:
     static void Reflect(Reflection<Collider2D>& r);
@@ -49,6 +50,9 @@ public:
     /// 0 absorbs an impact, 1 bounces back at full speed; the bouncier of two colliders counts.
     float bounciness() const { return m_bounciness; }
     void setBounciness(float bounciness);
+    /// The `PlatformEffector2D` of the collider's object decides which contacts it keeps.
+    bool usedByEffector() const { return m_usedByEffector; }
+    void setUsedByEffector(bool used) { m_usedByEffector = used; }
 
     /// The body this collider shapes; nullptr for a static collider.
     Rigidbody2D* attachedRigidbody() const;

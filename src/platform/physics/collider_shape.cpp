@@ -41,6 +41,13 @@ ColliderShape ColliderShape::Polygon(const Vector2* corners, int count) {
     return shape;
 }
 
+ColliderShape ColliderShape::Rectangle(const Affine2& placement, Vector2 centre, Vector2 size) {
+    const Vector2 half = glm::abs(size) * 0.5f;
+    const Vector2 corners[] = {placement(centre + Vector2(-half.x, -half.y)), placement(centre + Vector2(half.x, -half.y)),
+                               placement(centre + Vector2(half.x, half.y)), placement(centre + Vector2(-half.x, half.y))};
+    return Polygon(corners, 4);
+}
+
 bool ColliderShape::NearlyEquals(const ColliderShape& other, float tolerance) const {
     if (kind != other.kind || pointCount != other.pointCount || std::abs(radius - other.radius) > tolerance) return false;
     for (int i = 0; i < pointCount; ++i) {

@@ -34,6 +34,8 @@ struct ColliderShape {
     static ColliderShape Segment(Vector2 from, Vector2 to);
     /// A convex polygon of at most `maxCorners` corners, in any winding.
     static ColliderShape Polygon(const Vector2* corners, int count);
+    /// The rectangle of `size` around `centre`, taken through `placement`.
+    static ColliderShape Rectangle(const Affine2& placement, Vector2 centre, Vector2 size);
 
     /// Same kind and points within `tolerance`.
     bool NearlyEquals(const ColliderShape& other, float tolerance) const;

@@ -3,8 +3,10 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/edge_collider2d.h"
+#include "platform/physics/platform_effector2d.h"
 #include "platform/physics/polygon_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/physics/tilemap_collider2d.h"
 
 namespace platform {
 
@@ -16,6 +18,8 @@ void RegisterPhysicsComponents() {
     registry.Register<CircleCollider2D, Collider2D>("CircleCollider2D");
     registry.Register<PolygonCollider2D, Collider2D>("PolygonCollider2D");
     registry.Register<EdgeCollider2D, Collider2D>("EdgeCollider2D");
+    registry.Register<TilemapCollider2D, Collider2D>("TilemapCollider2D");
+    registry.Register<PlatformEffector2D, Behaviour>("PlatformEffector2D");
 }
 
 } // namespace platform

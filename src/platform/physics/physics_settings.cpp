@@ -87,7 +87,8 @@ void PhysicsSettings::Reflect(Reflection<PhysicsSettings>& r) {
         .Field("velocityIterations", &PhysicsSettings::velocityIterations)
         .Field("positionIterations", &PhysicsSettings::positionIterations)
         .Field("queriesHitTriggers", &PhysicsSettings::queriesHitTriggers)
-        .Field("queriesStartInColliders", &PhysicsSettings::queriesStartInColliders);
+        .Field("queriesStartInColliders", &PhysicsSettings::queriesStartInColliders)
+        .Field("continuousCollision", &PhysicsSettings::continuousCollision);
 }
 
 std::array<uint32_t, Layers::count> PhysicsSettings::allLayersCollide() {

@@ -18,6 +18,10 @@ struct PhysicsSettings {
     bool queriesHitTriggers = true;
     /// A ray or line cast that starts inside a collider hits it at distance 0.
     bool queriesStartInColliders = true;
+    /// Fast dynamic bodies are swept against static ones (and bullets against moving ones) so
+    /// they cannot pass through; off, every body moves in plain steps, which costs far less in
+    /// crowded worlds.
+    bool continuousCollision = true;
     /// Bit `b` of entry `a` is set when layer `a` collides with layer `b`; kept symmetric.
     std::array<uint32_t, Layers::count> collisionMatrix = allLayersCollide();
 

@@ -32,6 +32,8 @@ void PhysicsWorld::FixedStep(float seconds) {
     if (seconds > 0.0f) m_state->Step(seconds);
 }
 
+void PhysicsWorld::AfterFixedSteps(float stepFraction) { m_state->PlaceDrawnPoses(stepFraction); }
+
 // World-wide settings -----------------------------------------------------------------------
 
 const PhysicsSettings& PhysicsWorld::settings() const { return m_state->settings; }

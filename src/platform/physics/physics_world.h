@@ -39,6 +39,8 @@ public:
     ~PhysicsWorld() override;
 
     void FixedStep(float seconds) override;
+    /// Places the drawing of every interpolated body between its last two steps.
+    void AfterFixedSteps(float stepFraction) override;
 
     // World-wide settings -------------------------------------------------------------------
     const PhysicsSettings& settings() const;

@@ -30,7 +30,8 @@ void Rigidbody2D::Reflect(Reflection<Rigidbody2D>& r) {
         .Property("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::setGravityScale)
         .Property("collisionDetection", &Rigidbody2D::collisionDetection, &Rigidbody2D::setCollisionDetection)
         .Property("sleepMode", &Rigidbody2D::sleepMode, &Rigidbody2D::setSleepMode)
-        .Property("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::setFreezeRotation);
+        .Property("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::setFreezeRotation)
+        .Property("interpolation", &Rigidbody2D::interpolation, &Rigidbody2D::setInterpolation);
 }
 
 // Settings --------------------------------------------------------------------------------------

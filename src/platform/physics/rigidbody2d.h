@@ -26,6 +26,9 @@ public:
     enum class SleepMode { StartAwake, NeverSleep, StartAsleep };
     /// A force acts over the step (newtons); an impulse changes the velocity at once (N·s).
     enum class ForceMode { Force, Impulse };
+    /// Where the body is drawn between physics steps: where the last step left it, or moving
+    /// smoothly from the pose before the last step to it (one step behind, never ahead).
+    enum class Interpolation { None, Interpolate };
 
 private:
     // Designer fields, through the accessors below.
@@ -39,6 +42,7 @@ private:
     CollisionDetection m_collisionDetection = CollisionDetection::Discrete;
     SleepMode m_sleepMode = SleepMode::StartAwake;
     bool m_freezeRotation = false;
+    Interpolation m_interpolation = Interpolation::None;
 
 public:
     static void Reflect(Reflection<Rigidbody2D>& r);
@@ -72,6 +76,8 @@ public:
     /// The body keeps its angle whatever hits it.
     bool freezeRotation() const { return m_freezeRotation; }
     void setFreezeRotation(bool freeze);
+    Interpolation interpolation() const { return m_interpolation; }
+    void setInterpolation(Interpolation interpolation) { m_interpolation = interpolation; }
 
     /// Units per second.
     Vector2 velocity() const;
@@ -121,3 +127,4 @@ private:
 PLATFORM_ENUM_NAMES(platform::Rigidbody2D::BodyType, "Dynamic", "Kinematic", "Static");
 PLATFORM_ENUM_NAMES(platform::Rigidbody2D::CollisionDetection, "Discrete", "Continuous");
 PLATFORM_ENUM_NAMES(platform::Rigidbody2D::SleepMode, "StartAwake", "NeverSleep", "StartAsleep");
+PLATFORM_ENUM_NAMES(platform::Rigidbody2D::Interpolation, "None", "Interpolate");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -118,6 +119,68 @@ void AddPaintedPolygon(DrawList& list, const TextureRef& texture, const UvRect& 
             count = clip(b, count, a, 1, cy, 1.0f);
             count = clip(a, count, b, 1, cy + 1.0f, -1.0f);
             if (count >= 3) emit(list, texture, uv, b.data(), count, {cx, cy});
+        }
+    }
+}
+
+namespace {
+
+/// The fractions of the frame's pixels that the map `pixel = origin + ax · (f.x − from.x) +
+/// ay · (f.y − from.y)` reaches, as a box; false when the map squashes the plane.
+bool FrameInFractions(Vector2 origin, Vector2 ax, Vector2 ay, Vector2 from, glm::ivec2 frameSize, Vector2& low, Vector2& high) {
+    const float determinant = ax.x * ay.y - ax.y * ay.x;
+    if (!(std::abs(determinant) > 1e-12f)) return false;
+    const Vector2 frameCorners[4] = {{0.0f, 0.0f}, {static_cast<float>(frameSize.x), 0.0f}, Vector2(frameSize), {0.0f, static_cast<float>(frameSize.y)}};
+    low = Vector2(std::numeric_limits<float>::max());
+    high = Vector2(std::numeric_limits<float>::lowest());
+    for (const Vector2& corner : frameCorners) {
+        const Vector2 d = corner - origin;
+        const Vector2 fraction = from + Vector2(d.x * ay.y - d.y * ay.x, ax.x * d.y - ax.y * d.x) / determinant;
+        low = glm::min(low, fraction);
+        high = glm::max(high, fraction);
+    }
+    return true;
+}
+
+} // namespace
+
+void AddRepeatedParallelogram(DrawList& list, const TextureRef& texture, const UvRect& uv, std::span<const ShapePoint, 4> corners,
+                              glm::ivec2 frameSize) {
+    const Vector2 from = corners[0].fraction;
+    const Vector2 to = corners[2].fraction;
+    const Vector2 span = to - from;
+    if (span.x == 0.0f || span.y == 0.0f) return;
+    const Vector2 origin = corners[0].position;
+    const Vector2 ax = (corners[1].position - origin) / span.x;
+    const Vector2 ay = (corners[3].position - origin) / span.y;
+    Vector2 low = glm::min(from, to);
+    Vector2 high = glm::max(from, to);
+    Vector2 shownLow, shownHigh;
+    if (FrameInFractions(origin, ax, ay, from, frameSize, shownLow, shownHigh)) {
+        low = glm::max(low, shownLow);
+        high = glm::min(high, shownHigh);
+        if (low.x >= high.x || low.y >= high.y) return;
+    }
+    const Vector2 firstCell = glm::floor(low + edgeTolerance);
+    const Vector2 endCell = glm::max(glm::ceil(high - edgeTolerance), firstCell + 1.0f);
+    const Vector2 cells = endCell - firstCell;
+    if (cells.x * cells.y > maxRepeats) {
+        AddPaintedPolygon(list, texture, uv, corners);
+        return;
+    }
+    auto pixelAt = [&](Vector2 fraction) { return origin + ax * (fraction.x - from.x) + ay * (fraction.y - from.y); };
+    const Rgba8 color = corners[0].color;
+    for (float cy = firstCell.y; cy < endCell.y; cy += 1.0f) {
+        for (float cx = firstCell.x; cx < endCell.x; cx += 1.0f) {
+            const Vector2 cell(cx, cy);
+            const Vector2 pieceLow = glm::max(low, cell);
+            const Vector2 pieceHigh = glm::min(high, cell + 1.0f);
+            if (pieceLow.x >= pieceHigh.x || pieceLow.y >= pieceHigh.y) continue;
+            const Vector2 fractions[4] = {pieceLow, {pieceHigh.x, pieceLow.y}, pieceHigh, {pieceLow.x, pieceHigh.y}};
+            Vertex quad[4];
+            for (int i = 0; i < 4; ++i)
+                quad[i] = {pixelAt(fractions[i]), color, uv.At(glm::clamp(fractions[i] - cell, Vector2(0.0f), Vector2(1.0f)))};
+            list.AddQuad(texture, quad);
         }
     }
 }

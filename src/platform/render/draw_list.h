@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/render/rgba8.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -69,5 +71,13 @@ struct ShapePoint {
 /// then be convex, is cut along the picture's repeats, so each piece samples the picture itself:
 /// sheets and scrolled textures repeat the same way in every backend.
 void AddPaintedPolygon(DrawList& list, const TextureRef& texture, const UvRect& uv, std::span<const ShapePoint> corners);
+
+/// Adds a parallelogram painted with the picture repeated over it, one quad per repeat cell
+/// that can show on a frame of `frameSize` pixels. Its corners go around it from the one at
+/// fraction `from` = `corners[0].fraction`: (to.x, from.y), `to`, (from.x, to.y); their colour
+/// is the first corner's. This is what `AddPaintedPolygon` paints for such a shape, without
+/// cutting every cell out of the shape.
+void AddRepeatedParallelogram(DrawList& list, const TextureRef& texture, const UvRect& uv, std::span<const ShapePoint, 4> corners,
+                              glm::ivec2 frameSize);
 
 } // namespace platform

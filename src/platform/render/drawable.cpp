@@ -1,5 +1,7 @@
 #include "platform/render/drawable.h"
 
+#include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace platform {
@@ -40,16 +42,30 @@ void Drawable::StopDrawing() {
     m_slot = notDrawing;
 }
 
+namespace {
+
+/// The bits of a float as an unsigned number that sorts as the float does (-0 as 0).
+uint32_t orderedBits(float value) {
+    const auto bits = std::bit_cast<uint32_t>(value == 0.0f ? 0.0f : value);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+uint64_t clampedField(int value, int low, int high) { return static_cast<uint64_t>(std::clamp(value, low, high) - low); }
+
+} // namespace
+
+uint64_t DrawKey::Packed() const {
+    constexpr uint64_t screenBit = uint64_t{1} << 63;
+    const uint64_t orderBits = clampedField(order, -32768, 32767) << 32;
+    if (space == Space::Screen) return screenBit | orderBits;
+    // The furthest first: a greater depth gives a smaller key.
+    return (clampedField(layer, 0, 32767) << 48) | orderBits | (~orderedBits(depth) & 0xffffffffu);
+}
+
 bool DrawsBefore(const DrawKey& a, uint64_t sequenceA, const DrawKey& b, uint64_t sequenceB) {
-    if (a.space != b.space) return a.space == DrawKey::Space::World;
-    if (a.space == DrawKey::Space::World) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
-    } else if (a.order != b.order) {
-        return a.order < b.order;
-    }
-    return sequenceA < sequenceB;
+    const uint64_t packedA = a.Packed();
+    const uint64_t packedB = b.Packed();
+    return packedA != packedB ? packedA < packedB : sequenceA < sequenceB;
 }
 
 } // namespace platform

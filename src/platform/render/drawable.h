@@ -21,6 +21,10 @@ struct DrawKey {
     int layer = 0;
     int order = 0;
     float depth = 0.0f;
+
+    /// The key as one number that sorts as the drawing order does: orders count within 16 bits
+    /// (-32768 to 32767) and layers within 15, beyond which they are clamped.
+    uint64_t Packed() const;
 };
 
 /// What a drawable needs to add itself to a frame.
@@ -50,6 +54,8 @@ public:
     virtual ~Drawable();
 
     virtual DrawKey drawKey() const = 0;
+    /// False when nothing of it can show in the frame; asked before the frame is sorted.
+    virtual bool MayShow(const FrameContext& /*frame*/) const { return true; }
     virtual void Draw(FrameContext& frame) = 0;
 
     /// The drawables taking part, in no particular order.

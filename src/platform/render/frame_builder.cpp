@@ -21,10 +21,10 @@ void FrameBuilder::Build(DrawList& list, glm::ivec2 size) {
             m_missedCamera = true;
             continue;
         }
-        m_order.push_back({key, drawable->drawSequence(), drawable});
+        if (drawable->MayShow(frame)) m_order.push_back({key.Packed(), drawable->drawSequence(), drawable});
     }
     std::sort(m_order.begin(), m_order.end(),
-              [](const Entry& a, const Entry& b) { return DrawsBefore(a.key, a.sequence, b.key, b.sequence); });
+              [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
     for (const Entry& entry : m_order) entry.drawable->Draw(frame);
 }
 

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-/// Turns the scene into a frame: the main camera's background, then every active drawable in
-/// its order (see `DrawKey`).
+/// Turns the scene into a frame: the main camera's background, then every active drawable that
+/// may show, in its order (see `DrawKey`).
 class FrameBuilder {
 public:
     /// Builds the frame for a surface of `size` pixels into `list`.
@@ -20,7 +20,7 @@ public:
 
 private:
     struct Entry {
-        DrawKey key;
+        uint64_t key;
         uint64_t sequence;
         Drawable* drawable;
     };

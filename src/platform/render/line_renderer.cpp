@@ -49,7 +49,7 @@ void LineRenderer::Draw(FrameContext& frame) {
     if (!frame.camera || positions.size() < 2) return;
     std::vector<Vector2> points;
     points.reserve(positions.size() + 1);
-    const Affine2D toWorld = useWorldSpace ? Affine2D{} : Affine2D::FromMatrix(transform().localToWorldMatrix());
+    const Affine2D toWorld = useWorldSpace ? Affine2D{} : Affine2D::FromMatrix(transform().drawnLocalToWorldMatrix());
     for (const Vector3& p : positions) points.push_back(toWorld.Apply(Vector2(p)));
     if (loop) points.push_back(points.front());
 

@@ -18,7 +18,7 @@ void MeshRenderer::Draw(FrameContext& frame) {
     }
     m_reportedProblem.clear();
 
-    const Affine2D toPixels = frame.worldToPixels * Affine2D::FromMatrix(transform().localToWorldMatrix());
+    const Affine2D toPixels = frame.worldToPixels * Affine2D::FromMatrix(transform().drawnLocalToWorldMatrix());
     const Rgba8 tint = toRgba8(material.color);
     const SpriteRef& picture = material.mainTexture;
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {

@@ -6,6 +6,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/tile_layer_renderer.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ void RegisterRenderComponents() {
     registry.Register<LineRenderer, Renderer>("LineRenderer");
     registry.Register<MeshFilter, Component>("MeshFilter");
     registry.Register<MeshRenderer, Renderer>("MeshRenderer");
+    registry.Register<TileLayerRenderer, Renderer>("TileLayerRenderer");
 }
 
 } // namespace platform

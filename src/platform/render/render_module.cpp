@@ -5,7 +5,9 @@
 
 namespace platform {
 
-RenderModule::RenderModule(std::unique_ptr<RenderBackend> backend) : m_backend(std::move(backend)) { BeginFrame(); }
+RenderModule::RenderModule(std::unique_ptr<RenderBackend> backend, Frames frames) : m_backend(std::move(backend)), m_frames(frames) {
+    BeginFrame();
+}
 
 void RenderModule::BeginFrame() {
     const glm::ivec2 size = m_backend->size();
@@ -21,6 +23,7 @@ void RenderModule::Build() {
 }
 
 void RenderModule::Draw() {
+    if (m_frames == Frames::OnlyScreenshots) return;
     Build();
     m_backend->Present(m_frame);
 }

@@ -13,7 +13,11 @@ namespace platform {
 /// writes screenshots.
 class RenderModule final : public EngineModule {
 public:
-    explicit RenderModule(std::unique_ptr<RenderBackend> backend);
+    /// Which frames are drawn: every one (a window), or only those a screenshot is taken of (a
+    /// headless run, where no one looks at the frames in between).
+    enum class Frames { EveryFrame, OnlyScreenshots };
+
+    explicit RenderModule(std::unique_ptr<RenderBackend> backend, Frames frames = Frames::EveryFrame);
 
     /// Publishes the surface size (`Screen`) before the frame's work.
     void BeginFrame() override;
@@ -26,6 +30,7 @@ private:
     void Build();
 
     std::unique_ptr<RenderBackend> m_backend;
+    Frames m_frames;
     FrameBuilder m_builder;
     DrawList m_frame;
     bool m_reportedMissingCamera = false;

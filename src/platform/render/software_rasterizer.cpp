@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/render/pixel_blend.h"
+
 namespace platform {
 
 namespace {
@@ -18,13 +20,25 @@ constexpr int64_t halfPixel = subpixel / 2;
 /// fixed-point products far from overflowing.
 constexpr float guardBand = 8192.0f;
 
-int64_t snap(float coordinate) { return std::llround(static_cast<double>(coordinate) * subpixel); }
+/// The nearest whole number, halves away from zero, as `std::llround` but without a library
+/// call: exact for the values here, a float times a power of two, whose sum with 0.5 is exact.
+inline int64_t roundToInt64(double value) {
+    return value >= 0.0 ? static_cast<int64_t>(value + 0.5) : -static_cast<int64_t>(0.5 - value);
+}
+
+int64_t snap(float coordinate) { return roundToInt64(static_cast<double>(coordinate) * subpixel); }
 
 int64_t floorDiv(int64_t a, int64_t b) {
     const int64_t q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+/// The floor of a value well inside the range of int64_t, without a library call.
+inline int64_t floorToInt64(double value) {
+    const auto truncated = static_cast<int64_t>(value);
+    return truncated - (value < static_cast<double>(truncated) ? 1 : 0);
+}
 
 /// a * b / 255, rounded.
 inline uint32_t mul255(uint32_t a, uint32_t b) {
@@ -36,24 +50,6 @@ inline uint32_t modulate(uint32_t texel, Rgba8 tint) {
     if (tint == Rgba8{}) return texel;
     return packPixel(static_cast<uint8_t>(mul255(texel & 0xff, tint.r)), static_cast<uint8_t>(mul255((texel >> 8) & 0xff, tint.g)),
                      static_cast<uint8_t>(mul255((texel >> 16) & 0xff, tint.b)), static_cast<uint8_t>(mul255(texel >> 24, tint.a)));
-}
-
-/// Lays `source` over `destination` by the source's alpha. Red and blue, then green and alpha,
-/// are worked on two at a time in the lanes of one integer.
-inline void blend(uint32_t& destination, uint32_t source) {
-    const uint32_t alpha = source >> 24;
-    if (alpha == 255) {
-        destination = source;
-        return;
-    }
-    if (alpha == 0) return;
-    const uint32_t keep = 255 - alpha;
-    const uint32_t d = destination;
-    // Each lane holds at most 255 * 255 + 255, so the lanes never spill into each other.
-    auto divideBy255 = [](uint32_t lanes) { return ((lanes + ((lanes >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu; };
-    const uint32_t redBlue = divideBy255((source & 0x00ff00ffu) * alpha + (d & 0x00ff00ffu) * keep + 0x00800080u);
-    const uint32_t greenAlpha = divideBy255((((source >> 8) & 0xffu) | 0x00ff0000u) * alpha + ((d >> 8) & 0x00ff00ffu) * keep + 0x00800080u);
-    destination = redBlue | (greenAlpha << 8);
 }
 
 /// Nearest-texel reads of a texture; without one, every texel is white.
@@ -134,7 +130,7 @@ bool FillRectangle(Bitmap& target, std::span<const Vertex* const, 4> q, const Sa
     const double texelsPerPixelY = (vAtMaxY - vAtMinY) * sampler.height / height;
     const double startX = static_cast<double>(sx0) / subpixel;
     const double startY = static_cast<double>(sy0) / subpixel;
-    const auto fixed = [](double texels) { return static_cast<int64_t>(std::floor(texels * 65536.0)); };
+    const auto fixed = [](double texels) { return floorToInt64(texels * 65536.0); };
     const int64_t uStep = fixed(texelsPerPixelX);
     const int64_t uStart = fixed(uAtMinX * sampler.width + (firstColumn + 0.5 - startX) * texelsPerPixelX);
     const Rgba8 tint = first.color;
@@ -142,18 +138,18 @@ bool FillRectangle(Bitmap& target, std::span<const Vertex* const, 4> q, const Sa
     const int64_t uLast = uStart + uStep * (endColumn - firstColumn - 1);
     const bool staysInside = sampler.texels && std::min(uStart, uLast) >= 0 && (std::max(uStart, uLast) >> 16) < sampler.width;
     const bool plain = tint == Rgba8{};
-    for (int64_t row = firstRow; row < endRow; ++row) {
+    uint32_t* rowStart = &target.at(static_cast<int>(firstColumn), static_cast<int>(firstRow));
+    for (int64_t row = firstRow; row < endRow; ++row, rowStart += target.width) {
         const double v = vAtMinY * sampler.height + (row + 0.5 - startY) * texelsPerPixelY;
-        const int texelY = static_cast<int>(std::floor(v));
-        uint32_t* out = &target.at(static_cast<int>(firstColumn), static_cast<int>(row));
+        const auto texelY = static_cast<int>(floorToInt64(v));
+        uint32_t* out = rowStart;
         uint32_t* const end = out + (endColumn - firstColumn);
         int64_t u = uStart;
         if (staysInside && plain) {
             // The common case: every texel of the row is read straight from its row of the texture.
-            const uint32_t* texels = sampler.Row(texelY);
-            for (; out != end; ++out, u += uStep) blend(*out, texels[u >> 16]);
+            BlendRow(out, static_cast<size_t>(end - out), sampler.Row(texelY), u, uStep);
         } else {
-            for (; out != end; ++out, u += uStep) blend(*out, modulate(sampler.At(static_cast<int>(u >> 16), texelY), tint));
+            for (; out != end; ++out, u += uStep) BlendPixel(*out, modulate(sampler.At(static_cast<int>(u >> 16), texelY), tint));
         }
     }
     return true;
@@ -275,7 +271,7 @@ void FillTriangle(Bitmap& target, const Vertex& a, const Vertex& b0, const Verte
                 const uint32_t texel = sampler.At(static_cast<int>(std::floor(u.At(i, j))), static_cast<int>(std::floor(v.At(i, j))));
                 const Rgba8 tint = evenColor ? a.color
                                              : Rgba8{channel(red.At(i, j)), channel(green.At(i, j)), channel(blue.At(i, j)), channel(alpha.At(i, j))};
-                blend(*out, modulate(texel, tint));
+                BlendPixel(*out, modulate(texel, tint));
             } else if (entered) {
                 break;  // a triangle's row is one run
             }
@@ -321,7 +317,7 @@ bool quadAt(const std::vector<int32_t>& indices, const std::vector<Vertex>& vert
 
 void Rasterize(const DrawList& frame, Bitmap& target) {
     const Color& background = frame.background();
-    std::fill(target.pixels.begin(), target.pixels.end(), packPixel(toRgba8(background)));
+    FillPixels(target.pixels.data(), target.pixels.size(), packPixel(toRgba8(background)));
     const auto& vertices = frame.vertices();
     const auto& indices = frame.indices();
     for (const DrawCommand& command : frame.commands()) {

@@ -28,7 +28,12 @@ public:
         r.Field("size", &SpriteRenderer::size);
     }
 
+    bool MayShow(const FrameContext& frame) const override;
     void Draw(FrameContext& frame) override;
+
+private:
+    /// The drawn rectangle in the frame's pixels; false when it misses the frame.
+    bool PixelCorners(const FrameContext& frame, Vector2 (&pixels)[4]) const;
 };
 
 } // namespace platform

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/event.h"
-#include "platform/core/field_codec.h"
+#include "platform/scenes/scene_source.h"
 
 namespace platform {
 
@@ -39,7 +39,7 @@ private:
     Stage m_stage = Stage::Reading;
     float m_progress = 0.0f;
     bool m_succeeded = false;
-    Json m_document;
+    SceneSource m_source;
     std::unique_ptr<SceneBuilder> m_builder;
 };
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "platform/assets/assets.h"
-#include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_file.h"
@@ -45,7 +44,7 @@ bool SceneLoader::CheckName(std::string_view name) const {
         Log::Error("scene '" + std::string(name) + "' is not one of the game's scenes (\"scenes\" in " + GameSettings::FilePath() + ")" + currentStays());
         return false;
     }
-    const std::string path = SceneFile::PathOf(name);
+    const std::string path = SceneSource::PathOf(name);
     std::error_code failure;
     if (!std::filesystem::is_regular_file(path, failure)) {
         Log::Error("scene '" + std::string(name) + "' not found (" + path + ")" + currentStays());
@@ -54,22 +53,23 @@ bool SceneLoader::CheckName(std::string_view name) const {
     return true;
 }
 
-bool SceneLoader::Read(std::string_view name, Json& document) const {
+bool SceneLoader::Read(std::string_view name, SceneSource& source) const {
     std::string error;
-    if (DataFolder::ReadJson(SceneFile::PathOf(name), document, error)) return true;
+    if (source.Read(name, error)) return true;
     Log::Error(error + currentStays());
     return false;
 }
 
 bool SceneLoader::Load(std::string_view name) {
-    Json document;
-    if (!CheckName(name) || !Read(name, document)) return false;
+    SceneSource source;
+    if (!CheckName(name) || !Read(name, source)) return false;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::string error;
-    if (!SceneFile::Build(document, SceneFile::PathOf(name), roots, error)) {
+    if (!SceneFile::Build(source.document(), source.label(), roots, error)) {
         Log::Error(error + currentStays());
         return false;
     }
+    source.Complete(roots);
     Activate(std::string(name), std::move(roots));
     return true;
 }
@@ -93,8 +93,8 @@ void SceneLoader::Advance(SceneLoadOperation& operation) {
     using Stage = SceneLoadOperation::Stage;
     switch (operation.m_stage) {
         case Stage::Reading: {
-            if (!Read(operation.m_sceneName, operation.m_document)) return Finish(operation, false);
-            operation.m_builder = std::make_unique<SceneBuilder>(operation.m_document, SceneFile::PathOf(operation.m_sceneName));
+            if (!Read(operation.m_sceneName, operation.m_source)) return Finish(operation, false);
+            operation.m_builder = std::make_unique<SceneBuilder>(operation.m_source.document(), operation.m_source.label());
             operation.m_stage = operation.m_builder->objectCount() > 0 ? Stage::Building : Stage::Activating;
             operation.m_progress = readShare;
             return;
@@ -117,6 +117,7 @@ void SceneLoader::Advance(SceneLoadOperation& operation) {
                 Log::Error(error + currentStays());
                 return Finish(operation, false);
             }
+            operation.m_source.Complete(roots);
             Activate(operation.m_sceneName, std::move(roots));
             return Finish(operation, true);
         }
@@ -146,7 +147,7 @@ void SceneLoader::Finish(SceneLoadOperation& operation, bool succeeded) {
     operation.m_succeeded = succeeded;
     if (succeeded) operation.m_progress = 1.0f;
     operation.m_builder.reset();
-    operation.m_document = Json();
+    operation.m_source = SceneSource();
     // The operation stays alive through its notification even if no one else holds it.
     std::shared_ptr<SceneLoadOperation> keep;
     const auto it = std::find_if(m_loads.begin(), m_loads.end(), [&](const auto& load) { return load.get() == &operation; });

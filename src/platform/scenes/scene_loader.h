@@ -37,7 +37,7 @@ public:
 private:
     /// False, after one error line, when `name` is no scene of the game or has no file.
     bool CheckName(std::string_view name) const;
-    bool Read(std::string_view name, Json& document) const;
+    bool Read(std::string_view name, SceneSource& source) const;
     void Advance(SceneLoadOperation& operation);
     void Activate(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots);
     void Finish(SceneLoadOperation& operation, bool succeeded);

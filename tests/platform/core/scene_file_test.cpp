@@ -48,6 +48,8 @@ TEST_F(SceneFileTest, BadDataGivesOneErrorNamingFileObjectComponentAndField) {
         {"unknown layer", R"({"objects": [{"name": "P", "layer": "Lava"}]})", "level.json: object 'P', field 'layer': no layer is named \"Lava\""},
         {"syntax error", "{\"objects\": [\n  {\"name\": \"P\",}\n]}", "level.json: syntax error at line 2, column 16"},
         {"no object list", R"({"things": []})", "level.json: expected an object with a list \"objects\""},
+        {"a number too large to read", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "speed": 1e999}]}]})",
+         "level.json: [json.exception.out_of_range.406] number overflow parsing '1e999'"},
     };
     for (const BadData& bad : cases) {
         const std::string error = BuildError(bad.text);

@@ -230,3 +230,77 @@ TEST_F(BodiesTest, BadSettingsAreRefusedWithOneErrorLine) {
 }
 
 } // namespace
+
+namespace {
+
+class InterpolationTest : public PhysicsTest {
+protected:
+    /// A floating box moving right at 3 units per second, and a child one unit above it.
+    GameObject& Mover(Rigidbody2D::Interpolation interpolation) {
+        GameObject& box = Box("Mover", {0.0f, 0.0f});
+        Body(box).setGravityScale(0.0f);
+        Body(box).setVelocity({3.0f, 0.0f});
+        Body(box).setInterpolation(interpolation);
+        GameObject::Create("Hat", &box.transform()).transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+        return box;
+    }
+};
+
+TEST_F(InterpolationTest, AnInterpolatedBodyIsDrawnBetweenItsStepsAndTheLogicReadsTheSteps) {
+    GameObject& box = Mover(Rigidbody2D::Interpolation::Interpolate);
+    const Transform& hat = *box.transform().Find("Hat");
+    RunFrames(10);
+    float drawnBefore = box.transform().drawnPosition().x;
+    int framesWithoutAStep = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = box.transform().position().x;
+        RunFrames(1);
+        const float drawn = box.transform().drawnPosition().x;
+        EXPECT_NEAR(drawn - drawnBefore, 3.0f / 60.0f, 1e-4f) << "frame " << frame;
+        // One step behind the body at most, and the child is drawn with it.
+        EXPECT_LE(drawn, box.transform().position().x + 1e-5f);
+        EXPECT_GE(drawn, box.transform().position().x - 3.0f * Time::fixedDeltaTime() - 1e-5f);
+        EXPECT_NEAR(glm::distance(hat.drawnPosition(), box.transform().drawnPosition() + Vector3(0.0f, 1.0f, 0.0f)), 0.0f, 1e-5f);
+        EXPECT_EQ(hat.position(), box.transform().position() + Vector3(0.0f, 1.0f, 0.0f));
+        framesWithoutAStep += box.transform().position().x == before;
+        drawnBefore = drawn;
+    }
+    EXPECT_EQ(framesWithoutAStep, 5);
+}
+
+TEST_F(InterpolationTest, WithoutInterpolationOrAfterATeleportTheBodyIsDrawnWhereItIs) {
+    GameObject& plain = Mover(Rigidbody2D::Interpolation::None);
+    GameObject& smooth = Mover(Rigidbody2D::Interpolation::Interpolate);
+    RunFrames(10);
+    EXPECT_EQ(plain.transform().drawnPosition(), plain.transform().position());
+    smooth.transform().setPosition({50.0f, 0.0f, 0.0f});
+    Step(1);
+    EXPECT_NEAR(smooth.transform().drawnPosition().x, 50.0f, 3.0f * Time::fixedDeltaTime() + 1e-4f);
+    // A body that leaves the simulation is drawn where it is again.
+    Body(smooth).setSimulated(false);
+    RunFrames(1);
+    EXPECT_EQ(smooth.transform().drawnPosition(), smooth.transform().position());
+}
+
+/// A fast small box shot at a thin wall, in a world with continuous collision on or off.
+class ContinuousCollisionTest : public testing_support::EngineTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ContinuousCollisionTest, AFastBoxStopsAtAThinWallOnlyWhenSwept) {
+    PhysicsSettings settings;
+    settings.continuousCollision = GetParam();
+    engine->AddModule(std::make_unique<PhysicsWorld>(settings));
+    GameObject& wall = GameObject::Create("Wall");
+    wall.transform().setPosition({5.0f, 0.0f, 0.0f});
+    wall.AddComponent<BoxCollider2D>().setSize({0.1f, 4.0f});
+    GameObject& bullet = GameObject::Create("Bullet");
+    auto& body = bullet.AddComponent<Rigidbody2D>();
+    bullet.AddComponent<BoxCollider2D>().setSize({0.2f, 0.2f});
+    body.setGravityScale(0.0f);
+    body.setVelocity({400.0f, 0.0f});
+    RunFrames(5, Time::fixedDeltaTime());
+    EXPECT_EQ(bullet.transform().position().x < 5.0f, GetParam()) << bullet.transform().position().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, ContinuousCollisionTest, ::testing::Bool());
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame_builder.h"
 #include "platform/render/render_module.h"
 #include "platform/render/software_rasterizer.h"
 #include "platform/render/software_renderer.h"
@@ -149,6 +150,30 @@ TEST_F(SpritePixelsTest, TiledSpritesRepeatThePictureOverTheirSize) {
     }
     EXPECT_EQ(frame.at(34, 50), black);
     EXPECT_EQ(frame.at(65, 50), black);
+}
+
+// A tiled sprite far bigger than the view adds only the repeats that show, turned or not, and
+// paints them as a small one would; a sprite outside the view adds nothing.
+TEST_F(SpritePixelsTest, AHugeTiledSpriteAddsOnlyTheRepeatsInView) {
+    SpriteRenderer& renderer = Place(halves(red, blue), {0.5f, 0.0f});
+    renderer.drawMode = SpriteRenderer::DrawMode::Tiled;
+    renderer.size = {1001.0f, 1.0f};
+    const Bitmap& frame = Frame();
+    EXPECT_EQ(frame.at(1, 50), red);
+    EXPECT_EQ(frame.at(8, 50), blue);
+    EXPECT_EQ(frame.at(91, 50), red);
+    FrameBuilder builder;
+    DrawList list;
+    builder.Build(list, {100, 100});
+    // Ten repeats across a view ten units wide, with at most one more cut at either side.
+    EXPECT_LE(list.triangleCount(), 2u * 12u);
+    renderer.transform().setRotation(fromZ(30.0f));
+    builder.Build(list, {100, 100});
+    EXPECT_LE(list.triangleCount(), 2u * 30u);
+    renderer.transform().setRotation(fromZ(0.0f));
+    renderer.transform().setPosition({2000.0f, 0.0f, 0.0f});
+    builder.Build(list, {100, 100});
+    EXPECT_EQ(list.triangleCount(), 0u);
 }
 
 TEST_F(SpritePixelsTest, ATurnedSpriteCoversItsTurnedSquare) {

@@ -36,9 +36,19 @@ bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return !first.collider->Ignores(*second.collider);
 }
 
-void ContactTracker::BeginContact(b2Contact* contact) { Begin(contact->GetFixtureA(), contact->GetFixtureB(), contact); }
+void ContactTracker::BeginContact(b2Contact* contact) {
+    if (PassesThrough(*contact)) {
+        m_passing.insert(contact);
+        contact->SetEnabled(false);
+        return;
+    }
+    Begin(contact->GetFixtureA(), contact->GetFixtureB(), contact);
+}
 
-void ContactTracker::EndContact(b2Contact* contact) { End(contact->GetFixtureA(), contact->GetFixtureB(), contact); }
+void ContactTracker::EndContact(b2Contact* contact) {
+    if (m_passing.erase(contact) > 0) return;
+    End(contact->GetFixtureA(), contact->GetFixtureB(), contact);
+}
 
 void ContactTracker::Begin(const b2Fixture* a, const b2Fixture* b, b2Contact* contact) {
     const uint32_t first = WorldState::ColliderOf(a);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -33,6 +34,8 @@ public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    /// Keeps the contacts that pass through a one-way platform switched off, step after step.
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
     /// Finds the trigger overlaps of kinematic bodies with static and kinematic colliders, which
     /// Box2D does not pair (it pairs only shapes of which one is on a dynamic body).
@@ -103,6 +106,10 @@ private:
 
     enum class Phase { Enter, Stay, Exit };
 
+    /// A contact with a one-way platform that began from below or the side: it stays off, and
+    /// no hooks run for it, until it ends.
+    bool PassesThrough(b2Contact& contact) const;
+
     uint32_t FindPair(uint32_t a, uint32_t b) const;
     uint32_t NewPair(uint32_t a, uint32_t b, bool trigger);
     void FreePair(uint32_t pair);
@@ -139,6 +146,7 @@ private:
     std::vector<Overlap> m_overlaps;
     std::vector<b2Fixture*> m_candidates;
     std::vector<ContactPoint2D> m_points;
+    std::unordered_set<const b2Contact*> m_passing;
     uint32_t m_round = 0;
     bool m_flushing = false;
 };

@@ -48,6 +48,7 @@ uint32_t WorldState::CreateBody(Rigidbody2D& rigidbody, Vector2 velocity, float 
     slot.transform = &object.transform();
     slot.rigidbody = &rigidbody;
     slot.written = pose;
+    slot.previous = pose;
     slot.depth = DepthOf(object.transform());
     m_bodyOfRigidbody[&rigidbody] = id;
     MarkBodyListsDirty();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace platform::physics_detail {
@@ -11,6 +12,7 @@ WorldState::WorldState(const PhysicsSettings& physicsSettings)
     : settings(physicsSettings), world(toB2(physicsSettings.gravity)), contacts(*this) {
     world.SetContactListener(&contacts);
     world.SetContactFilter(&contacts);
+    world.SetContinuousPhysics(settings.continuousCollision);
 }
 
 WorldState::~WorldState() = default;
@@ -19,6 +21,7 @@ void WorldState::Step(float seconds) {
     SyncTransformsToBodies();
     UpdateBodyLists();
     StartMoves(seconds);
+    RememberPoses();
     world.Step(seconds, settings.velocityIterations, settings.positionIterations);
     FinishMoves();
     SyncBodiesToTransforms();
@@ -43,6 +46,7 @@ uint32_t WorldState::NewBodySlot() {
 
 void WorldState::FreeBody(uint32_t id) {
     BodySlot& slot = bodies[id];
+    if (slot.rigidbody) slot.transform->ClearDrawnCorrection();
     world.DestroyBody(slot.body);
     if (slot.rigidbody) m_bodyOfRigidbody.erase(slot.rigidbody);
     if (slot.moving) std::erase(m_pendingMoves, id);

@@ -39,6 +39,8 @@ struct BodySlot {
     ListenerCache listeners;
     /// The pose last written to the transform.
     Pose written;
+    /// The body's pose before the last step, where an interpolated drawing starts from.
+    Pose previous;
     /// Number of ancestors: parents are written back before their children.
     int depth = 0;
     bool wasAwake = true;
@@ -108,6 +110,9 @@ public:
     void SyncTransformsToBodies();
     /// Puts every moved object where its body is.
     void SyncBodiesToTransforms();
+    /// Draws each interpolated body `stepFraction` of the way from its pose before the last
+    /// step to its pose after it; every other moving body is drawn where it is.
+    void PlaceDrawnPoses(float stepFraction);
     void RefilterAll();
 
     PhysicsSettings settings;
@@ -149,6 +154,8 @@ private:
     void WakeTouching(b2Body& body);
     void WakeAround(b2Body& body);
     void StartMoves(float seconds);
+    /// Keeps each moving body's pose as the start of its interpolated drawing.
+    void RememberPoses();
     void FinishMoves();
 
     std::vector<uint32_t> m_freeBodies;

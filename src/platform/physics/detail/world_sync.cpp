@@ -84,4 +84,27 @@ void WorldState::WriteBack(BodySlot& slot) {
     for (const uint32_t collider : slot.colliders) colliders[collider].transform->hasChanged = false;
 }
 
+void WorldState::RememberPoses() {
+    for (const uint32_t id : m_movingBodies) {
+        BodySlot& slot = bodies[id];
+        slot.previous = {slot.body->GetPosition(), slot.body->GetAngle()};
+    }
+}
+
+void WorldState::PlaceDrawnPoses(float stepFraction) {
+    UpdateBodyLists();
+    for (const uint32_t id : m_movingBodies) {
+        BodySlot& slot = bodies[id];
+        Transform& transform = *slot.transform;
+        if (slot.rigidbody->interpolation() == Rigidbody2D::Interpolation::None || !slot.body->IsEnabled()) {
+            transform.ClearDrawnCorrection();
+            continue;
+        }
+        const b2Vec2 now = slot.body->GetPosition();
+        const b2Vec2 back = (stepFraction - 1.0f) * (now - slot.previous.position);
+        const float turn = (stepFraction - 1.0f) * (slot.body->GetAngle() - slot.previous.angle);
+        transform.SetDrawnCorrection(fromB2(back), toDegrees(turn), fromB2(now));
+    }
+}
+
 } // namespace platform::physics_detail

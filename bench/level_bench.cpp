@@ -1,0 +1,94 @@
+// Frames of the shipped first level, headless, as `platformer --headless` runs them.
+//
+// `BM_LevelFrame` is the whole game (every module the executable installs, drawing into
+// memory, no screenshot); `BM_LevelPhysicsOnly` is the same level in an engine with the physics
+// module alone. Their ratio is what the rest of the frame costs over the physics. The level is
+// loaded and settled before timing: the player stands where the level starts it.
+//
+// `BM_SceneUnload` unloads a scene of N top-level objects, each with a child.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/components.h"
+#include "app/game.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/physics/physics_world.h"
+#include "platform/scenes/scene_manager.h"
+#include "platform/store/key_value_store.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr float frameSeconds = 1.0f / 60.0f;
+/// Frames run before timing, so that the level's start-up work is behind.
+constexpr int settlingFrames = 120;
+
+void BM_LevelFrame(benchmark::State& state, const std::string& scene) {
+    Log::SetEcho(false);
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "platformer-level-bench";
+    std::filesystem::remove_all(saves);
+    app::Options options;
+    options.headless = true;
+    options.scene = scene;
+    options.dataDir = PLATFORMER_DATA_DIR;
+    options.saveDir = saves.string();
+    {
+        app::Game game(options);
+        if (!game.Start()) {
+            state.SkipWithError("the level did not load");
+            return;
+        }
+        game.engine().RunFrames(settlingFrames, frameSeconds);
+        for (auto _ : state) game.engine().Tick(frameSeconds);
+    }
+    std::filesystem::remove_all(saves);
+}
+BENCHMARK_CAPTURE(BM_LevelFrame, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+
+void BM_LevelPhysicsOnly(benchmark::State& state, const std::string& scene) {
+    Log::SetEcho(false);
+    DataFolder::SetRoot(PLATFORMER_DATA_DIR);
+    KeyValueStore::UseMemoryOnly();
+    app::RegisterAllComponents();
+    {
+        Engine engine;
+        PhysicsWorld::Install(engine);
+        if (!SceneManager::LoadScene(scene)) {
+            state.SkipWithError("the level did not load");
+            return;
+        }
+        engine.RunFrames(settlingFrames, frameSeconds);
+        for (auto _ : state) engine.Tick(frameSeconds);
+    }
+}
+BENCHMARK_CAPTURE(BM_LevelPhysicsOnly, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+
+void BM_SceneUnload(benchmark::State& state) {
+    Log::SetEcho(false);
+    const auto count = static_cast<int>(state.range(0));
+    Engine engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The previous scene's objects are freed at the end of a frame.
+        engine.Tick(frameSeconds);
+        Scene& scene = engine.CreateScene("Crowd");
+        engine.SetActiveScene(scene);
+        for (int i = 0; i < count; ++i) {
+            GameObject& object = GameObject::Create("Object " + std::to_string(i));
+            GameObject::Create("Child", &object.transform());
+        }
+        state.ResumeTiming();
+        engine.UnloadScene(scene);
+    }
+}
+BENCHMARK(BM_SceneUnload)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,273 @@
+#include "platform/tilemap/tiled_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/layers.h"
+#include "platform/physics/platform_effector2d.h"
+#include "platform/physics/tilemap_collider2d.h"
+#include "platform/render/tile_layer_renderer.h"
+#include "platform/tilemap/map_file.h"
+#include "platform/tilemap/tile_layer_data.h"
+#include "platform/tilemap/tiled_properties.h"
+
+namespace platform {
+
+namespace {
+
+float readNumber(const Json& json, const char* key, float fallback) {
+    return json.contains(key) && json[key].is_number() ? json[key].get<float>() : fallback;
+}
+
+/// "#RRGGBB" or "#AARRGGBB" as the editor writes colours; white when absent or malformed.
+Color editorColor(const Json& json) {
+    if (!json.is_string()) return Color{};
+    const std::string text = json.get<std::string>();
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        return Color{};
+    auto channel = [&](size_t at) { return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f; };
+    const size_t rgb = text.size() == 9 ? 3 : 1;
+    return {channel(rgb), channel(rgb + 2), channel(rgb + 4), text.size() == 9 ? channel(1) : 1.0f};
+}
+
+/// Runs `read`, turning a value of an unexpected kind (which the JSON library throws for) into
+/// an error like any other.
+template <class Read>
+bool guarded(std::string& error, Read&& read) {
+    try {
+        return read();
+    } catch (const Json::exception& failure) {
+        error = std::string("a value of an unexpected kind: ") + failure.what();
+        return false;
+    }
+}
+
+Json position(Vector2 at) { return Json::array({at.x, at.y}); }
+
+std::vector<TilemapCollider2D::Box> colliderBoxes(const std::vector<CellBox>& cells, int rows, Vector2 cellSize) {
+    std::vector<TilemapCollider2D::Box> boxes;
+    boxes.reserve(cells.size());
+    for (const CellBox& cell : cells) {
+        const Vector2 size = Vector2(static_cast<float>(cell.columns), static_cast<float>(cell.rows)) * cellSize;
+        const Vector2 lowerLeft(static_cast<float>(cell.column) * cellSize.x, static_cast<float>(rows - cell.row - cell.rows) * cellSize.y);
+        boxes.push_back({lowerLeft + size * 0.5f, size});
+    }
+    return boxes;
+}
+
+} // namespace
+
+TiledMap::TiledMap() = default;
+TiledMap::TiledMap(TiledMap&&) noexcept = default;
+TiledMap& TiledMap::operator=(TiledMap&&) noexcept = default;
+TiledMap::~TiledMap() = default;
+
+std::string TiledMap::TextOf(const Json& record, const char* key) {
+    return record.is_object() && record.contains(key) && record[key].is_string() ? record[key].get<std::string>() : std::string();
+}
+
+int64_t TiledMap::IdOf(const Json& record) {
+    return record.is_object() && record.contains("id") && record["id"].is_number_integer() ? record["id"].get<int64_t>() : 0;
+}
+
+std::string TiledMap::LayerName(const Json& layer) {
+    const std::string name = TextOf(layer, "name");
+    return name.empty() ? "Layer " + std::to_string(IdOf(layer)) : name;
+}
+
+Vector2 TiledMap::ToWorld(Vector2 pixels) const {
+    return Vector2(pixels.x, static_cast<float>(m_rows) * m_tileSize.y - pixels.y) / m_pixelsPerUnit;
+}
+
+bool TiledMap::Read(const std::filesystem::path& path, std::string& error) {
+    m_label = path.string();
+    m_folder = path.parent_path();
+    Json map;
+    if (!ReadMapFile(path, map, m_cellLists, error)) return false;
+    const bool read = guarded(error, [&] { return ReadMap(map, error); });
+    m_cellLists.clear();
+    if (read) return true;
+    error = m_label + ": " + error;
+    return false;
+}
+
+bool TiledMap::ReadMap(const Json& map, std::string& error) {
+    if (!map.is_object() || !map.contains("layers") || !map["layers"].is_array()) {
+        error = "expected a map with a list \"layers\"";
+        return false;
+    }
+    const std::string orientation = map.value("orientation", std::string("orthogonal"));
+    if (orientation != "orthogonal") {
+        error = "the map's orientation '" + orientation + "' is not supported; only orthogonal maps are";
+        return false;
+    }
+    if (map.value("infinite", false)) {
+        error = "infinite maps are not supported; turn off \"Infinite\" in the map's properties";
+        return false;
+    }
+    m_columns = map.value("width", 0);
+    m_rows = map.value("height", 0);
+    m_tileSize = {readNumber(map, "tilewidth", 0.0f), readNumber(map, "tileheight", 0.0f)};
+    if (m_columns <= 0 || m_rows <= 0 || m_tileSize.x <= 0.0f || m_tileSize.y <= 0.0f) {
+        error = "the map needs a positive \"width\", \"height\", \"tilewidth\" and \"tileheight\"";
+        return false;
+    }
+    m_groundLayer = Layers::NameToLayer("Ground");
+    if (m_groundLayer < 0) {
+        error = "no physics layer is named \"Ground\", where solid tiles belong";
+        return false;
+    }
+    if (!ReadTilesets(map, error)) return false;
+    Json objects = Json::array();
+    if (!ReadMapProperties(map, objects, error)) return false;
+    m_parallaxOrigin = ToWorld({readNumber(map, "parallaxoriginx", 0.0f), readNumber(map, "parallaxoriginy", 0.0f)});
+    NameObjects(map["layers"], "");
+    Json layers = Json::array();
+    if (!ReadLayers(map["layers"], Inherited{}, {objects.size()}, layers, error)) return false;
+    for (Json& layer : layers) objects.push_back(std::move(layer));
+    m_document = Json{{"objects", std::move(objects)}};
+    return true;
+}
+
+bool TiledMap::ReadTilesets(const Json& map, std::string& error) {
+    if (!map.contains("tilesets")) return true;
+    for (const Json& entry : map["tilesets"]) {
+        TiledTileset tileset;
+        if (!TiledTileset::Read(entry, m_folder, tileset, error)) return false;
+        m_tilesets.push_back(std::move(tileset));
+    }
+    // Ids are looked up from the highest first id down.
+    std::sort(m_tilesets.begin(), m_tilesets.end(), [](const auto& a, const auto& b) { return a.sheet.firstId > b.sheet.firstId; });
+    return true;
+}
+
+const TiledTileset* TiledMap::TilesetOf(uint32_t id) const {
+    for (const TiledTileset& tileset : m_tilesets)
+        if (id >= tileset.sheet.firstId) return tileset.sheet.Holds(id) ? &tileset : nullptr;
+    return nullptr;
+}
+
+bool TiledMap::ReadLayers(const Json& layers, const Inherited& parent, std::vector<size_t> where, Json& objects, std::string& error) {
+    // `where` leads to the first layer's object; the others follow it.
+    for (const Json& layer : layers) {
+        if (TextOf(layer, "type") == "imagelayer") {
+            error = "layer '" + LayerName(layer) + "': image layers are not supported; draw the picture as a tileset";
+            return false;
+        }
+        Json object;
+        if (!guarded(error, [&] { return ReadLayer(layer, parent, where, object, error); })) {
+            error = "layer '" + LayerName(layer) + "': " + error;
+            return false;
+        }
+        objects.push_back(std::move(object));
+        ++where.back();
+    }
+    return true;
+}
+
+bool TiledMap::ReadLayer(const Json& layer, const Inherited& parent, const std::vector<size_t>& where, Json& object, std::string& error) {
+    TiledProperties properties;
+    if (!properties.Read(layer, error)) return false;
+    Inherited inherited;
+    const std::string name = LayerName(layer);
+    inherited.path = parent.path.empty() ? name : parent.path + "/" + name;
+    const Vector2 offset = ToUnits({readNumber(layer, "offsetx", 0.0f), readNumber(layer, "offsety", 0.0f)});
+    inherited.opacity = parent.opacity * readNumber(layer, "opacity", 1.0f);
+    inherited.tint = parent.tint * editorColor(layer.value("tintcolor", Json()));
+    inherited.parallax = parent.parallax * Vector2(readNumber(layer, "parallaxx", 1.0f), readNumber(layer, "parallaxy", 1.0f));
+
+    object = Json{{"name", name}, {"position", position(offset)}};
+    if (!layer.value("visible", true)) object["active"] = false;
+    const std::string type = TextOf(layer, "type");
+    if (type == "tilelayer") {
+        if (const TiledProperty* unknown = properties.FirstUnknown({"sortingOrder"})) {
+            error = "property '" + unknown->name + "' means nothing on a tile layer (only \"sortingOrder\")";
+            return false;
+        }
+        if (!ReadTileLayer(layer, inherited, where, error)) return false;
+        if (const TiledProperty* order = properties.Find("sortingOrder"); order && order->value.is_number_integer())
+            m_tileLayers.back().sortingOrder = order->value.get<int>();
+        return true;
+    }
+    if (!properties.all().empty()) {
+        error = "property '" + properties.all().front().name + "' means nothing on a " + (type == "group" ? "group" : "object layer");
+        return false;
+    }
+    Json children = Json::array();
+    if (type == "group") {
+        std::vector<size_t> below = where;
+        below.push_back(0);
+        if (!ReadLayers(layer.value("layers", Json::array()), inherited, below, children, error)) return false;
+    } else if (type == "objectgroup") {
+        for (const Json& entry : layer.value("objects", Json::array())) {
+            Json built;
+            if (!guarded(error, [&] { return ReadObject(entry, built, error); })) {
+                error = "object '" + ObjectName(entry) + "' (id " + std::to_string(IdOf(entry)) + "): " + error;
+                return false;
+            }
+            children.push_back(std::move(built));
+        }
+    } else {
+        error = "unknown layer type '" + type + "'";
+        return false;
+    }
+    if (!children.empty()) object["children"] = std::move(children);
+    return true;
+}
+
+bool TiledMap::ReadTileLayer(const Json& layer, const Inherited& inherited, const std::vector<size_t>& where, std::string& error) {
+    TileLayer tiles;
+    tiles.where = where;
+    if (!ReadTileLayerData(layer, static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows), m_cellLists, tiles.cells, error)) return false;
+    std::vector<bool> solid(tiles.cells.size(), false);
+    std::vector<bool> oneWay(tiles.cells.size(), false);
+    for (size_t i = 0; i < tiles.cells.size(); ++i) {
+        const uint32_t id = tiles.cells[i] & ~TileLayerRenderer::flagBits;
+        if (id == 0) continue;
+        const TiledTileset* tileset = TilesetOf(id);
+        if (!tileset) {
+            error = "tile id " + std::to_string(id) + " at column " + std::to_string(i % static_cast<size_t>(m_columns)) + ", row " +
+                    std::to_string(i / static_cast<size_t>(m_columns)) + " belongs to no tileset of the map";
+            return false;
+        }
+        const auto surface = tileset->SurfaceOf(id);
+        solid[i] = surface == TiledTileset::Surface::Solid;
+        oneWay[i] = surface == TiledTileset::Surface::OneWay;
+    }
+    tiles.solid = MergeCells(solid, m_columns);
+    tiles.oneWay = MergeCells(oneWay, m_columns);
+    tiles.color = inherited.tint;
+    tiles.color.a *= inherited.opacity;
+    tiles.parallax = inherited.parallax;
+    tiles.sortingOrder = m_nextSortingOrder++;
+    m_tileLayers.push_back(std::move(tiles));
+    return true;
+}
+
+void TiledMap::Complete(std::vector<std::unique_ptr<GameObject>>& roots) const {
+    std::vector<TileSheet> sheets;
+    for (const TiledTileset& tileset : m_tilesets) sheets.push_back(tileset.sheet);
+    const Vector2 cellSize = m_tileSize / m_pixelsPerUnit;
+    for (const TileLayer& layer : m_tileLayers) {
+        GameObject* object = roots[layer.where.front()].get();
+        for (size_t i = 1; i < layer.where.size(); ++i) object = &object->transform().GetChild(static_cast<int>(layer.where[i]))->gameObject();
+        auto& renderer = object->AddComponent<TileLayerRenderer>();
+        renderer.color = layer.color;
+        renderer.parallaxFactor = layer.parallax;
+        renderer.parallaxOrigin = m_parallaxOrigin;
+        renderer.sortingOrder = layer.sortingOrder;
+        renderer.SetTiles(sheets, layer.cells, m_columns, cellSize, m_pixelsPerUnit);
+        if (layer.solid.empty() && layer.oneWay.empty()) continue;
+        object->layer = m_groundLayer;
+        if (!layer.solid.empty()) object->AddComponent<TilemapCollider2D>().setBoxes(colliderBoxes(layer.solid, m_rows, cellSize));
+        if (!layer.oneWay.empty()) {
+            auto& platforms = object->AddComponent<TilemapCollider2D>();
+            platforms.setUsedByEffector(true);
+            platforms.setBoxes(colliderBoxes(layer.oneWay, m_rows, cellSize));
+            object->AddComponent<PlatformEffector2D>();
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/field_codec.h"
+#include "platform/tilemap/cell_boxes.h"
+#include "platform/tilemap/tiled_tileset.h"
+
+namespace platform {
+
+class GameObject;
+class TiledProperties;
+struct TiledProperty;
+
+/// A level drawn in the tile-map editor and saved as a JSON map (`data/maps/NAME.tmj`), read
+/// into what a scene is built from.
+///
+/// Every layer becomes an object, in the map's order, holding what the layer holds: a tile
+/// layer draws its tiles, and its solid and one-way tiles collide on the "Ground" layer; an
+/// object layer holds its objects; a group holds its layers. A hidden layer or object is an
+/// inactive object. The map's lower left corner is the world's origin, and one tile is one unit
+/// unless the map's property "pixelsPerUnit" says otherwise. See docs/tiled-maps.md.
+class TiledMap {
+public:
+    TiledMap();
+    TiledMap(TiledMap&&) noexcept;
+    TiledMap& operator=(TiledMap&&) noexcept;
+    ~TiledMap();
+
+    /// Reads the map file; false with `error` as one line naming the map, and the layer and
+    /// object where the fault is.
+    bool Read(const std::filesystem::path& path, std::string& error);
+    /// The map's objects as a scene document, for `SceneBuilder`; the tiles are not in it.
+    const Json& document() const { return m_document; }
+    /// Gives the objects built from `document()` their tiles and tile colliders.
+    void Complete(std::vector<std::unique_ptr<GameObject>>& roots) const;
+
+    /// Map pixels per world unit.
+    float pixelsPerUnit() const { return m_pixelsPerUnit; }
+
+private:
+    /// What a tile layer's object gets once it is built.
+    struct TileLayer {
+        /// Child indices from the top objects down to the layer's object.
+        std::vector<size_t> where;
+        std::vector<uint32_t> cells;
+        std::vector<CellBox> solid;
+        std::vector<CellBox> oneWay;
+        Color color;
+        Vector2 parallax{1.0f};
+        int sortingOrder = 0;
+    };
+
+    /// What a group hands down to its layers.
+    struct Inherited {
+        std::string path;
+        float opacity = 1.0f;
+        Color tint;
+        Vector2 parallax{1.0f};
+    };
+
+    /// A layer's or object's name in the scene; unnamed ones are named by their id.
+    static std::string LayerName(const Json& layer);
+    static std::string ObjectName(const Json& object);
+    /// A text field of a record; empty when it has none (or something else than text).
+    static std::string TextOf(const Json& record, const char* key);
+    static int64_t IdOf(const Json& record);
+    /// An object's class: "class" from 1.9 on, "type" before.
+    static std::string ClassOf(const Json& object);
+
+    bool ReadMap(const Json& map, std::string& error);
+    bool ReadTilesets(const Json& map, std::string& error);
+    void NameObjects(const Json& layers, const std::string& parentPath);
+    bool ReadLayers(const Json& layers, const Inherited& parent, std::vector<size_t> where, Json& objects, std::string& error);
+    bool ReadLayer(const Json& layer, const Inherited& parent, const std::vector<size_t>& where, Json& object, std::string& error);
+    bool ReadTileLayer(const Json& layer, const Inherited& inherited, const std::vector<size_t>& where, std::string& error);
+    bool ReadObject(const Json& object, Json& built, std::string& error) const;
+    bool ReadShape(const Json& object, Json& built, std::string& error) const;
+    bool ReadComponentProperties(const TiledProperties& properties, Json& built, std::string& error) const;
+    /// A property's value as a scene file writes it.
+    bool SceneValue(const TiledProperty& property, Json& value, std::string& error) const;
+    bool ReadMapProperties(const Json& map, Json& objects, std::string& error);
+    const TiledTileset* TilesetOf(uint32_t id) const;
+
+    /// Map pixels (y down from the top left) to world units (y up from the lower left).
+    Vector2 ToWorld(Vector2 pixels) const;
+    /// A length or offset in map pixels to world units, y flipped.
+    Vector2 ToUnits(Vector2 pixels) const { return Vector2(pixels.x, -pixels.y) / m_pixelsPerUnit; }
+
+    std::string m_label;
+    std::filesystem::path m_folder;
+    int m_columns = 0;
+    int m_rows = 0;
+    Vector2 m_tileSize{0.0f};
+    float m_pixelsPerUnit = 1.0f;
+    /// Where the camera stands when parallax layers stand where they are drawn.
+    Vector2 m_parallaxOrigin{0.0f};
+    int m_groundLayer = 0;
+    int m_nextSortingOrder = 0;
+    std::vector<TiledTileset> m_tilesets;
+    std::vector<TileLayer> m_tileLayers;
+    /// The layers' tile ids as the map file's reader took them out, until the layers claim them.
+    std::vector<std::vector<uint32_t>> m_cellLists;
+    /// Scene paths of the map's objects by their ids, for "object" properties.
+    std::unordered_map<int64_t, std::string> m_objectPaths;
+    Json m_document;
+};
+
+} // namespace platform

@@ -1,0 +1,252 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/registry.h"
+#include "platform/tilemap/tiled_map.h"
+#include "platform/tilemap/tiled_properties.h"
+
+namespace platform {
+
+namespace {
+
+float pixels(const Json& object, const char* key) { return object.contains(key) && object[key].is_number() ? object[key].get<float>() : 0.0f; }
+
+/// A component entry of `type` in an object's list, added when missing.
+Json& componentEntry(Json& built, const std::string& type) {
+    Json& components = built["components"];
+    if (components.is_null()) components = Json::array();
+    for (Json& entry : components)
+        if (entry["type"] == type) return entry;
+    components.push_back(Json{{"type", type}});
+    return components.back();
+}
+
+std::string colorText(const std::string& editor) {
+    // The editor writes "#AARRGGBB"; scene files "#rrggbbaa".
+    if (editor.size() == 9) return "#" + editor.substr(3) + editor.substr(1, 2);
+    return editor;
+}
+
+constexpr std::string_view mapProperties[] = {"pixelsPerUnit", "music", "cameraLimitLeft", "cameraLimitRight", "cameraLimitTop",
+                                              "cameraLimitBottom"};
+
+} // namespace
+
+std::string TiledMap::ClassOf(const Json& object) {
+    const std::string kind = TextOf(object, "class");
+    return kind.empty() ? TextOf(object, "type") : kind;
+}
+
+std::string TiledMap::ObjectName(const Json& object) {
+    const std::string name = TextOf(object, "name");
+    if (!name.empty()) return name;
+    const std::string kind = ClassOf(object);
+    return kind.empty() ? "Object " + std::to_string(IdOf(object)) : kind;
+}
+
+void TiledMap::NameObjects(const Json& layers, const std::string& parentPath) {
+    for (const Json& layer : layers) {
+        const std::string path = (parentPath.empty() ? "" : parentPath + "/") + LayerName(layer);
+        if (layer.contains("layers")) NameObjects(layer["layers"], path);
+        for (const Json& object : layer.value("objects", Json::array())) m_objectPaths[IdOf(object)] = path + "/" + ObjectName(object);
+    }
+}
+
+bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) const {
+    if (!object.is_object()) {
+        error = "expected an object";
+        return false;
+    }
+    if (object.contains("template")) {
+        error = "object templates of the editor are not supported; give the object a class naming a template";
+        return false;
+    }
+    built = Json{{"name", ObjectName(object)}};
+    const std::string kind = ClassOf(object);
+    if (!kind.empty()) built["template"] = kind;
+
+    // Where the instance stands: a point, the middle of a rectangle or tile, the first corner of an outline.
+    const Vector2 at(pixels(object, "x"), pixels(object, "y"));
+    const float degrees = pixels(object, "rotation");
+    Vector2 toAnchor(0.0f);
+    if (object.contains("gid")) toAnchor = {pixels(object, "width") * 0.5f, -pixels(object, "height") * 0.5f};
+    else if (!object.value("point", false) && !object.contains("polygon") && !object.contains("polyline"))
+        toAnchor = {pixels(object, "width") * 0.5f, pixels(object, "height") * 0.5f};
+    const float radians = glm::radians(degrees);
+    const Vector2 turned(toAnchor.x * std::cos(radians) - toAnchor.y * std::sin(radians), toAnchor.x * std::sin(radians) + toAnchor.y * std::cos(radians));
+    const Vector2 position = ToWorld(at + turned);
+    built["position"] = Json::array({position.x, position.y});
+    if (degrees != 0.0f) built["rotation"] = -degrees;
+    if (!object.value("visible", true)) built["active"] = false;
+
+    if (kind.empty() && !ReadShape(object, built, error)) return false;
+    TiledProperties properties;
+    return properties.Read(object, error) && ReadComponentProperties(properties, built, error);
+}
+
+bool TiledMap::ReadShape(const Json& object, Json& built, std::string& error) const {
+    if (object.contains("gid")) {
+        error = "a tile object needs a class naming a template";
+        return false;
+    }
+    if (object.contains("text")) {
+        error = "text objects are not supported";
+        return false;
+    }
+    if (object.value("point", false)) return true;
+    auto outline = [&](const char* key) {
+        Json points = Json::array();
+        for (const Json& point : object[key]) {
+            const Vector2 corner = ToUnits({pixels(point, "x"), pixels(point, "y")});
+            points.push_back(Json::array({corner.x, corner.y}));
+        }
+        return points;
+    };
+    if (object.contains("polygon")) {
+        componentEntry(built, "PolygonCollider2D")["points"] = outline("polygon");
+        return true;
+    }
+    if (object.contains("polyline")) {
+        componentEntry(built, "EdgeCollider2D")["points"] = outline("polyline");
+        return true;
+    }
+    const Vector2 size = Vector2(pixels(object, "width"), pixels(object, "height")) / m_pixelsPerUnit;
+    if (size.x <= 0.0f || size.y <= 0.0f) return true;
+    if (object.value("ellipse", false)) {
+        Json& circle = componentEntry(built, "CircleCollider2D");
+        circle["isTrigger"] = true;
+        circle["radius"] = std::max(size.x, size.y) * 0.5f;
+        return true;
+    }
+    Json& box = componentEntry(built, "BoxCollider2D");
+    box["isTrigger"] = true;
+    box["size"] = Json::array({size.x, size.y});
+    return true;
+}
+
+bool TiledMap::ReadComponentProperties(const TiledProperties& properties, Json& built, std::string& error) const {
+    for (const TiledProperty& property : properties.all()) {
+        const auto dot = property.name.find('.');
+        const std::string prefix = "property '" + property.name + "': ";
+        if (dot == std::string::npos || dot == 0 || dot + 1 == property.name.size()) {
+            error = prefix + "a property sets a field of a component, written Component.field";
+            return false;
+        }
+        const std::string typeName = property.name.substr(0, dot);
+        const std::string fieldName = property.name.substr(dot + 1);
+        const TypeInfo* type = ComponentRegistry::instance().Find(typeName);
+        if (!type) {
+            error = prefix + "no component type is named '" + typeName + "'";
+            return false;
+        }
+        if (typeName == "Transform") {
+            error = prefix + "an object's transform comes from where it stands in the map";
+            return false;
+        }
+        if (!type->field(fieldName)) {
+            error = prefix + "names no field of " + typeName;
+            return false;
+        }
+        Json value;
+        if (!SceneValue(property, value, error)) {
+            error = prefix + error;
+            return false;
+        }
+        componentEntry(built, typeName)[fieldName] = std::move(value);
+    }
+    return true;
+}
+
+bool TiledMap::SceneValue(const TiledProperty& property, Json& value, std::string& error) const {
+    const Json& raw = property.value;
+    if (property.type == "object") {
+        const int64_t id = raw.is_number_integer() ? raw.get<int64_t>() : 0;
+        if (id == 0) {
+            value = nullptr;
+            return true;
+        }
+        const auto found = m_objectPaths.find(id);
+        if (found == m_objectPaths.end()) {
+            error = "refers to object id " + std::to_string(id) + ", which the map does not have";
+            return false;
+        }
+        value = found->second;
+        return true;
+    }
+    if (property.type == "color") {
+        if (!raw.is_string() || raw.get<std::string>().empty()) {
+            error = "has no colour";
+            return false;
+        }
+        value = colorText(raw.get<std::string>());
+        return true;
+    }
+    if (property.type == "string" && raw.is_string()) {
+        // Lists and records (a vector, a list of paths) are written as a scene file writes them.
+        const std::string& text = raw.get_ref<const std::string&>();
+        const auto first = text.find_first_not_of(" \t\n");
+        if (first != std::string::npos && (text[first] == '[' || text[first] == '{')) {
+            value = Json::parse(text, nullptr, false);
+            if (value.is_discarded()) {
+                error = "the text starts like a list or a record but is no valid JSON: " + text;
+                return false;
+            }
+            return true;
+        }
+    }
+    value = raw;
+    return true;
+}
+
+bool TiledMap::ReadMapProperties(const Json& map, Json& objects, std::string& error) {
+    TiledProperties properties;
+    if (!properties.Read(map, error)) return false;
+    for (const TiledProperty& property : properties.all()) {
+        if (std::find(std::begin(mapProperties), std::end(mapProperties), property.name) != std::end(mapProperties)) continue;
+        std::string known;
+        for (const auto name : mapProperties) known += (known.empty() ? "" : ", ") + std::string(name);
+        error = "map property '" + property.name + "' means nothing (known: " + known + ")";
+        return false;
+    }
+    auto number = [&](std::string_view name, float fallback, float& out) {
+        const TiledProperty* property = properties.Find(name);
+        if (!property) {
+            out = fallback;
+            return true;
+        }
+        if (!property->value.is_number()) {
+            error = "map property '" + std::string(name) + "' must be a number";
+            return false;
+        }
+        out = property->value.get<float>();
+        return true;
+    };
+    if (!number("pixelsPerUnit", m_tileSize.x, m_pixelsPerUnit)) return false;
+    if (!(m_pixelsPerUnit > 0.0f)) {
+        error = "map property 'pixelsPerUnit' must be above 0";
+        return false;
+    }
+    const Vector2 size = Vector2(static_cast<float>(m_columns), static_cast<float>(m_rows)) * m_tileSize;
+    float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
+    if (!number("cameraLimitLeft", 0.0f, left) || !number("cameraLimitRight", size.x, right) || !number("cameraLimitTop", 0.0f, top) ||
+        !number("cameraLimitBottom", size.y, bottom))
+        return false;
+    const Vector2 lowerLeft = ToWorld({left, bottom});
+    const Vector2 upperRight = ToWorld({right, top});
+    const Vector2 middle = (lowerLeft + upperRight) * 0.5f;
+    auto marker = [](const char* name, Vector2 at) { return Json{{"name", name}, {"position", Json::array({at.x, at.y})}}; };
+    objects.push_back(Json{{"name", "Limits"},
+                           {"children", Json::array({marker("Left", {lowerLeft.x, middle.y}), marker("Right", {upperRight.x, middle.y}),
+                                                     marker("Up", {middle.x, upperRight.y}), marker("Down", {middle.x, lowerLeft.y})})}});
+    if (const TiledProperty* music = properties.Find("music")) {
+        if (!music->value.is_string()) {
+            error = "map property 'music' must name a sound clip";
+            return false;
+        }
+        objects.push_back(Json{{"name", "Music"},
+                               {"components", Json::array({Json{{"type", "AudioSource"}, {"clip", music->value}, {"loop", true}}})}});
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/field_codec.h"
+#include "platform/render/tile_sheet.h"
+
+namespace platform {
+
+/// A tileset of a map: the sheet its tiles are drawn from, and what each tile is to physics.
+/// A tile with the bool property "solid" collides; one with "oneWay" is a platform that bodies
+/// pass from below and land on from above.
+struct TiledTileset {
+    enum class Surface : uint8_t { None, Solid, OneWay };
+
+    std::string name;
+    TileSheet sheet;
+    /// By tile index in the tileset.
+    std::vector<Surface> surfaces;
+
+    /// Reads a map's tileset entry: the tileset inline, or its file named by "source"
+    /// (relative to `mapFolder`); false with `error` naming the tileset.
+    static bool Read(const Json& entry, const std::filesystem::path& mapFolder, TiledTileset& tileset, std::string& error);
+
+    Surface SurfaceOf(uint32_t id) const;
+};
+
+} // namespace platform

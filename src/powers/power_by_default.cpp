@@ -1,0 +1,9 @@
+#include "powers/power_by_default.h"
+
+#include "powers/player_powers.h"
+
+void PowerByDefault::Update() {
+    if (m_given) return;
+    m_given = true;
+    if (PlayerPowers* powers = PlayerPowers::Current()) powers->CallPower(power, true, false, false, 0);
+}

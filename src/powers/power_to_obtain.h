@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/tarn_enumerations.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+
+namespace platform {
+class GameObject;
+}
+
+/// One entry of a random power pickup: the power, and an object switched on when it is drawn.
+struct PowerToObtain {
+    TarnEnumerations::PowersEnum power = TarnEnumerations::PowersEnum::FlyingPower;
+    platform::Handle<platform::GameObject> gameObjectToActivate;
+
+    static void Reflect(platform::Reflection<PowerToObtain>& r) {
+        r.Field("power", &PowerToObtain::power).Field("gameObjectToActivate", &PowerToObtain::gameObjectToActivate);
+    }
+};

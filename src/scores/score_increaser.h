@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/registry.h"
+#include "platform/core/template_reference.h"
+
+/// A score pickup (a coin, a gem): the player, or the mount the player rides, touching it gains
+/// its score. The variants differ by the contact event that collects it.
+class ScoreIncreaser : public platform::Behaviour {
+public:
+    float valueToIncrease = 0.0f;
+    /// Count only once: the pickup gives nothing more, even while it waits for its destruction.
+    bool canEnterOnlyOneTime = false;
+    bool destroyWhenItIsObtained = false;
+    /// Seconds between the gain and the destruction.
+    float delayToDestroy = 0.0f;
+    /// Made where the pickup is at each gain (a sparkle): the pickup's effect.
+    platform::TemplateReference obtainedEffect;
+
+    /// The multiplier of the last gain.
+    int multiplyBy = 1;
+    /// The duplicator power doubles this pickup's score type.
+    bool isDuplicable = false;
+
+    void Start() override;
+    /// Something tagged `otherTag` touched the pickup through the variant's event.
+    void Touched(std::string_view otherTag);
+
+protected:
+    template <class T>
+    static void ReflectInto(platform::Reflection<T>& r) {
+        r.Field("valueToIncrease", &T::valueToIncrease)
+            .Field("canEnterOnlyOneTime", &T::canEnterOnlyOneTime)
+            .Field("destroyWhenItIsObtained", &T::destroyWhenItIsObtained)
+            .Field("delayToDestroy", &T::delayToDestroy)
+            .Field("obtainedEffect", &T::obtainedEffect);
+    }
+
+    /// The score type gained.
+    virtual int ScoreType() const = 0;
+
+private:
+    void ShowEffect() const;
+
+    bool m_spent = false;
+};

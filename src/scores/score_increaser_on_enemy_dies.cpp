@@ -1,0 +1,18 @@
+#include "scores/score_increaser_on_enemy_dies.h"
+
+#include "core/sibling_component.h"
+#include "enemies/enemy.h"
+#include "scores/score_gain.h"
+
+using TarnEnumerations::EnemyStatesEnum;
+
+void ScoreIncreaser_OnEnemyDies::Awake() { enemyStates = RequireSibling<Enemy>(*this, "Enemy", "its death gives no score"); }
+
+void ScoreIncreaser_OnEnemyDies::Start() { isDuplicable = scores::IsDuplicable(indexOfScoreselected); }
+
+void ScoreIncreaser_OnEnemyDies::Update() {
+    const Enemy* enemy = enemyStates.get();
+    if (enemyDied || !enemy || !enemy->GetStateValue(EnemyStatesEnum::EnemyDie)) return;
+    multiplyBy = scores::GainScore(indexOfScoreselected, valueToIncrease, isDuplicable);
+    enemyDied = true;
+}

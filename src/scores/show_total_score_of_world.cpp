@@ -1,0 +1,33 @@
+#include "scores/show_total_score_of_world.h"
+
+#include "core/sibling_component.h"
+#include "flow/win_with_score.h"
+#include "persistence/level_score.h"
+#include "platform/core/number_text.h"
+
+void ShowTotalScoreOfWorld::Reflect(platform::Reflection<ShowTotalScoreOfWorld>& r) {
+    r.Field("indexOfScoreselected", &ShowTotalScoreOfWorld::indexOfScoreselected)
+        .Field("format", &ShowTotalScoreOfWorld::format)
+        .Field("worldToShowTotalScore", &ShowTotalScoreOfWorld::worldToShowTotalScore);
+    ScoreUnlockers::ReflectInto(r);
+}
+
+void ShowTotalScoreOfWorld::Awake() { thisText = RequireSibling<platform::Text>(*this, "Text", "it shows no total"); }
+
+void ShowTotalScoreOfWorld::OnEnable() { Refresh(); }
+
+void ShowTotalScoreOfWorld::Update() {
+    if (refreshScores) Refresh();
+}
+
+void ShowTotalScoreOfWorld::LateUpdate() {
+    if (!refreshScores) return;
+    refreshScores = false;
+    WinWithScore::verificateIfWin = true;
+}
+
+void ShowTotalScoreOfWorld::Refresh() {
+    const float total = TarnSavedData::Scores::Score::GetTotalBestScoreOfWorld(worldToShowTotalScore, indexOfScoreselected);
+    if (platform::Text* text = thisText.get()) text->SetText(platform::FormatNumber(total, format));
+    Unlock(total, gameObject().name, false);
+}

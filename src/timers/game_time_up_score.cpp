@@ -1,0 +1,14 @@
+#include "timers/game_time_up_score.h"
+
+#include <algorithm>
+
+#include "core/player_states.h"
+
+void GameTimeUpScore::Reflect(platform::Reflection<GameTimeUpScore>& r) {
+    ReflectInto(r);
+    r.Field("whenStop", &GameTimeUpScore::whenStop);
+}
+
+void GameTimeUpScore::ReactToTime() {
+    if (std::any_of(whenStop.begin(), whenStop.end(), [](auto state) { return PlayerStates::IsRaised(state); })) finishTime = true;
+}

@@ -1,0 +1,35 @@
+#include "weapons/obtain_bullets_on_trigger.h"
+
+#include <algorithm>
+
+#include "core/player.h"
+#include "persistence/weapon_inventory.h"
+#include "platform/core/log.h"
+#include "weapons/use_weapon.h"
+#include "weapons/weapon_factory.h"
+
+using TarnSavedData::WeaponInventory::Bullets;
+using TarnSavedData::WeaponInventory::Weapons;
+
+int ObtainBullets_OnTrigger::ChosenGun() const {
+    if (bulletsToGunThatIsUsing) {
+        const int inUse = Weapons::GetWeaponThatIsUsing();
+        const bool excepted = std::find(weaponExceptions.begin(), weaponExceptions.end(), inUse) != weaponExceptions.end();
+        return excepted || inUse == WeaponFactory::noWeapon ? gunIfException : inUse;
+    }
+    return giveBulletsToSpecificGun ? specificGun : WeaponFactory::noWeapon;
+}
+
+void ObtainBullets_OnTrigger::Grant() {
+    if (const int gun = ChosenGun(); gun != WeaponFactory::noWeapon) AddBulletsToGun(gun);
+    if (UseWeapon* user = Player::playerWeapon.get()) user->RefreshUIWeapon();
+}
+
+void ObtainBullets_OnTrigger::AddBulletsToGun(int gunNumber) const {
+    if (gunNumber < 0 || gunNumber >= WeaponFactory::instance().weaponCount()) {
+        platform::Log::Error("ObtainBullets_OnTrigger on '" + name() + "': weapon " + std::to_string(gunNumber) +
+                             " is not in the catalogue; it gives no bullets");
+        return;
+    }
+    Bullets::SetBulletsToGun(gunNumber, Bullets::GetBulletsOfGun(gunNumber) + bulletsQuantity);
+}

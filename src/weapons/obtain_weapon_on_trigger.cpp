@@ -1,0 +1,33 @@
+#include "weapons/obtain_weapon_on_trigger.h"
+
+#include "core/player.h"
+#include "core/player_states.h"
+#include "persistence/weapon_inventory.h"
+#include "platform/core/log.h"
+#include "weapons/show_unlocked_weapons.h"
+#include "weapons/use_weapon.h"
+#include "weapons/weapon_factory.h"
+
+using TarnSavedData::WeaponInventory::Bullets;
+using TarnSavedData::WeaponInventory::Weapons;
+
+void ObtainWeapon_OnTrigger::Grant() {
+    PlayerStates::SetStateValueForAllAttackCategories(false);
+    const WeaponFactory& factory = WeaponFactory::instance();
+    if (gunToObtain < 0 || gunToObtain >= factory.weaponCount()) {
+        platform::Log::Error("ObtainWeapon_OnTrigger on '" + name() + "': gunToObtain " + std::to_string(gunToObtain) +
+                             " is not a weapon of the catalogue; it gives nothing");
+        return;
+    }
+    const WeaponData& weapon = factory.weaponsData[static_cast<size_t>(gunToObtain)];
+    if (Weapons::IsWeaponInInventory(gunToObtain) || Weapons::GetWeaponThatIsUsing() == gunToObtain) {
+        if (addBulletsIfItHaveTheGun) Bullets::SetBulletsToGun(gunToObtain, Bullets::GetBulletsOfGun(gunToObtain) + weapon.defaultBulletQuantity);
+        if (restartBulletsIfItHaveTheGun) Bullets::SetBulletsToGun(gunToObtain, weapon.defaultBulletQuantity);
+    }
+    if (saveInWeaponInventory) Weapons::SetWeaponToInventory(gunToObtain);
+    if (placeToPlayer) {
+        if (UseWeapon* user = Player::playerWeapon.get()) user->ChangeWeapon(gunToObtain);
+    }
+    if (!useOnlyForThisLevel) Weapons::SetWeaponThatIsUsing(gunToObtain);
+    ShowUnlockedWeapons::RefreshAll();
+}

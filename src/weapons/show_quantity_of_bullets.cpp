@@ -1,0 +1,40 @@
+#include "weapons/show_quantity_of_bullets.h"
+
+#include "persistence/weapon_inventory.h"
+#include "platform/core/log.h"
+#include "platform/core/number_text.h"
+#include "platform/ui/text.h"
+#include "weapons/weapon_factory.h"
+
+using TarnSavedData::WeaponInventory::Bullets;
+
+namespace {
+
+constexpr float secondsBetweenUpdates = 0.1f;
+
+} // namespace
+
+void ShowQuantityOfBullets::OnEnable() {
+    thisText = GetComponent<platform::Text>();
+    if (!thisText) {
+        platform::Log::Error("ShowQuantityOfBullets on '" + name() + "': the object has no Text; it shows nothing");
+        return;
+    }
+    // Switching only this component off and on leaves the earlier routine running.
+    StopCoroutine(m_updates);
+    m_updates = StartCoroutine(KeepShowingTheCount());
+}
+
+platform::Routine ShowQuantityOfBullets::KeepShowingTheCount() {
+    for (;;) {
+        ShowCount();
+        co_await platform::WaitForSeconds{secondsBetweenUpdates};
+    }
+}
+
+void ShowQuantityOfBullets::ShowCount() {
+    const WeaponData* weapon = WeaponFactory::instance().GetWeapon(weaponToShowBullets.Index);
+    if (!weapon || !thisText) return;
+    thisText->SetText(weapon->infiniteBullets ? textIfInfiniteBullets
+                                              : platform::FormatNumber(Bullets::GetBulletsOfGun(weaponToShowBullets.Index), " " + format));
+}

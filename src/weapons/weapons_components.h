@@ -1,0 +1,8 @@
+#pragma once
+
+namespace weapons {
+
+/// Registers the weapon components and their designer fields.
+void RegisterWeaponComponents();
+
+} // namespace weapons

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include "core/player_horizontal_movement.h"
+#include "core/player_states.h"
+#include "enemies/enemy.h"
+#include "enemies/target_detector.h"
+#include "life/enemy_life_manager.h"
+#include "persistence/weapon_inventory.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/transform.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/ui/text.h"
+#include "support/combat_test.h"
+#include "weapons/bullet_of_weapon.h"
+#include "weapons/use_weapon.h"
+
+namespace {
+
+using TarnEnumerations::EnemyStatesEnum;
+using TarnEnumerations::PlayerStatesEnum;
+using TarnSavedData::WeaponInventory::Bullets;
+using TarnSavedData::WeaponInventory::Weapons;
+using testing_support::CombatTest;
+
+class UseWeaponTest : public CombatTest {
+protected:
+    UseWeaponTest() { AddGround(-30.0f, 30.0f); }
+
+    static std::vector<BulletOfWeapon*> Bullets() { return platform::FindObjectsOfType<BulletOfWeapon>(); }
+    static size_t CountNamed(const std::string& name) {
+        size_t count = 0;
+        platform::Engine::current().ForEachObject(false, [&](platform::GameObject& object) { count += object.name == name ? 1 : 0; });
+        return count;
+    }
+    /// Holds the fire control for `frames` frames, then lets go.
+    void HoldFire(int frames) {
+        Press(Fire);
+        RunFrames(frames);
+        Release(Fire);
+    }
+    void TapFire() { HoldFire(1); }
+    bool Attacking(int category) const { return PlayerStates::GetAttackCategoryStateValue(category) == true; }
+};
+
+TEST_F(UseWeaponTest, AGunFiresFromTheMuzzleSpendsSavedBulletsAndKillsAnEnemyThroughItsContacts) {
+    UseWeapon& gun = AddArmedPlayer(0.0f, Gun);
+    EnemyLifeManager& enemy = AddEnemy("Beetle", 4.0f, 2.0f);
+    const platform::Handle<platform::GameObject> alive(&enemy.gameObject());
+    ASSERT_TRUE(gun.instantiatedWeapon);
+    EXPECT_EQ(gun.instantiatedWeapon->transform().parent(), gun.weaponPosition.get()) << "held in the hand";
+    EXPECT_TRUE(PlayerStates::GetStateOfUseOfWeaponCategory(1) == true);
+
+    RunFrames(12);
+    TapFire();
+    ASSERT_EQ(Bullets().size(), 1u);
+    EXPECT_NEAR(Bullets().front()->GetComponent<platform::Rigidbody2D>()->velocity().x, 10.0f, 1e-3f);
+    EXPECT_EQ(CountNamed("TestFlash"), 1u) << "a muzzle flash";
+    EXPECT_EQ(Bullets::GetBulletsOfGun(Gun), 4);
+    EXPECT_TRUE(Attacking(1));
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(enemy.currentLife, 1.0f) << "hit once";
+    EXPECT_TRUE(Bullets().empty()) << "the bullet stopped at the enemy";
+    EXPECT_EQ(CountNamed("TestFlash"), 0u);
+    EXPECT_FALSE(Attacking(1));
+
+    RunFrames(10);
+    TapFire();
+    RunFrames(30);
+    EXPECT_FALSE(alive) << "the second hit killed it";
+    EXPECT_EQ(Bullets::GetBulletsOfGun(Gun), 3);
+}
+
+TEST_F(UseWeaponTest, ShotsKeepTheirTimeAndStopWhenTheGunIsEmpty) {
+    AddArmedPlayer(0.0f, Gun);
+    HoldFire(6);
+    EXPECT_TRUE(Bullets().empty()) << "no attack during the first time between shots";
+    RunFrames(12);
+    HoldFire(60);
+    EXPECT_EQ(Bullets::GetBulletsOfGun(Gun), 0) << "five shots in a second at 0.2 s apart, then empty";
+    HoldFire(30);
+    EXPECT_EQ(Bullets::GetBulletsOfGun(Gun), 0);
+}
+
+TEST_F(UseWeaponTest, OverlappingDelayedShotsNeverFireFromAnEmptyGun) {
+    UseWeapon& gun = AddArmedPlayer(0.0f, SlowGun);
+    RunFrames(12);
+    Press(Fire);
+    RunFrames(1);
+    EXPECT_EQ(gun.timerToNextShot, 0.0f) << "accepted";
+    RunFrames(12);
+    EXPECT_LT(gun.timerToNextShot, 0.1f) << "accepted again at 0.2 s: the bullet of the first is not made yet";
+    RunFrames(30);
+    Release(Fire);
+    RunFrames(20);
+    EXPECT_EQ(Bullets::GetBulletsOfGun(SlowGun), 0) << "never below 0";
+    EXPECT_EQ(Bullets().size(), 1u) << "one bullet from one bullet";
+}
+
+TEST_F(UseWeaponTest, AShotWaitingForItsBulletIsDroppedWhenTheWeaponChanges) {
+    UseWeapon& gun = AddArmedPlayer(0.0f, SlowGun, [](UseWeapon&) { Bullets::SetBulletsToGun(SlowGun, 3); });
+    RunFrames(12);
+    TapFire();
+    gun.ChangeWeapon(Gun);
+    RunFrames(30);
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_EQ(Bullets::GetBulletsOfGun(SlowGun), 3) << "nothing spent";
+}
+
+TEST_F(UseWeaponTest, FacingLeftTheMuzzleTurnsAndTheBulletAndFlashGoLeft) {
+    UseWeapon& gun = AddArmedPlayer(0.0f, Gun);
+    SetState(PlayerStatesEnum::PlayerDirectionIsRight, false);
+    SetState(PlayerStatesEnum::PlayerDirectionIsLeft, true);
+    RunFrames(12);
+    TapFire();
+    EXPECT_EQ(gun.weaponDirection, TarnEnumerations::DirectionsXAxisEnum::Left);
+    ASSERT_EQ(Bullets().size(), 1u);
+    EXPECT_NEAR(Bullets().front()->GetComponent<platform::Rigidbody2D>()->velocity().x, -10.0f, 1e-3f);
+    EXPECT_EQ(Bullets().front()->weaponDirection, TarnEnumerations::DirectionsXAxisEnum::Left);
+}
+
+TEST_F(UseWeaponTest, AMeleeStrikeSwitchesItsColliderOnAfterTheDelayAndOffAfterTheAttackAndHurtsAndKillsWhatItReaches) {
+    UseWeapon& sword = AddArmedPlayer(0.0f, Sword);
+    EnemyLifeManager& near = AddEnemy("Near", 1.2f, 5.0f);
+    EnemyLifeManager& far = AddEnemy("Far", 4.0f, 5.0f);
+    auto* blade = sword.instantiatedWeapon->GetComponentInChildren<platform::Collider2D>(true);
+    ASSERT_NE(blade, nullptr);
+    RunFrames(20);
+    EXPECT_FALSE(blade->enabled());
+    TapFire();
+    EXPECT_TRUE(Attacking(2));
+    EXPECT_FALSE(blade->enabled()) << "not before the delay";
+    RunFrames(4);
+    EXPECT_TRUE(blade->enabled());
+    RunFrames(10);
+    EXPECT_FALSE(blade->enabled()) << "off once the attack is over";
+    EXPECT_FLOAT_EQ(near.currentLife, 3.0f);
+    EXPECT_FLOAT_EQ(far.currentLife, 5.0f) << "out of reach";
+
+    const platform::Handle<platform::GameObject> alive(&near.gameObject());
+    for (int strike = 0; strike < 2; ++strike) {
+        RunFrames(20);
+        TapFire();
+    }
+    RunFrames(20);
+    EXPECT_FALSE(alive) << "the third strike killed it";
+}
+
+TEST_F(UseWeaponTest, AGrenadeBouncesThenExplodesHurtingOnlyWhatIsInsideItsRadius) {
+    AddArmedPlayer(0.0f, GrenadeThrower);
+    EnemyLifeManager& inside = AddEnemy("Inside", 3.5f, 10.0f);
+    EnemyLifeManager& outside = AddEnemy("Outside", 9.0f, 10.0f);
+    RunFrames(35);
+    TapFire();
+    ASSERT_EQ(Bullets().size(), 1u);
+    EXPECT_EQ(Bullets::GetBulletsOfGun(GrenadeThrower), 2);
+    RunFrames(10);
+    ASSERT_EQ(Bullets().size(), 1u) << "still flying";
+    BulletOfWeapon& grenade = *Bullets().front();
+    EXPECT_FALSE(grenade.grenadeIsActivated) << "not before its first contact";
+    RunFrames(70);
+    EXPECT_TRUE(Bullets().empty()) << "exploded";
+    EXPECT_FLOAT_EQ(inside.currentLife, 5.0f);
+    EXPECT_FLOAT_EQ(outside.currentLife, 10.0f);
+}
+
+TEST_F(UseWeaponTest, ChangingToNoWeaponOrAWeaponOutsideTheCatalogueLeavesTheUserUnarmed) {
+    UseWeapon& gun = AddArmedPlayer(0.0f, Gun);
+    const platform::Handle<platform::GameObject> held = gun.instantiatedWeapon;
+    gun.ChangeWeapon(-1);
+    EXPECT_EQ(Weapons::GetWeaponThatIsUsing(), -1);
+    EXPECT_FALSE(PlayerStates::GetStateOfUseOfWeaponCategory(1) == true) << "no category is in use";
+    EXPECT_TRUE(held) << "the old weapon stays in the hand";
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u);
+
+    gun.ChangeWeapon(9);
+    EXPECT_EQ(gun.weaponToUse, -1);
+    EXPECT_EQ(Weapons::GetWeaponThatIsUsing(), -1);
+    RunFrames(30);
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 1u);
+    EXPECT_TRUE(platform::Log::Contains("weapon 9 does not exist"));
+}
+
+TEST_F(UseWeaponTest, TheCountShowsAfterEveryShotAndInfiniteWeaponsShowTheirText) {
+    platform::GameObject& label = AddObject("Bullets");
+    auto& text = label.AddComponent<platform::Text>();
+    UseWeapon& user = AddArmedPlayer(0.0f, Gun, [&](UseWeapon& u) {
+        u.showBulletQuantity = true;
+        u.textOfBullets = &text;
+        u.formatBulletQuantity = "00";
+        u.textInfiniteBullets = "no limit";
+    });
+    EXPECT_EQ(text.text, " 05");
+    RunFrames(12);
+    TapFire();
+    EXPECT_EQ(text.text, " 04");
+    user.ChangeWeapon(Sword);
+    EXPECT_EQ(text.text, "no limit");
+}
+
+TEST_F(UseWeaponTest, StoppedByAnAttackTheMovementComesBackOnlyWhenNothingElseOwnsIt) {
+    struct Case {
+        const char* what;
+        PlayerStatesEnum state;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {"nothing else", PlayerStatesEnum::PlayerIsGrounded, true},
+        {"riding", PlayerStatesEnum::PlayerIsRidingAMount, false},
+        {"on a ladder", PlayerStatesEnum::PlayerInLadder, false},
+        {"the level won", PlayerStatesEnum::PlayerWinLevel, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerHorizontalMovement* movement = nullptr;
+        AddArmedPlayer(0.0f, Sword, [&](UseWeapon& u) { movement = &u.gameObject().AddComponent<PlayerHorizontalMovement>(); });
+        RunFrames(20);
+        TapFire();
+        EXPECT_FALSE(movement->enabled());
+        SetState(c.state, true);
+        RunFrames(20);
+        EXPECT_EQ(movement->enabled(), c.comesBack);
+        SetState(c.state, false);
+        engine->DestroyImmediate(*player);
+    }
+}
+
+TEST_F(UseWeaponTest, AnExceptionStateBlocksAttacksAndNoLongerOnceTheObjectIsBackWithoutIt) {
+    UseWeapon& gun = AddArmedPlayer(0.0f, Gun, [](UseWeapon& u) {
+        u.enablePlayerStatesExceptions = true;
+        u.playerStatesExceptions = {PlayerStatesEnum::PlayerInLadder};
+    });
+    SetState(PlayerStatesEnum::PlayerInLadder, true);
+    RunFrames(20);
+    HoldFire(20);
+    EXPECT_TRUE(Bullets().empty()) << "on a ladder";
+
+    player->SetActive(false);
+    SetState(PlayerStatesEnum::PlayerInLadder, false);
+    RunFrames(10);
+    player->SetActive(true);
+    HoldFire(2);
+    EXPECT_EQ(Bullets().size(), 1u) << "the scan started again with the object";
+    EXPECT_FALSE(gun.someExceptionEnabled);
+}
+
+TEST_F(UseWeaponTest, AnEnemyGunFiresAtALocatedTargetAndNeverReadsTheControl) {
+    AddArmedPlayer(-5.0f, -1);
+    UseWeapon* turretGun = nullptr;
+    AddEnemy("Turret", 3.0f, 5.0f, [&](platform::GameObject& turret) {
+        auto& zone = platform::GameObject::Create("Zone", &turret.transform());
+        auto& box = zone.AddComponent<platform::BoxCollider2D>();
+        box.setIsTrigger(true);
+        box.setSize({20.0f, 3.0f});
+        auto& detector = zone.AddComponent<TargetDetector>();
+        detector.tagsOfTargets = {"Player"};
+        auto& hand = platform::GameObject::Create("Hand", &turret.transform());
+        hand.transform().setLocalPosition({-0.7f, 0.0f, 0.0f});
+        turretGun = &turret.AddComponent<UseWeapon>();
+        turretGun->usedBy = UseWeapon::UsedBy::Enemy;
+        turretGun->weaponPosition = &hand.transform();
+        turretGun->weaponTypeToUse = UseWeapon::WeaponTypeToUse::UseSpecificWeapon;
+        turretGun->weaponToUse = Sword;
+        turretGun->inputControl = Fire;
+        turretGun->automaticShootingWithTarget = true;
+        turretGun->targetDetector = &detector;
+    });
+    const Enemy& states = *turretGun->GetComponent<Enemy>();
+    int attackingFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        attackingFrames += states.GetStateValue(EnemyStatesEnum::EnemyAttack) ? 1 : 0;
+    }
+    EXPECT_TRUE(turretGun->targetDetector->locatedTarget);
+    EXPECT_GT(attackingFrames, 0) << "struck at the target by itself";
+
+    turretGun->automaticShootingWithTarget = false;
+    RunFrames(30);
+    HoldFire(30);
+    EXPECT_FALSE(states.GetStateValue(EnemyStatesEnum::EnemyAttack)) << "an enemy ignores the control";
+}
+
+} // namespace
