@@ -156,7 +156,14 @@ autotools_library() {
 sodium() { autotools_library "$(source_of libsodium)" --without-pthreads --disable-ssp --disable-asm --disable-pie; }
 # Its CMake build cannot measure type sizes under emscripten; its configure script can.
 ogg() { autotools_library "$(source_of libogg)"; }
-zlib() { cmake_library "$(source_of zlib)" -DSKIP_INSTALL_FILES=ON; }
+# Its CMake build wants Windows files the source package leaves out; its own configure script
+# (not autoconf: no --host) builds in its source folder.
+zlib() {
+  local folder build log
+  folder=$(source_of zlib)
+  start_build "$folder"
+  (cd "$folder" && logged "$log" emconfigure ./configure --static --prefix="$prefix" && logged "$log" emmake make -j "$jobs" install)
+}
 vorbis() {
   cmake_library "$(source_of libvorbis)"
   # The game links vorbisfile alone, as a shared library could; the static one needs the rest.
@@ -164,13 +171,14 @@ vorbis() {
 }
 sdl2() { cmake_library "$(source_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF; }
 freetype() {
-  cmake_library "$(source_of freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON \
+  # With the zlib built above, rather than its own copy, which would clash with it at link time.
+  cmake_library "$(source_of freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON
 }
 # The SDL libraries built with CMake install no pkg-config files, which the game's build reads.
 sdl2_ttf() {
   cmake_library "$(source_of libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-  pc_file SDL2_ttf 2.20.1 "-lSDL2_ttf -lfreetype -lSDL2"
+  pc_file SDL2_ttf 2.20.1 "-lSDL2_ttf -lfreetype -lz -lSDL2"
 }
 sdl2_image() {
   cmake_library "$(source_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF \
