@@ -250,6 +250,23 @@ kCCCCCCCCCCk
 kkkkkkkkkkkk""",
 }
 
+
+
+def whitened(art):
+    """The hurt flash: every colour but the outline turns white."""
+    return "\n".join("".join(c if c in ".k" else "w" for c in row) for row in art.split("\n"))
+
+
+def upside_down(art):
+    """Dead: on its back."""
+    return "\n" + "\n".join(reversed(art.strip("\n").split("\n")))
+
+
+# After the walking frames, so the sprites drawn before keep their places on the sheet.
+for creature in ("beetle", "hopper", "brute", "bat"):
+    ENEMIES[creature + "_hurt"] = whitened(ENEMIES[creature + "0"])
+    ENEMIES[creature + "_die"] = upside_down(ENEMIES[creature + "0"])
+
 # Pivot of each sprite (fractions of its size from the bottom left), where it differs from the centre.
 PIVOTS = {
     "turret_barrel": [0.15, 0.5],

@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "audio/audio_components.h"
 #include "core/core_components.h"
 #include "enemies/enemies_components.h"
 #include "flow/flow_components.h"
@@ -18,6 +19,7 @@
 #include "presentation/presentation_components.h"
 #include "scene/scene_components.h"
 #include "scores/scores_components.h"
+#include "settings/settings_components.h"
 #include "timers/timers_components.h"
 #include "weapons/weapons_components.h"
 
@@ -44,6 +46,8 @@ void RegisterAllComponents() {
     scene::RegisterSceneComponents();
     enemies::RegisterEnemyComponents();
     weapons::RegisterWeaponComponents();
+    audio::RegisterAudioComponents();
+    settings::RegisterSettingsComponents();
 }
 
 } // namespace app

@@ -3,10 +3,21 @@
 #include "core/player.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_jump.h"
+#include "platform/ui/method_registry.h"
 
 void RegisterCoreComponents() {
     auto& registry = platform::ComponentRegistry::instance();
     registry.Register<Player, platform::Behaviour>("Player");
     registry.Register<PlayerHorizontalMovement, platform::Behaviour>("PlayerHorizontalMovement");
     registry.Register<PlayerJump, platform::Behaviour>("PlayerJump");
+    // On-screen buttons drive the movement and the jump without a control.
+    auto& methods = platform::MethodRegistry::instance();
+    methods.Register("MovementRightStart", &PlayerHorizontalMovement::MovementRightStart);
+    methods.Register("MovementLeftStart", &PlayerHorizontalMovement::MovementLeftStart);
+    methods.Register("MovementRightStop", &PlayerHorizontalMovement::MovementRightStop);
+    methods.Register("MovementLeftStop", &PlayerHorizontalMovement::MovementLeftStop);
+    methods.Register("CrouchDownStart", &PlayerHorizontalMovement::CrouchDownStart);
+    methods.Register("CrouchDownStop", &PlayerHorizontalMovement::CrouchDownStop);
+    methods.Register("ActivateJump", &PlayerJump::ActivateJump);
+    methods.Register("AddVelocityToUp", &PlayerJump::AddVelocityToUp);
 }

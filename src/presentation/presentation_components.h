@@ -1,5 +1,4 @@
 #pragma once
 
-/// Registers the camera and animation component types (`CameraMovementInX`,
-/// `CameraMovementInY`). Safe to call more than once.
+/// Registers the camera, animation and background component types. Safe to call more than once.
 void RegisterPresentationComponents();

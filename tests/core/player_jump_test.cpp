@@ -3,6 +3,8 @@
 #include "core/player_horizontal_movement.h"
 #include "core/player_jump.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_file.h"
+#include "platform/ui/ui_event_system.h"
 #include "player_test_support.h"
 
 namespace {
@@ -308,6 +310,36 @@ TEST_F(PlayerJumpTest, WithoutABodyOrAGroundCheckerItSaysSoAndNeverCrashes) {
     EXPECT_TRUE(Log::Contains("PlayerJump on 'Bare': the object has no Rigidbody2D; it cannot jump"));
     EXPECT_TRUE(Log::Contains("PlayerJump on 'Bare': groundChecker is not set; it is never grounded"));
     EXPECT_TRUE(Log::Contains("PlayerHorizontalMovement on 'Bare': the object has no Rigidbody2D; it cannot move"));
+}
+
+} // namespace
+
+namespace {
+
+/// A scene file whose buttons drive the player without a control, as on-screen buttons do.
+TEST_F(PlayerJumpTest, SceneButtonsBindTheJumpAndTheMovementOperations) {
+    constexpr const char* scene = R"({"objects": [
+      {"name": "Hero", "tag": "Player", "position": [0, 0.5], "components": [
+        {"type": "Rigidbody2D", "freezeRotation": true}, {"type": "BoxCollider2D"},
+        {"type": "PlayerHorizontalMovement", "velocity": 5, "canMoveToRight": true},
+        {"type": "PlayerJump", "jumpForce": 8, "noLimitOfJumps": true}]},
+      {"name": "Jump Button", "components": [{"type": "Button", "onClick": [{"target": "Hero", "component": "PlayerJump", "method": "ActivateJump"}]}]},
+      {"name": "Right Button", "components": [{"type": "Button", "onClick": [
+        {"target": "Hero", "component": "PlayerHorizontalMovement", "method": "MovementRightStart"}]}]}
+    ]})";
+    PlayerStates::InicializeStates();
+    std::vector<std::unique_ptr<GameObject>> roots;
+    std::string error;
+    ASSERT_TRUE(SceneFile::Build(Json::parse(scene), "buttons.json", roots, error)) << error;
+    engine->AddRoots(engine->activeScene(), std::move(roots));
+    RunFrames(1, Time::fixedDeltaTime());
+    GameObject& hero = *GameObject::Find("Hero");
+
+    ASSERT_TRUE(platform::UiEventSystem::Click(*GameObject::Find("Jump Button")));
+    EXPECT_FLOAT_EQ(Body(hero).velocity().y, jumpForce);
+    ASSERT_TRUE(platform::UiEventSystem::Click(*GameObject::Find("Right Button")));
+    EXPECT_TRUE(PlayerStates::IsRaised(TarnEnumerations::PlayerStatesEnum::PlayerDirectionIsRight));
+    EXPECT_GT(Body(hero).velocity().x, 0.0f);
 }
 
 } // namespace

@@ -84,16 +84,18 @@ std::vector<Component*> GameObject::AllComponentsInChildren(bool includeInactive
     return found;
 }
 
-GameObject* GameObject::Find(std::string_view path) {
+GameObject* GameObject::Find(std::string_view path) { return Find(path, false); }
+
+GameObject* GameObject::Find(std::string_view path, bool includeInactive) {
     const auto slash = path.find('/');
     GameObject* result = nullptr;
-    Engine::current().ForEachObject(false, [&](GameObject& object) {
+    Engine::current().ForEachObject(includeInactive, [&](GameObject& object) {
         if (result) return;
         if (slash == std::string_view::npos) {
             if (object.name == path) result = &object;
         } else if (!object.transform().parent() && object.name == path.substr(0, slash)) {
             Transform* found = object.transform().Find(path.substr(slash + 1));
-            if (found && found->gameObject().activeInHierarchy()) result = &found->gameObject();
+            if (found && (includeInactive || found->gameObject().activeInHierarchy())) result = &found->gameObject();
         }
     });
     return result;

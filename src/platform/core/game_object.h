@@ -71,6 +71,8 @@ public:
 
     /// The first active object with that name ("a/b" for a path from a root), in scene order.
     static GameObject* Find(std::string_view name);
+    /// The same, also among inactive objects when `includeInactive`.
+    static GameObject* Find(std::string_view name, bool includeInactive);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 

@@ -3,7 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/device/device.h"
-#include "presentation/show_object_depending_on_platform.h"
+#include "scene/show_object_depending_on_platform.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "core/tarn_enumerations.h"
+#include "platform/core/registry.h"
+
+/// The enemy states one sound entry waits for: state k has the value `playWhenIs[k]`.
+struct ConditionsForSoundsOfEnemy {
+    std::vector<TarnEnumerations::EnemyStatesEnum> enemyStates;
+    std::vector<bool> playWhenIs;
+
+    static void Reflect(platform::Reflection<ConditionsForSoundsOfEnemy>& r) {
+        r.Field("enemyStates", &ConditionsForSoundsOfEnemy::enemyStates).Field("playWhenIs", &ConditionsForSoundsOfEnemy::playWhenIs);
+    }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "core/tarn_enumerations.h"
+#include "platform/core/registry.h"
+
+/// The player states one sound entry waits for: state k has the value `playWhenIs[k]`.
+struct ConditionsForSoundsOfPlayer {
+    std::vector<TarnEnumerations::PlayerStatesEnum> playerStates;
+    std::vector<bool> playWhenIs;
+
+    static void Reflect(platform::Reflection<ConditionsForSoundsOfPlayer>& r) {
+        r.Field("playerStates", &ConditionsForSoundsOfPlayer::playerStates).Field("playWhenIs", &ConditionsForSoundsOfPlayer::playWhenIs);
+    }
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "audio/conditions_for_sounds_of_enemy.h"
+#include "audio/state_sound_entries.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+
+class Enemy;
+
+/// Plays an enemy's sounds from its own state table, entry by entry like `PlayerSoundsManager`.
+class EnemySoundsManager : public platform::Behaviour, public StateSoundEntries {
+public:
+    std::vector<ConditionsForSoundsOfEnemy> conditionsOfStates;
+
+    static void Reflect(platform::Reflection<EnemySoundsManager>& r) {
+        r.Field("audioSource", &EnemySoundsManager::audioSource)
+            .Field("conditionsOfStates", &EnemySoundsManager::conditionsOfStates)
+            .Field("audioClip", &EnemySoundsManager::audioClip)
+            .Field("playLikeLoop", &EnemySoundsManager::playLikeLoop);
+    }
+
+    platform::Handle<Enemy> enemyToGetStates;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool Triggered(size_t entry) const;
+};

@@ -1,0 +1,14 @@
+#include "audio/sound_on_press_button.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+void SoundOnPressButton::OnPointerClick(const platform::PointerEventData&) {
+    if (!wasAsigned && findAnyAudioSource) {
+        audioSource = platform::FindObjectOfType<platform::AudioSource>();
+        if (!audioSource) platform::Log::Error("The component " + typeName() + " found no audio source in the scene; add one to it");
+        wasAsigned = true;
+    }
+    if (platform::AudioSource* source = audioSource.get()) source->PlayOneShot(clipToPlay);
+}

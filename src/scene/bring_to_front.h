@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/registry.h"
+#include "platform/core/transform.h"
+
+/// Moves its UI element in front of its siblings whenever it becomes active.
+class BringToFront : public platform::Behaviour {
+public:
+    static void Reflect(platform::Reflection<BringToFront>&) {}
+
+    void OnEnable() override { transform().SetAsLastSibling(); }
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/core/registry.h"
+#include "platform/render/sprite_renderer.h"
+
+/// Gives sprites a new colour, at once or fading toward it, when the player touches this
+/// object or when it starts.
+class ColorChangerOfSprites : public platform::Behaviour {
+public:
+    enum class ActivatorOfAction { OnTriggerEnter2D = 0, OnCollisionEnter2D = 1, WhenTheObjectStart = 2 };
+
+    ActivatorOfAction activatorOfAction = ActivatorOfAction::OnTriggerEnter2D;
+    platform::Color newColor;
+    std::vector<platform::Handle<platform::SpriteRenderer>> spritesToChange;
+    /// Fade instead of switching at once.
+    bool lerpColor = false;
+    /// The fading factor's growth per second.
+    float velocityToChangeColor = 0.0f;
+
+    static void Reflect(platform::Reflection<ColorChangerOfSprites>& r) {
+        r.Field("activatorOfAction", &ColorChangerOfSprites::activatorOfAction)
+            .Field("newColor", &ColorChangerOfSprites::newColor)
+            .Field("spritesToChange", &ColorChangerOfSprites::spritesToChange)
+            .Field("lerpColor", &ColorChangerOfSprites::lerpColor)
+            .Field("velocityToChangeColor", &ColorChangerOfSprites::velocityToChangeColor);
+    }
+
+    bool startToLerp = false;
+
+    /// Switches the sprites to `newColor`, or starts fading them.
+    void ChangeColor();
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter2D(platform::Collider2D& other) override;
+    void OnCollisionEnter2D(platform::Collision2D& collision) override;
+};
+
+PLATFORM_ENUM_NAMES(ColorChangerOfSprites::ActivatorOfAction, "OnTriggerEnter2D", "OnCollisionEnter2D", "WhenTheObjectStart");

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+
+namespace platform {
+class Text;
+}
+
+/// Shows a text panel (a hint, a sign) while the player is in a zone or touches an object, when
+/// it leaves, or from the scene's start; with `showForAMoment`, for `timeToDisable` seconds.
+class ShowMessage : public platform::Behaviour {
+public:
+    enum class ActivatorOfAction {
+        OnCollisionEnter2D = 0,
+        OnCollisionExit2D = 1,
+        OnCollisionStay2D = 2,
+        OnTriggerEnter2D = 3,
+        OnTriggerExit2D = 4,
+        OnTriggerStay2D = 5,
+        WhenObjectStart = 6,
+    };
+
+    ActivatorOfAction howToShowMessage = ActivatorOfAction::OnTriggerEnter2D;
+    /// The panel.
+    platform::Handle<platform::GameObject> objectToEnable;
+    platform::Handle<platform::Text> textToChange;
+    std::string textToShow;
+    bool showForAMoment = false;
+    /// Seconds.
+    float timeToDisable = 0.0f;
+
+    static void Reflect(platform::Reflection<ShowMessage>& r) {
+        r.Field("howToShowMessage", &ShowMessage::howToShowMessage)
+            .Field("objectToEnable", &ShowMessage::objectToEnable)
+            .Field("textToChange", &ShowMessage::textToChange)
+            .Field("textToShow", &ShowMessage::textToShow)
+            .Field("showForAMoment", &ShowMessage::showForAMoment)
+            .Field("timeToDisable", &ShowMessage::timeToDisable);
+    }
+
+    bool startTimer = false;
+    float timer = 0.0f;
+
+    void Show();
+    void Hide();
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter2D(platform::Collider2D& other) override;
+    void OnTriggerExit2D(platform::Collider2D& other) override;
+    void OnCollisionEnter2D(platform::Collision2D& collision) override;
+    void OnCollisionExit2D(platform::Collision2D& collision) override;
+
+private:
+    /// The player (or its mount) began or stopped touching, as an overlap or a contact.
+    void PlayerTouched(bool overlap, bool begins);
+    bool IsMode(ActivatorOfAction enter, ActivatorOfAction stay) const { return howToShowMessage == enter || howToShowMessage == stay; }
+};
+
+PLATFORM_ENUM_NAMES(ShowMessage::ActivatorOfAction, "OnCollisionEnter2D", "OnCollisionExit2D", "OnCollisionStay2D", "OnTriggerEnter2D",
+                    "OnTriggerExit2D", "OnTriggerStay2D", "WhenObjectStart");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/registry.h"
+#include "platform/ui/toggle.h"
+#include "settings/object_data.h"
+
+/// One game option: its toggle, its stored choice and the targets it switches.
+struct GameConfigCategory {
+    enum class DefaultValue { Enabled = 0, Disabled = 1 };
+
+    /// The name in the stored key.
+    std::string categoryName = "NAME";
+    DefaultValue defaultValueOfThisCategory = DefaultValue::Enabled;
+    std::vector<ObjectData> objects;
+    platform::Handle<platform::Toggle> toggle;
+
+    static void Reflect(platform::Reflection<GameConfigCategory>& r) {
+        r.Field("categoryName", &GameConfigCategory::categoryName)
+            .Field("defaultValueOfThisCategory", &GameConfigCategory::defaultValueOfThisCategory)
+            .Field("objects", &GameConfigCategory::objects)
+            .Field("toggle", &GameConfigCategory::toggle);
+    }
+
+    /// The stored choice's key.
+    std::string key() const { return "toggleValue" + categoryName; }
+};
+
+PLATFORM_ENUM_NAMES(GameConfigCategory::DefaultValue, "Enabled", "Disabled");

@@ -1,0 +1,33 @@
+#include "settings/object_data.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+
+void ObjectData::Bind() {
+    objectFound.reset();
+    componentFound.reset();
+    scriptFound.reset();
+    if (type == Type::GameObject) {
+        objectFound = platform::GameObject::Find(name, true);
+        return;
+    }
+    platform::GameObject* carrier = platform::GameObject::Find(gameObjectWithTheComponent, true);
+    platform::Component* component = carrier ? carrier->GetComponent(name) : nullptr;
+    if (type == Type::Component) componentFound = component;
+    else scriptFound = dynamic_cast<platform::Behaviour*>(component);
+}
+
+void ObjectData::Apply(bool on) {
+    const Actions1 action1 = on ? action1OnEnable : action1OnDisable;
+    if (platform::GameObject* object = objectFound.get(); object && type == Type::GameObject) {
+        if (action1 == Actions1::Disable) object->SetActive(false);
+        else if (action1 == Actions1::Enable) object->SetActive(true);
+        else if (action1 == Actions1::Destroy) platform::Destroy(object);
+    } else if (platform::Component* component = componentFound.get(); component && type == Type::Component) {
+        if ((on ? action2OnEnable : action2OnDisable) == Actions2::Destroy) platform::Destroy(component);
+    } else if (platform::Behaviour* script = scriptFound.get(); script && type == Type::Script) {
+        if (action1 == Actions1::Disable) script->setEnabled(false);
+        else if (action1 == Actions1::Enable) script->setEnabled(true);
+        else if (action1 == Actions1::Destroy) platform::Destroy(script);
+    }
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace settings {
+
+/// Registers the game option component types. Safe to call more than once.
+void RegisterSettingsComponents();
+
+} // namespace settings
