@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -20,13 +22,19 @@ struct EmptyUpdate : Behaviour {
 struct Spinner : Behaviour {
     float speed = 1.0f;
     Vector3 axis{0, 0, 1};
-    static void Reflect(Reflection<Spinner>& r) { r.Field("speed", &Spinner::speed).Field("axis", &Spinner::axis); }
+    static void Reflect(Reflection<Spinner>& r) {
+        PLATFORM_FIELD(r, speed);
+        PLATFORM_FIELD(r, axis);
+    }
 };
 
 struct Label : Behaviour {
     std::string text;
     int order = 0;
-    static void Reflect(Reflection<Label>& r) { r.Field("text", &Label::text).Field("order", &Label::order); }
+    static void Reflect(Reflection<Label>& r) {
+        PLATFORM_FIELD(r, text);
+        PLATFORM_FIELD(r, order);
+    }
 };
 
 void BM_UpdateDispatch(benchmark::State& state) {
@@ -60,8 +68,8 @@ std::filesystem::path WriteScene(int count) {
 
 void BM_SceneLoad(benchmark::State& state) {
     Log::SetEcho(false);
-    ComponentRegistry::instance().Register<Spinner, Behaviour>("Spinner");
-    ComponentRegistry::instance().Register<Label, Behaviour>("Label");
+    PLATFORM_REGISTER_COMPONENT(Spinner, Behaviour);
+    PLATFORM_REGISTER_COMPONENT(Label, Behaviour);
     DataFolder::SetRoot(WriteScene(static_cast<int>(state.range(0))));
     Engine engine;
     for (auto _ : state) {

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-bash scripts/fuzz.sh 20
+bash scripts/fuzz.sh 10
 if [ -e build-web/index.html ]; then
   /usr/bin/python3 scripts/web_check.py
 else

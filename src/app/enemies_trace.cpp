@@ -15,7 +15,7 @@ nlohmann::json EnemiesTrace() {
         nlohmann::json states = nlohmann::json::object();
         for (int state = 0; state < Enemy::stateCount; ++state) {
             const auto value = static_cast<EnemyStatesEnum>(state);
-            states[std::string(platform::EnumNames<EnemyStatesEnum>::names[static_cast<size_t>(state)])] = enemy->GetStateValue(value);
+            states[std::string(platform::EnumName(value))] = enemy->GetStateValue(value);
         }
         const EnemyLifeManager* life = enemy->GetComponent<EnemyLifeManager>();
         enemies[enemy->name()] = {{"states", std::move(states)}, {"health", life ? nlohmann::json(life->currentLife) : nlohmann::json()}};

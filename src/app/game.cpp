@@ -2,10 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <thread>
 
 #include "app/components.h"
+#include "app/data_folder_check.h"
+#include "app/error_line.h"
 #include "app/enemies_trace.h"
 #include "app/player_summary.h"
 #include "app/player_states_trace.h"
@@ -13,7 +14,6 @@
 #include "app/powers_trace.h"
 #include "app/scores_trace.h"
 #include "platform/audio/audio_module.h"
-#include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_state.h"
 #include "platform/core/log.h"
@@ -57,11 +57,7 @@ Game::~Game() {
 }
 
 bool Game::Start() {
-    if (!std::filesystem::is_directory(m_options.dataDir)) {
-        std::fprintf(stderr, "platformer: the data folder '%s' does not exist\n", m_options.dataDir.c_str());
-        return false;
-    }
-    DataFolder::SetRoot(m_options.dataDir);
+    if (!UseDataFolder(m_options.dataDir)) return false;
     GameState::Reset();
     if (m_options.seed) Random::Seed(*m_options.seed);
     // A store that cannot be opened is an error line; the game then plays with saves in memory.
@@ -78,7 +74,7 @@ bool Game::Start() {
     m_engine->AddModule(std::make_unique<UiEventSystem>()).SetPointerProvider([] { return Input::Pointers(); });
 
     if (!m_options.traceFile.empty() && !m_trace.Open(m_options.traceFile, m_options.watched)) {
-        std::fprintf(stderr, "platformer: cannot write the trace file '%s'\n", m_options.traceFile.c_str());
+        PrintError("cannot write the trace file '" + m_options.traceFile + "'");
         return false;
     }
     m_trace.AddSection("playerStats", PlayerStatsTrace);
@@ -96,7 +92,7 @@ bool Game::InstallInput() {
     InputTimeline timeline;
     std::string error;
     if (!InputTimeline::Load(m_options.inputFile, timeline, error)) {
-        std::fprintf(stderr, "platformer: %s\n", error.c_str());
+        PrintError(error);
         return false;
     }
     input.AddSource(std::make_unique<TimelineInputSource>(std::move(timeline)));
@@ -112,7 +108,7 @@ void Game::InstallDisplay() {
             m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(window)));
             return;
         }
-        std::fprintf(stderr, "platformer: %s: running headless\n", error.c_str());
+        PrintError(error + ": running headless");
     }
     auto memory = std::make_unique<SoftwareRenderer>(Screen::defaultWidth, Screen::defaultHeight);
     m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(memory), RenderModule::Frames::OnlyScreenshots));
@@ -146,14 +142,16 @@ void Game::RunWindowed() {
 }
 
 void Game::RunHeadless() {
+    if (m_options.frames.value_or(demoFrames) <= 0) return;
     while (PlayFrame(m_options.frameSeconds)) {
     }
 }
 
 int Game::Finish() {
     if (!m_events) PrintSummary();
-    if (!m_options.screenshotFile.empty() && !SaveScreenshot()) return Failure;
-    return Success;
+    const bool traced = FinishTrace();
+    const bool pictured = m_options.screenshotFile.empty() || SaveScreenshot();
+    return traced && pictured ? Success : Failure;
 }
 
 void Game::PrintSummary() const {
@@ -162,12 +160,20 @@ void Game::PrintSummary() const {
     std::printf("platformer: ran %d frames (%.2f s of game time) in scene '%s'; %zu objects; %zu warnings, %zu errors\n", m_framesPlayed,
                 Time::time(), m_engine->activeScene().name().c_str(), objects, Log::CountOf(LogLevel::Warning),
                 Log::CountOf(LogLevel::Error));
+    // Before its first frame the player has not started: its values are not yet the level's.
+    if (m_framesPlayed == 0) return;
     if (const std::string player = PlayerSummary(); !player.empty()) std::printf("platformer: %s\n", player.c_str());
 }
 
+bool Game::FinishTrace() {
+    if (m_trace.Close()) return true;
+    PrintError("cannot write the trace file '" + m_options.traceFile + "' whole: it stops part way");
+    return false;
+}
+
 bool Game::SaveScreenshot() {
-    if (!m_render->SaveScreenshot(m_options.screenshotFile)) {
-        std::fprintf(stderr, "platformer: cannot write the screenshot '%s'\n", m_options.screenshotFile.c_str());
+    if (std::string error; !m_render->SaveScreenshot(m_options.screenshotFile, error)) {
+        PrintError("cannot write the screenshot '" + m_options.screenshotFile + "': " + error);
         return false;
     }
     std::printf("platformer: screenshot written to %s\n", m_options.screenshotFile.c_str());

@@ -47,6 +47,8 @@ private:
     void InstallDisplay();
     void RunWindowed();
     void RunHeadless();
+    /// False, after one error line, when the trace could not be written whole.
+    bool FinishTrace();
     bool SaveScreenshot();
 
     Options m_options;

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/error_line.h"
 #include "app/game.h"
 #include "app/options.h"
 #include "app/saves_listing.h"

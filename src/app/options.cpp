@@ -1,8 +1,8 @@
 #include "app/options.h"
 
-#include <cstdio>
 #include <string_view>
 
+#include "app/error_line.h"
 #include "platform/core/number_text.h"
 
 namespace app {
@@ -42,6 +42,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
             }
             out = argv[++i];
+            if (out.empty()) {
+                error = std::string(flag) + " needs a value, not ''";
+                return false;
+            }
             return true;
         };
         std::string text;
@@ -101,7 +105,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
 bool ParseOptionsOrSayWhy(int argc, const char* const* argv, Options& options) {
     std::string error;
     if (ParseOptions(argc, argv, options, error)) return true;
-    std::fprintf(stderr, "platformer: %s\n", error.c_str());
+    PrintError(error);
     return false;
 }
 

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/data_folder_check.h"
+#include "app/error_line.h"
 #include "app/game.h"
 #include "levels/levels_manager.h"
 #include "persistence/saved_levels.h"
@@ -20,6 +22,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/store/save_folder.h"
 #include "secure_store/base64.h"
+#include "secure_store/device_id_source.h"
 #include "secure_store/orvik_secure_string.h"
 #include "secure_store/secure_value_codec.h"
 #include "secure_store/tarn_secure_data.h"
@@ -146,12 +149,15 @@ std::string areaOf(const std::string& key, const std::set<std::string>& levelIde
     return "object obtained";
 }
 
-/// Whether a record is bound to a device, and to which.
+/// Whether a record is bound to a device, and to which. The listing writes nothing, so without
+/// an identifier kept in the save folder it cannot tell whether the device is this one.
 std::string bindingOf(const std::string& text) {
     TarnSecureData::Bytes record;
     if (!DecodeBase64(text, record) || record.size() < 11 || record[record.size() - 5] == 0) return {};
     const uint32_t device = secure_bytes::ReadU32(record, record.size() - 11);
-    return device == TarnSecureData::DeviceIdHash() ? ", bound to this device" : ", bound to another device";
+    const std::optional<std::string> identifier = DeviceIdSource::ReadKept();
+    if (!identifier) return ", bound to a device this save folder cannot check";
+    return device == TarnSecureData::CalculateChecksum(*identifier) ? ", bound to this device" : ", bound to another device";
 }
 
 /// The record decoded, or nothing when it is damaged.
@@ -185,14 +191,10 @@ std::set<std::string> levelIdentificationsOfCatalogue() {
 } // namespace
 
 int RunSavesListing(const Options& options) {
-    if (!std::filesystem::is_directory(options.dataDir)) {
-        std::fprintf(stderr, "platformer: the data folder '%s' does not exist\n", options.dataDir.c_str());
-        return BadInput;
-    }
-    platform::DataFolder::SetRoot(options.dataDir);
+    if (!UseDataFolder(options.dataDir)) return BadInput;
     const std::filesystem::path folder = platform::SaveFolder::Resolve(options.saveDir);
     if (folder.empty()) {
-        std::fprintf(stderr, "platformer: there is no save folder to read (give --save-dir DIR)\n");
+        PrintError("there is no save folder to read (give --save-dir DIR)");
         return BadInput;
     }
     std::error_code ignored;

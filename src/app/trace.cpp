@@ -53,7 +53,15 @@ void TraceWriter::WriteFrame() {
     m_logLinesWritten = Log::count();
     frame["log"] = std::move(lines);
     for (const auto& [key, section] : m_sections) frame[key] = section();
-    m_file << frame.dump() << '\n';
+    // Log lines may quote bytes from data files that are not UTF-8.
+    m_file << frame.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!m_file) m_file.close();
+}
+
+bool TraceWriter::Close() {
+    if (!m_file.is_open()) return !m_file.fail();
+    m_file.close();
+    return !m_file.fail();
 }
 
 } // namespace app

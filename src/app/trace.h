@@ -21,8 +21,10 @@ public:
     bool isOpen() const { return m_file.is_open(); }
     /// Adds a key whose value is computed every frame.
     void AddSection(std::string key, Section section) { m_sections.emplace_back(std::move(key), std::move(section)); }
-    /// Writes the frame that just ended.
+    /// Writes the frame that just ended; after a failed write, nothing more is written.
     void WriteFrame();
+    /// Closes the file; false when any write or the close failed (a full disk).
+    bool Close();
 
 private:
     std::ofstream m_file;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/audio_source_config.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/render/sprite_library.h"
@@ -13,13 +14,12 @@
 
 /// A named group of audio sources with one control: a volume slider or an on/off button.
 struct AudioCategory {
-    enum class AudioConfigOptionsOfUI { SliderForSoundBar = 0, ButtonToTurnOnAndOff = 1 };
-    enum class ButtonSwitchOptions { ChangeSpriteOfButton = 0, ChangeTextOfButton = 1, None = 2 };
-    enum class WhatAudioSourcesInclude {
+    PLATFORM_NESTED_ENUM(AudioConfigOptionsOfUI, SliderForSoundBar = 0, ButtonToTurnOnAndOff = 1);
+    PLATFORM_NESTED_ENUM(ButtonSwitchOptions, ChangeSpriteOfButton = 0, ChangeTextOfButton = 1, None = 2);
+    PLATFORM_NESTED_ENUM(WhatAudioSourcesInclude,
         SpecificAudioSources = 0,
         includeAllAudioSourcesNotAddedInTheOtherCategories = 1,
-        includeAllAudioSourcesOfTheScene = 2,
-    };
+        includeAllAudioSourcesOfTheScene = 2);
 
     /// The name in the stored keys.
     std::string categoryName = "CATEGORY NAME";
@@ -36,18 +36,18 @@ struct AudioCategory {
     std::vector<AudioSourceConfig> audioSourcesDataConfig;
 
     static void Reflect(platform::Reflection<AudioCategory>& r) {
-        r.Field("categoryName", &AudioCategory::categoryName)
-            .Field("audioConfigOptionsOfUI", &AudioCategory::audioConfigOptionsOfUI)
-            .Field("sliderUI", &AudioCategory::sliderUI)
-            .Field("buttonSwitchOptions", &AudioCategory::buttonSwitchOptions)
-            .Field("button", &AudioCategory::button)
-            .Field("spriteInOn", &AudioCategory::spriteInOn)
-            .Field("spriteInOff", &AudioCategory::spriteInOff)
-            .Field("textOfButton", &AudioCategory::textOfButton)
-            .Field("textInOff", &AudioCategory::textInOff)
-            .Field("textInOn", &AudioCategory::textInOn)
-            .Field("audioSourcesToInclude", &AudioCategory::audioSourcesToInclude)
-            .Field("audioSourcesDataConfig", &AudioCategory::audioSourcesDataConfig);
+        PLATFORM_FIELD(r, categoryName);
+        PLATFORM_FIELD(r, audioConfigOptionsOfUI);
+        PLATFORM_FIELD(r, sliderUI);
+        PLATFORM_FIELD(r, buttonSwitchOptions);
+        PLATFORM_FIELD(r, button);
+        PLATFORM_FIELD(r, spriteInOn);
+        PLATFORM_FIELD(r, spriteInOff);
+        PLATFORM_FIELD(r, textOfButton);
+        PLATFORM_FIELD(r, textInOff);
+        PLATFORM_FIELD(r, textInOn);
+        PLATFORM_FIELD(r, audioSourcesToInclude);
+        PLATFORM_FIELD(r, audioSourcesDataConfig);
     }
 
     /// The stored slider value's key.
@@ -57,8 +57,3 @@ struct AudioCategory {
     /// Shows `on` or off on the button's image or text, as `buttonSwitchOptions` says.
     void ButtonSwitchUI(bool on) const;
 };
-
-PLATFORM_ENUM_NAMES(AudioCategory::AudioConfigOptionsOfUI, "SliderForSoundBar", "ButtonToTurnOnAndOff");
-PLATFORM_ENUM_NAMES(AudioCategory::ButtonSwitchOptions, "ChangeSpriteOfButton", "ChangeTextOfButton", "None");
-PLATFORM_ENUM_NAMES(AudioCategory::WhatAudioSourcesInclude, "SpecificAudioSources", "includeAllAudioSourcesNotAddedInTheOtherCategories",
-                    "includeAllAudioSourcesOfTheScene");

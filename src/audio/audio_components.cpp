@@ -12,14 +12,13 @@
 namespace audio {
 
 void RegisterAudioComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<AudioConfigurations, platform::Behaviour>("AudioConfigurations");
-    registry.Register<AudioConfigurations_Button, platform::Behaviour>("AudioConfigurations_Button");
-    registry.Register<PlayerSoundsManager, platform::Behaviour>("PlayerSoundsManager");
-    registry.Register<EnemySoundsManager, platform::Behaviour>("EnemySoundsManager");
-    registry.Register<SoundOnCollision, platform::Behaviour>("SoundOnCollision");
-    registry.Register<SoundOnTrigger, platform::Behaviour>("SoundOnTrigger");
-    registry.Register<SoundOnPressButton, platform::Behaviour>("SoundOnPressButton");
+    PLATFORM_REGISTER_COMPONENT(AudioConfigurations, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(AudioConfigurations_Button, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerSoundsManager, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(EnemySoundsManager, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SoundOnCollision, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SoundOnTrigger, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SoundOnPressButton, platform::Behaviour);
 }
 
 } // namespace audio

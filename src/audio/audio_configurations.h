@@ -21,7 +21,7 @@ class AudioConfigurations : public platform::Behaviour {
 public:
     std::vector<AudioCategory> categories;
 
-    static void Reflect(platform::Reflection<AudioConfigurations>& r) { r.Field("categories", &AudioConfigurations::categories); }
+    static void Reflect(platform::Reflection<AudioConfigurations>& r) { PLATFORM_FIELD(r, categories); }
 
     /// The scene active when the manager was created; loading it again does not bind again.
     std::string originalScene;

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
 /// One audio source of an audio category, found by its object's name.
 struct AudioSourceConfig {
-    enum class DisabledOrEnabled { On = 0, Off = 1 };
+    PLATFORM_NESTED_ENUM(DisabledOrEnabled, On = 0, Off = 1);
 
     std::string audioSourceName = "NAME";
     platform::Handle<platform::AudioSource> audioFound;
@@ -23,12 +24,10 @@ struct AudioSourceConfig {
     bool addedByBinding = false;
 
     static void Reflect(platform::Reflection<AudioSourceConfig>& r) {
-        r.Field("audioSourceName", &AudioSourceConfig::audioSourceName)
-            .Field("audioFound", &AudioSourceConfig::audioFound)
-            .Field("defaultVolume", &AudioSourceConfig::defaultVolume)
-            .Field("maxVolume", &AudioSourceConfig::maxVolume)
-            .Field("defaultAudioValueForButton", &AudioSourceConfig::defaultAudioValueForButton);
+        PLATFORM_FIELD(r, audioSourceName);
+        PLATFORM_FIELD(r, audioFound);
+        PLATFORM_FIELD(r, defaultVolume);
+        PLATFORM_FIELD(r, maxVolume);
+        PLATFORM_FIELD(r, defaultAudioValueForButton);
     }
 };
-
-PLATFORM_ENUM_NAMES(AudioSourceConfig::DisabledOrEnabled, "On", "Off");

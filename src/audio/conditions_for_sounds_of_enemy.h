@@ -11,6 +11,7 @@ struct ConditionsForSoundsOfEnemy {
     std::vector<bool> playWhenIs;
 
     static void Reflect(platform::Reflection<ConditionsForSoundsOfEnemy>& r) {
-        r.Field("enemyStates", &ConditionsForSoundsOfEnemy::enemyStates).Field("playWhenIs", &ConditionsForSoundsOfEnemy::playWhenIs);
+        PLATFORM_FIELD(r, enemyStates);
+        PLATFORM_FIELD(r, playWhenIs);
     }
 };

@@ -11,6 +11,7 @@ struct ConditionsForSoundsOfPlayer {
     std::vector<bool> playWhenIs;
 
     static void Reflect(platform::Reflection<ConditionsForSoundsOfPlayer>& r) {
-        r.Field("playerStates", &ConditionsForSoundsOfPlayer::playerStates).Field("playWhenIs", &ConditionsForSoundsOfPlayer::playWhenIs);
+        PLATFORM_FIELD(r, playerStates);
+        PLATFORM_FIELD(r, playWhenIs);
     }
 };

@@ -16,10 +16,10 @@ public:
     std::vector<ConditionsForSoundsOfEnemy> conditionsOfStates;
 
     static void Reflect(platform::Reflection<EnemySoundsManager>& r) {
-        r.Field("audioSource", &EnemySoundsManager::audioSource)
-            .Field("conditionsOfStates", &EnemySoundsManager::conditionsOfStates)
-            .Field("audioClip", &EnemySoundsManager::audioClip)
-            .Field("playLikeLoop", &EnemySoundsManager::playLikeLoop);
+        PLATFORM_FIELD(r, audioSource);
+        PLATFORM_FIELD(r, conditionsOfStates);
+        PLATFORM_FIELD(r, audioClip);
+        PLATFORM_FIELD(r, playLikeLoop);
     }
 
     platform::Handle<Enemy> enemyToGetStates;

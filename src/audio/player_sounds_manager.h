@@ -18,12 +18,12 @@ public:
     std::vector<int> inputControl;
 
     static void Reflect(platform::Reflection<PlayerSoundsManager>& r) {
-        r.Field("audioSource", &PlayerSoundsManager::audioSource)
-            .Field("conditionsOfStates", &PlayerSoundsManager::conditionsOfStates)
-            .Field("useInputControl", &PlayerSoundsManager::useInputControl)
-            .Field("inputControl", &PlayerSoundsManager::inputControl)
-            .Field("audioClip", &PlayerSoundsManager::audioClip)
-            .Field("playLikeLoop", &PlayerSoundsManager::playLikeLoop);
+        PLATFORM_FIELD(r, audioSource);
+        PLATFORM_FIELD(r, conditionsOfStates);
+        PLATFORM_FIELD(r, useInputControl);
+        PLATFORM_FIELD(r, inputControl);
+        PLATFORM_FIELD(r, audioClip);
+        PLATFORM_FIELD(r, playLikeLoop);
     }
 
     void Start() override { ResetCanPlay(); }

@@ -29,11 +29,11 @@ public:
 protected:
     template <class T>
     static void ReflectFields(platform::Reflection<T>& r) {
-        r.Field("findAudioSourceWithName", &SoundOnContact::findAudioSourceWithName)
-            .Field("audioSource", &SoundOnContact::audioSource)
-            .Field("objectWithAudioSource", &SoundOnContact::objectWithAudioSource)
-            .Field("clipToPlay", &SoundOnContact::clipToPlay)
-            .Field("tagsThatCanActivateTheClip", &SoundOnContact::tagsThatCanActivateTheClip);
+        PLATFORM_FIELD(r, findAudioSourceWithName);
+        PLATFORM_FIELD(r, audioSource);
+        PLATFORM_FIELD(r, objectWithAudioSource);
+        PLATFORM_FIELD(r, clipToPlay);
+        PLATFORM_FIELD(r, tagsThatCanActivateTheClip);
     }
 
     /// Something tagged `otherTag` began touching this object.

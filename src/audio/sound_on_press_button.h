@@ -18,9 +18,9 @@ public:
     platform::AudioClipPtr clipToPlay;
 
     static void Reflect(platform::Reflection<SoundOnPressButton>& r) {
-        r.Field("findAnyAudioSource", &SoundOnPressButton::findAnyAudioSource)
-            .Field("audioSource", &SoundOnPressButton::audioSource)
-            .Field("clipToPlay", &SoundOnPressButton::clipToPlay);
+        PLATFORM_FIELD(r, findAnyAudioSource);
+        PLATFORM_FIELD(r, audioSource);
+        PLATFORM_FIELD(r, clipToPlay);
     }
 
     /// The search for a source has run.

@@ -6,10 +6,9 @@
 #include "platform/ui/method_registry.h"
 
 void RegisterCoreComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<Player, platform::Behaviour>("Player");
-    registry.Register<PlayerHorizontalMovement, platform::Behaviour>("PlayerHorizontalMovement");
-    registry.Register<PlayerJump, platform::Behaviour>("PlayerJump");
+    PLATFORM_REGISTER_COMPONENT(Player, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerHorizontalMovement, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerJump, platform::Behaviour);
     // On-screen buttons drive the movement and the jump without a control.
     auto& methods = platform::MethodRegistry::instance();
     methods.Register("MovementRightStart", &PlayerHorizontalMovement::MovementRightStart);

@@ -8,7 +8,7 @@ namespace TarnLists {
 struct ListOfPlayers {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfPlayers>& r) { r.Field("Index", &ListOfPlayers::Index); }
+    static void Reflect(platform::Reflection<ListOfPlayers>& r) { PLATFORM_FIELD(r, Index); }
 };
 
 } // namespace TarnLists

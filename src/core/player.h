@@ -50,7 +50,7 @@ public:
     /// The current player's object, or nullptr when there is none (yet, or any more).
     static platform::GameObject* instance();
 
-    static void Reflect(platform::Reflection<Player>& r) { r.Field("playerIdentification", &Player::playerIdentification); }
+    static void Reflect(platform::Reflection<Player>& r) { PLATFORM_FIELD(r, playerIdentification); }
 
     /// Publishes this object's weapon user, powers and life manager (those it carries) and its
     /// transform as the current player's.

@@ -6,6 +6,7 @@
 #include "input/input_controls.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody2d.h"
@@ -13,31 +14,26 @@
 using TarnEnumerations::DirectionsXAxisEnum;
 using TarnEnumerations::PlayerStatesEnum;
 
-namespace {
-
-} // namespace
-
 void PlayerHorizontalMovement::Reflect(platform::Reflection<PlayerHorizontalMovement>& r) {
-    using M = PlayerHorizontalMovement;
-    r.Field("currentDirection", &M::currentDirection)
-        .Field("howToChangeDirection", &M::howToChangeDirection)
-        .Field("velocity", &M::velocity)
-        .Field("constantReductionOfVelocity", &M::constantReductionOfVelocity)
-        .Field("speedToReduceVelocity", &M::speedToReduceVelocity)
-        .Field("gradualVelocity", &M::gradualVelocity)
-        .Field("speedToIncreaseVelocity", &M::speedToIncreaseVelocity)
-        .Field("constantVelocityRight", &M::constantVelocityRight)
-        .Field("constantVelocityLeft", &M::constantVelocityLeft)
-        .Field("startConstantVelocityWithInput", &M::startConstantVelocityWithInput)
-        .Field("inputControlToStartConstantVelocity", &M::inputControlToStartConstantVelocity)
-        .Field("canMoveToRight", &M::canMoveToRight)
-        .Field("inputControlToRight", &M::inputControlToRight)
-        .Field("canMoveToLeft", &M::canMoveToLeft)
-        .Field("inputControlToLeft", &M::inputControlToLeft)
-        .Field("playerCanCrouchDown", &M::playerCanCrouchDown)
-        .Field("inputControlToCrouchDown", &M::inputControlToCrouchDown)
-        .Field("canMoveIfCrouchDown", &M::canMoveIfCrouchDown)
-        .Field("canMoveIfJumpingCrouched", &M::canMoveIfJumpingCrouched);
+    PLATFORM_FIELD(r, currentDirection);
+    PLATFORM_FIELD(r, howToChangeDirection);
+    PLATFORM_FIELD(r, velocity);
+    PLATFORM_FIELD(r, constantReductionOfVelocity);
+    PLATFORM_FIELD(r, speedToReduceVelocity);
+    PLATFORM_FIELD(r, gradualVelocity);
+    PLATFORM_FIELD(r, speedToIncreaseVelocity);
+    PLATFORM_FIELD(r, constantVelocityRight);
+    PLATFORM_FIELD(r, constantVelocityLeft);
+    PLATFORM_FIELD(r, startConstantVelocityWithInput);
+    PLATFORM_FIELD(r, inputControlToStartConstantVelocity);
+    PLATFORM_FIELD(r, canMoveToRight);
+    PLATFORM_FIELD(r, inputControlToRight);
+    PLATFORM_FIELD(r, canMoveToLeft);
+    PLATFORM_FIELD(r, inputControlToLeft);
+    PLATFORM_FIELD(r, playerCanCrouchDown);
+    PLATFORM_FIELD(r, inputControlToCrouchDown);
+    PLATFORM_FIELD(r, canMoveIfCrouchDown);
+    PLATFORM_FIELD(r, canMoveIfJumpingCrouched);
 }
 
 void PlayerHorizontalMovement::Awake() {

@@ -2,9 +2,10 @@
 
 #include "core/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class Rigidbody2D;
@@ -18,14 +19,13 @@ class Rigidbody2D;
 class PlayerHorizontalMovement : public platform::Behaviour {
 public:
     /// When the character turns to face its way.
-    enum class HowToChangeDirection : int {
+    PLATFORM_NESTED_ENUM(HowToChangeDirection,
         /// When a direction starts moving.
         WhenPressTheCorrespondingInputs = 0,
         /// The player hub turns it by the sign of its speed.
         DependingOnHisVelocity = 1,
         /// Never.
-        None = 2,
-    };
+        None = 2);
 
     /// The way the character faces; at level start, the facing of its sprite at positive scale.
     TarnEnumerations::DirectionsXAxisEnum currentDirection = TarnEnumerations::DirectionsXAxisEnum::Left;
@@ -107,5 +107,3 @@ private:
     /// Crouched where crouching stops movement.
     bool crouchHoldsStill() const;
 };
-
-PLATFORM_ENUM_NAMES(PlayerHorizontalMovement::HowToChangeDirection, "WhenPressTheCorrespondingInputs", "DependingOnHisVelocity", "None");

@@ -7,6 +7,7 @@
 #include "input/input_controls.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics2d.h"
@@ -15,16 +16,16 @@
 using TarnEnumerations::PlayerStatesEnum;
 
 void PlayerJump::Reflect(platform::Reflection<PlayerJump>& r) {
-    r.Field("groundChecker", &PlayerJump::groundChecker)
-        .Field("radiusOfGroundChecker", &PlayerJump::radiusOfGroundChecker)
-        .Field("jumpForce", &PlayerJump::jumpForce)
-        .Field("inputControl", &PlayerJump::inputControl)
-        .Field("activateDoubleJump", &PlayerJump::activateDoubleJump)
-        .Field("noLimitOfJumps", &PlayerJump::noLimitOfJumps)
-        .Field("jumpWithTheFirstTime", &PlayerJump::jumpWithTheFirstTime)
-        .Field("groundGraceTime", &PlayerJump::groundGraceTime)
-        .Field("jumpBufferTime", &PlayerJump::jumpBufferTime)
-        .Field("jumpCutFactor", &PlayerJump::jumpCutFactor);
+    PLATFORM_FIELD(r, groundChecker);
+    PLATFORM_FIELD(r, radiusOfGroundChecker);
+    PLATFORM_FIELD(r, jumpForce);
+    PLATFORM_FIELD(r, inputControl);
+    PLATFORM_FIELD(r, activateDoubleJump);
+    PLATFORM_FIELD(r, noLimitOfJumps);
+    PLATFORM_FIELD(r, jumpWithTheFirstTime);
+    PLATFORM_FIELD(r, groundGraceTime);
+    PLATFORM_FIELD(r, jumpBufferTime);
+    PLATFORM_FIELD(r, jumpCutFactor);
 }
 
 // Without a movement there is no run to start, so presses jump from the first.

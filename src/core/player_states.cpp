@@ -8,7 +8,7 @@
 
 using TarnEnumerations::PlayerStatesEnum;
 
-static_assert(platform::EnumNames<PlayerStatesEnum>::names.size() == PlayerStates::stateCount);
+static_assert(platform::EnumNames<PlayerStatesEnum>::entries.size() == PlayerStates::stateCount);
 
 namespace {
 
@@ -103,10 +103,10 @@ std::optional<bool> PlayerStates::GetStateOfUseOfWeaponCategory(int weaponCatego
     return categoryFlag(table().inUse, weaponCategory, "in-use");
 }
 
-void PlayerStates::SetStateValueForAllAttackCategories(bool newValueForAll) {
+void PlayerStates::SetStateValueForAllAttackCategories(bool) {
     CategoryList& attacking = table().attacking;
     const int categories = WeaponFactory::instance().categoryCount();
-    for (int category = 0; category < categories; ++category) attacking[category] = newValueForAll;
+    for (int category = 0; category < categories; ++category) attacking[category] = false;
 }
 
 const PlayerStates::StatusList& PlayerStates::playerStatusList() { return table().flags; }

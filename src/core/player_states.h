@@ -43,7 +43,8 @@ public:
     static void SetStateOfUseOfWeaponCategory(int weaponCategory, bool newValue);
     static std::optional<bool> GetStateOfUseOfWeaponCategory(int weaponCategory);
 
-    /// Sets the attack flag of every category of the weapon catalogue.
+    /// Clears the attack flag of every category of the weapon catalogue, whatever the argument:
+    /// every caller means to clear them.
     static void SetStateValueForAllAttackCategories(bool newValueForAll);
 
     static const StatusList& playerStatusList();

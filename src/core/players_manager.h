@@ -24,7 +24,8 @@ public:
     void CorrectConfiguration();
 
     static void Reflect(platform::Reflection<PlayersManager>& r) {
-        r.Field("defaultPlayer", &PlayersManager::defaultPlayer).Field("playerNames", &PlayersManager::playerNames);
+        PLATFORM_FIELD(r, defaultPlayer);
+        PLATFORM_FIELD(r, playerNames);
     }
 };
 

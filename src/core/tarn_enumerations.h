@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 
 /// The enumerations shared by the whole game. Their values appear in designers' files and
 /// saved data, so they are never renumbered.
 namespace TarnEnumerations {
 
 /// The flags of the player state table. Power states are not numbered like `PowersEnum`.
-enum class PlayerStatesEnum : int {
+PLATFORM_ENUM(PlayerStatesEnum,
     UsingPowerToFly = 0,
     UsingPowerObjectMagnet = 1,
     UsingPowerScoreDuplicator = 2,
@@ -45,57 +45,36 @@ enum class PlayerStatesEnum : int {
     LevelStart = 33,
     /// A pseudo-state without a flag: read per weapon category instead.
     PlayerIsUsingSpecificWeaponCategory = 34,
-    PlayerIsInParkourWall = 35,
-};
+    PlayerIsInParkourWall = 35);
 
 /// The flags of each enemy's own state table.
-enum class EnemyStatesEnum : int {
+PLATFORM_ENUM(EnemyStatesEnum,
     EnemyIsGrounded = 0,
     EnemyIsMoving = 1,
     EnemyLoseHealthPoint = 2,
     EnemyDie = 3,
     EnemyDirectionIsRight = 4,
     EnemyDirectionIsLeft = 5,
-    EnemyAttack = 6,
-};
+    EnemyAttack = 6);
 
 /// The seven timed powers.
-enum class PowersEnum : int {
+PLATFORM_ENUM(PowersEnum,
     FlyingPower = 0,
     ObjectMagnet = 1,
     ScoreDuplicator = 2,
     ProtectorShield = 3,
     TrapsConverter = 4,
     KillerShield = 5,
-    Jetpack = 6,
-};
+    Jetpack = 6);
 
 /// A side along the horizontal axis.
-enum class DirectionsXAxisEnum : int {
+PLATFORM_ENUM(DirectionsXAxisEnum,
     Left = 0,
-    Right = 1,
-};
+    Right = 1);
 
 /// A yes/no pick where yes comes first: `True` is 0.
-enum class BooleanType : int {
+PLATFORM_ENUM(BooleanType,
     True = 0,
-    False = 1,
-};
+    False = 1);
 
 } // namespace TarnEnumerations
-
-PLATFORM_ENUM_NAMES(TarnEnumerations::PlayerStatesEnum, "UsingPowerToFly", "UsingPowerObjectMagnet", "UsingPowerScoreDuplicator",
-                    "UsingPowerTrapsConverter", "UsingPowerProtectorShield", "UsingPowerKillerShield", "PlayerIsGrounded",
-                    "PlayerIsMovingInXAxis", "IsTheSecondJump", "IsUnderWater", "PlayerWinLevel", "PlayerStartedToMove",
-                    "PlayerLoseHealthPoint", "PlayerLoseOneLive", "PlayerLoseAllLives", "PlayerDirectionIsLeft",
-                    "PlayerDirectionIsRight", "PlayerIsInImmunityTime", "PlayerIsInConstantReductionOfLife", "PlayerIsCrouchedDown",
-                    "PlayerIsRidingAMount", "PlayerInLadder", "PlayerMovesInLadder", "PlayerVelocityYPositive",
-                    "PlayerVelocityYNegative", "UsingPowerJetpack", "PlayerAttackWithWeapon", "PlayerMovesInLadderToLeft",
-                    "PlayerMovesInLadderToRight", "PlayerMovesInLadderToDown", "PlayerMovesInLadderToUp", "PlayerLoseLevel",
-                    "PlayerReappearInSavePoint", "LevelStart", "PlayerIsUsingSpecificWeaponCategory", "PlayerIsInParkourWall");
-PLATFORM_ENUM_NAMES(TarnEnumerations::EnemyStatesEnum, "EnemyIsGrounded", "EnemyIsMoving", "EnemyLoseHealthPoint", "EnemyDie",
-                    "EnemyDirectionIsRight", "EnemyDirectionIsLeft", "EnemyAttack");
-PLATFORM_ENUM_NAMES(TarnEnumerations::PowersEnum, "FlyingPower", "ObjectMagnet", "ScoreDuplicator", "ProtectorShield",
-                    "TrapsConverter", "KillerShield", "Jetpack");
-PLATFORM_ENUM_NAMES(TarnEnumerations::DirectionsXAxisEnum, "Left", "Right");
-PLATFORM_ENUM_NAMES(TarnEnumerations::BooleanType, "True", "False");

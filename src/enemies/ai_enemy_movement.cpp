@@ -43,27 +43,27 @@ bool TouchesGround(const platform::Transform& point) {
 } // namespace
 
 void AIEnemyMovement::Reflect(platform::Reflection<AIEnemyMovement>& r) {
-    r.Field("currentDirection", &AIEnemyMovement::currentDirection)
-        .Field("movementSpeed", &AIEnemyMovement::movementSpeed)
-        .Field("movementSpeedToFollow", &AIEnemyMovement::movementSpeedToFollow)
-        .Field("constantMovement", &AIEnemyMovement::constantMovement)
-        .Field("constantReductionOfVelocity", &AIEnemyMovement::constantReductionOfVelocity)
-        .Field("speedToReduceVelocity", &AIEnemyMovement::speedToReduceVelocity)
-        .Field("gradualVelocity", &AIEnemyMovement::gradualVelocity)
-        .Field("speedToIncreaseVelocity", &AIEnemyMovement::speedToIncreaseVelocity)
-        .Field("jumpInLimit", &AIEnemyMovement::jumpInLimit)
-        .Field("jumpForce", &AIEnemyMovement::jumpForce)
-        .Field("groundChecker", &AIEnemyMovement::groundChecker)
-        .Field("followTarget", &AIEnemyMovement::followTarget)
-        .Field("targetDetector", &AIEnemyMovement::targetDetector)
-        .Field("distanceOfTarget", &AIEnemyMovement::distanceOfTarget)
-        .Field("followType", &AIEnemyMovement::followType)
-        .Field("invertVelocityInLimit", &AIEnemyMovement::invertVelocityInLimit)
-        .Field("detectsGroundInFront", &AIEnemyMovement::detectsGroundInFront)
-        .Field("frontGroundDetector", &AIEnemyMovement::frontGroundDetector)
-        .Field("detectsWallInFront", &AIEnemyMovement::detectsWallInFront)
-        .Field("targetToTrack", &AIEnemyMovement::targetToTrack)
-        .Field("startTracking", &AIEnemyMovement::startTracking);
+    PLATFORM_FIELD(r, currentDirection);
+    PLATFORM_FIELD(r, movementSpeed);
+    PLATFORM_FIELD(r, movementSpeedToFollow);
+    PLATFORM_FIELD(r, constantMovement);
+    PLATFORM_FIELD(r, constantReductionOfVelocity);
+    PLATFORM_FIELD(r, speedToReduceVelocity);
+    PLATFORM_FIELD(r, gradualVelocity);
+    PLATFORM_FIELD(r, speedToIncreaseVelocity);
+    PLATFORM_FIELD(r, jumpInLimit);
+    PLATFORM_FIELD(r, jumpForce);
+    PLATFORM_FIELD(r, groundChecker);
+    PLATFORM_FIELD(r, followTarget);
+    PLATFORM_FIELD(r, targetDetector);
+    PLATFORM_FIELD(r, distanceOfTarget);
+    PLATFORM_FIELD(r, followType);
+    PLATFORM_FIELD(r, invertVelocityInLimit);
+    PLATFORM_FIELD(r, detectsGroundInFront);
+    PLATFORM_FIELD(r, frontGroundDetector);
+    PLATFORM_FIELD(r, detectsWallInFront);
+    PLATFORM_FIELD(r, targetToTrack);
+    PLATFORM_FIELD(r, startTracking);
 }
 
 void AIEnemyMovement::Awake() {

@@ -2,6 +2,7 @@
 
 #include "core/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -20,7 +21,7 @@ class TargetDetector;
 class AIEnemyMovement : public platform::Behaviour {
 public:
     /// Whether a chase goes on after the target has left the detector's zone.
-    enum class FollowType : int { FollowAlwaysIfDetects = 0, FollowOnlyIfIsInDetectionZone = 1 };
+    PLATFORM_NESTED_ENUM(FollowType, FollowAlwaysIfDetects = 0, FollowOnlyIfIsInDetectionZone = 1);
 
     /// The facing at the start; the sprite is expected to face that way already.
     TarnEnumerations::DirectionsXAxisEnum currentDirection = TarnEnumerations::DirectionsXAxisEnum::Left;
@@ -106,5 +107,3 @@ private:
     /// Probes whose references are missing were reported at the start and are skipped.
     bool m_canProbeAhead = false;
 };
-
-PLATFORM_ENUM_NAMES(AIEnemyMovement::FollowType, "FollowAlwaysIfDetects", "FollowOnlyIfIsInDetectionZone");

@@ -14,17 +14,17 @@ using TarnEnumerations::EnemyStatesEnum;
 using TarnEnumerations::PlayerStatesEnum;
 
 void AIFlyingEnemy::Reflect(platform::Reflection<AIFlyingEnemy>& r) {
-    r.Field("movementType", &AIFlyingEnemy::movementType)
-        .Field("followInX", &AIFlyingEnemy::followInX)
-        .Field("xSeparation", &AIFlyingEnemy::xSeparation)
-        .Field("followInY", &AIFlyingEnemy::followInY)
-        .Field("ySeparation", &AIFlyingEnemy::ySeparation)
-        .Field("invertXSeparation", &AIFlyingEnemy::invertXSeparation)
-        .Field("currentDirection", &AIFlyingEnemy::currentDirection)
-        .Field("velocityOfMovement", &AIFlyingEnemy::velocityOfMovement)
-        .Field("targetDetector", &AIFlyingEnemy::targetDetector)
-        .Field("trackingType", &AIFlyingEnemy::trackingType)
-        .Field("targetToTrack", &AIFlyingEnemy::targetToTrack);
+    PLATFORM_FIELD(r, movementType);
+    PLATFORM_FIELD(r, followInX);
+    PLATFORM_FIELD(r, xSeparation);
+    PLATFORM_FIELD(r, followInY);
+    PLATFORM_FIELD(r, ySeparation);
+    PLATFORM_FIELD(r, invertXSeparation);
+    PLATFORM_FIELD(r, currentDirection);
+    PLATFORM_FIELD(r, velocityOfMovement);
+    PLATFORM_FIELD(r, targetDetector);
+    PLATFORM_FIELD(r, trackingType);
+    PLATFORM_FIELD(r, targetToTrack);
 }
 
 void AIFlyingEnemy::Awake() {

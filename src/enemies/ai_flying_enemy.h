@@ -2,6 +2,7 @@
 
 #include "core/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -14,9 +15,9 @@ class TargetDetector;
 class AIFlyingEnemy : public platform::Behaviour {
 public:
     /// How the enemy closes in: easing (slower as it nears) or at constant speed.
-    enum class MovementType : int { Lerp = 0, MoveTowards = 1 };
+    PLATFORM_NESTED_ENUM(MovementType, Lerp = 0, MoveTowards = 1);
     /// Whether following goes on after the target has left the detector's zone.
-    enum class FollowType : int { FollowAlwaysIfDetects = 0, FollowOnlyIfIsInDetectionZone = 1 };
+    PLATFORM_NESTED_ENUM(FollowType, FollowAlwaysIfDetects = 0, FollowOnlyIfIsInDetectionZone = 1);
 
     MovementType movementType = MovementType::Lerp;
     bool followInX = false;
@@ -51,6 +52,3 @@ private:
     float HorizontalOffset() const;
     void Face(TarnEnumerations::DirectionsXAxisEnum direction);
 };
-
-PLATFORM_ENUM_NAMES(AIFlyingEnemy::MovementType, "Lerp", "MoveTowards");
-PLATFORM_ENUM_NAMES(AIFlyingEnemy::FollowType, "FollowAlwaysIfDetects", "FollowOnlyIfIsInDetectionZone");

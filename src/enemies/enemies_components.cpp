@@ -11,13 +11,12 @@
 namespace enemies {
 
 void RegisterEnemyComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<Enemy, platform::Component>("Enemy");
-    registry.Register<AIEnemyMovement, platform::Behaviour>("AIEnemyMovement");
-    registry.Register<ObstacleDetectorForAIEnemy, platform::Behaviour>("ObstacleDetectorForAIEnemy");
-    registry.Register<TargetDetector, platform::Behaviour>("TargetDetector");
-    registry.Register<AIFlyingEnemy, platform::Behaviour>("AIFlyingEnemy");
-    registry.Register<LookAtTarget, platform::Behaviour>("LookAtTarget");
+    PLATFORM_REGISTER_COMPONENT(Enemy, platform::Component);
+    PLATFORM_REGISTER_COMPONENT(AIEnemyMovement, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ObstacleDetectorForAIEnemy, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(TargetDetector, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(AIFlyingEnemy, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LookAtTarget, platform::Behaviour);
 }
 
 } // namespace enemies

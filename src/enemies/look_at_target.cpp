@@ -30,11 +30,11 @@ float LerpAngle(float from, float to, float factor) {
 } // namespace
 
 void LookAtTarget::Reflect(platform::Reflection<LookAtTarget>& r) {
-    r.Field("whatTypeOfObjectIsThis", &LookAtTarget::whatTypeOfObjectIsThis)
-        .Field("currentDirection", &LookAtTarget::currentDirection)
-        .Field("targetDetector", &LookAtTarget::targetDetector)
-        .Field("enemyEvents", &LookAtTarget::enemyEvents)
-        .Field("velocityToLookAt", &LookAtTarget::velocityToLookAt);
+    PLATFORM_FIELD(r, whatTypeOfObjectIsThis);
+    PLATFORM_FIELD(r, currentDirection);
+    PLATFORM_FIELD(r, targetDetector);
+    PLATFORM_FIELD(r, enemyEvents);
+    PLATFORM_FIELD(r, velocityToLookAt);
 }
 
 void LookAtTarget::Awake() {

@@ -2,6 +2,7 @@
 
 #include "core/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -15,7 +16,7 @@ class TargetDetector;
 class LookAtTarget : public platform::Behaviour {
 public:
     /// Whose facing decides which way the object points.
-    enum class ObjectType : int { OtherObject = 0, ObjectOfPlayer = 1, ObjectOfEnemy = 2 };
+    PLATFORM_NESTED_ENUM(ObjectType, OtherObject = 0, ObjectOfPlayer = 1, ObjectOfEnemy = 2);
 
     ObjectType whatTypeOfObjectIsThis = ObjectType::OtherObject;
     /// The facing of an `OtherObject`.
@@ -48,5 +49,3 @@ private:
     /// A required reference is missing (reported at creation): the object does not turn.
     bool m_misconfigured = false;
 };
-
-PLATFORM_ENUM_NAMES(LookAtTarget::ObjectType, "OtherObject", "ObjectOfPlayer", "ObjectOfEnemy");

@@ -17,7 +17,8 @@ public:
     std::vector<std::string> tagsToDetect;
 
     static void Reflect(platform::Reflection<ObstacleDetectorForAIEnemy>& r) {
-        r.Field("layersToDetect", &ObstacleDetectorForAIEnemy::layersToDetect).Field("tagsToDetect", &ObstacleDetectorForAIEnemy::tagsToDetect);
+        PLATFORM_FIELD(r, layersToDetect);
+        PLATFORM_FIELD(r, tagsToDetect);
     }
 
     /// The movement of the top object of the detector's hierarchy.

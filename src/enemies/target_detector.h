@@ -15,7 +15,7 @@ class TargetDetector : public platform::Behaviour {
 public:
     std::vector<std::string> tagsOfTargets;
 
-    static void Reflect(platform::Reflection<TargetDetector>& r) { r.Field("tagsOfTargets", &TargetDetector::tagsOfTargets); }
+    static void Reflect(platform::Reflection<TargetDetector>& r) { PLATFORM_FIELD(r, tagsOfTargets); }
 
     /// The chosen target; empty while the zone holds none.
     platform::Handle<platform::GameObject> locatedTarget;

@@ -3,7 +3,13 @@
 #include "flow/game_over_manager.h"
 #include "flow/pause_button.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
+
+void ButtonFinishTheGame::Reflect(platform::Reflection<ButtonFinishTheGame>& r) {
+    PLATFORM_FIELD(r, win);
+    PLATFORM_FIELD(r, disableWindowOfContinue);
+}
 
 void ButtonFinishTheGame::FinishTheGame() {
     GameOverManager* manager = GameOverManager::FindInScene(gameObject());

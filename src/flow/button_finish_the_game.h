@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// A UI button's action that ends the level at once, won or lost, and undoes a pause.
 class ButtonFinishTheGame : public platform::Behaviour {
@@ -11,9 +11,7 @@ public:
     /// Also close the continue window.
     bool disableWindowOfContinue = true;
 
-    static void Reflect(platform::Reflection<ButtonFinishTheGame>& r) {
-        r.Field("win", &ButtonFinishTheGame::win).Field("disableWindowOfContinue", &ButtonFinishTheGame::disableWindowOfContinue);
-    }
+    static void Reflect(platform::Reflection<ButtonFinishTheGame>& r);
 
     /// What a click does; bound to a Button's onClick.
     void FinishTheGame();

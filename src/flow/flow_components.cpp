@@ -12,13 +12,12 @@
 namespace flow {
 
 void RegisterFlowComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<GameOverManager, platform::Behaviour>("GameOverManager");
-    registry.Register<LevelEndView, platform::Behaviour>("LevelEndView");
-    registry.Register<WinLevel, platform::Behaviour>("WinLevel");
-    registry.Register<WinWithScore, platform::Behaviour>("WinWithScore");
-    registry.Register<ButtonFinishTheGame, platform::Behaviour>("ButtonFinishTheGame");
-    registry.Register<PauseButton, platform::Behaviour>("PauseButton");
+    PLATFORM_REGISTER_COMPONENT(GameOverManager, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LevelEndView, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(WinLevel, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(WinWithScore, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ButtonFinishTheGame, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PauseButton, platform::Behaviour);
     auto& methods = platform::MethodRegistry::instance();
     methods.Register("FinishTheGame", &ButtonFinishTheGame::FinishTheGame);
     methods.Register("PauseOrResume", &PauseButton::PauseOrResume);

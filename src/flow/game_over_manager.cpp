@@ -26,13 +26,13 @@ platform::Routine ShowLater(platform::Handle<platform::GameObject> view, float d
 } // namespace
 
 void GameOverManager::Reflect(platform::Reflection<GameOverManager>& r) {
-    r.Field("uIOfLevelFinished", &GameOverManager::uIOfLevelFinished)
-        .Field("delayToShowLevelFinished", &GameOverManager::delayToShowLevelFinished)
-        .Field("uIConfirmContinue", &GameOverManager::uIConfirmContinue)
-        .Field("delayToShowContinueWindow", &GameOverManager::delayToShowContinueWindow)
-        .Field("componentsOfPlayerToDisable", &GameOverManager::componentsOfPlayerToDisable)
-        .Field("disableRigidbody2DOfPlayer", &GameOverManager::disableRigidbody2DOfPlayer)
-        .Field("removePlayerVelocity", &GameOverManager::removePlayerVelocity);
+    PLATFORM_FIELD(r, uIOfLevelFinished);
+    PLATFORM_FIELD(r, delayToShowLevelFinished);
+    PLATFORM_FIELD(r, uIConfirmContinue);
+    PLATFORM_FIELD(r, delayToShowContinueWindow);
+    PLATFORM_FIELD(r, componentsOfPlayerToDisable);
+    PLATFORM_FIELD(r, disableRigidbody2DOfPlayer);
+    PLATFORM_FIELD(r, removePlayerVelocity);
 }
 
 GameOverManager* GameOverManager::FindInScene(const platform::GameObject& asking) {

@@ -7,7 +7,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Ends the level it sits in: "win" stores the level's scores and marks it cleared, "lose"
 /// offers the continue window (when a save point was reached) or shows the level-finished

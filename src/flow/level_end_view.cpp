@@ -33,12 +33,12 @@ std::string MinutesAndSeconds(float seconds) {
 } // namespace
 
 void LevelEndView::Reflect(platform::Reflection<LevelEndView>& r) {
-    r.Field("title", &LevelEndView::title)
-        .Field("details", &LevelEndView::details)
-        .Field("titleWhenWon", &LevelEndView::titleWhenWon)
-        .Field("titleWhenLost", &LevelEndView::titleWhenLost)
-        .Field("titleWhenGameOver", &LevelEndView::titleWhenGameOver)
-        .Field("scoresShown", &LevelEndView::scoresShown);
+    PLATFORM_FIELD(r, title);
+    PLATFORM_FIELD(r, details);
+    PLATFORM_FIELD(r, titleWhenWon);
+    PLATFORM_FIELD(r, titleWhenLost);
+    PLATFORM_FIELD(r, titleWhenGameOver);
+    PLATFORM_FIELD(r, scoresShown);
 }
 
 void LevelEndView::Start() {

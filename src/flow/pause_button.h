@@ -22,10 +22,10 @@ public:
     int inputControlToPause = -1;
 
     static void Reflect(platform::Reflection<PauseButton>& r) {
-        r.Field("uIOfPause", &PauseButton::uIOfPause)
-            .Field("pauseAllAudioSources", &PauseButton::pauseAllAudioSources)
-            .Field("audioExceptions", &PauseButton::audioExceptions)
-            .Field("inputControlToPause", &PauseButton::inputControlToPause);
+        PLATFORM_FIELD(r, uIOfPause);
+        PLATFORM_FIELD(r, pauseAllAudioSources);
+        PLATFORM_FIELD(r, audioExceptions);
+        PLATFORM_FIELD(r, inputControlToPause);
     }
 
     /// The game is paused; shared by every pause button.

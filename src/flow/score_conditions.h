@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Score targets a level is won by: parallel lists, entry i holding when the value of kind
 /// `dataTypeSeleced[i]` (0 accumulated total, 1 this level's score, 2 this level's best) of
@@ -19,8 +19,8 @@ struct ScoreConditions {
 
     template <class T>
     static void ReflectInto(platform::Reflection<T>& r) {
-        r.Field("dataTypeSeleced", &T::dataTypeSeleced)
-            .Field("indexOfScoreselected", &T::indexOfScoreselected)
-            .Field("minimumScore", &T::minimumScore);
+        PLATFORM_FIELD(r, dataTypeSeleced);
+        PLATFORM_FIELD(r, indexOfScoreselected);
+        PLATFORM_FIELD(r, minimumScore);
     }
 };

@@ -3,6 +3,7 @@
 #include "core/tags.h"
 #include "flow/game_over_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/physics/collision2d.h"
 
 namespace {
@@ -15,10 +16,10 @@ platform::Routine HideLater(platform::Handle<platform::GameObject> hint, float d
 } // namespace
 
 void WinLevel::Reflect(platform::Reflection<WinLevel>& r) {
-    r.Field("actionActivator", &WinLevel::actionActivator)
-        .Field("needScoreToWin", &WinLevel::needScoreToWin)
-        .Field("objToActivateIfDontHaveScores", &WinLevel::objToActivateIfDontHaveScores)
-        .Field("timeToKeepEnabled", &WinLevel::timeToKeepEnabled);
+    PLATFORM_FIELD(r, actionActivator);
+    PLATFORM_FIELD(r, needScoreToWin);
+    PLATFORM_FIELD(r, objToActivateIfDontHaveScores);
+    PLATFORM_FIELD(r, timeToKeepEnabled);
     ScoreConditions::ReflectInto(r);
 }
 

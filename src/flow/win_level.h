@@ -4,6 +4,7 @@
 
 #include "flow/score_conditions.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 
 class GameOverManager;
@@ -13,7 +14,7 @@ class GameOverManager;
 class WinLevel : public platform::Behaviour, public ScoreConditions {
 public:
     /// Which contact event reaches the goal.
-    enum class ActivatorOfAction { OnTriggerEnter2D = 0, OnCollisionEnter2D = 1 };
+    PLATFORM_NESTED_ENUM(ActivatorOfAction, OnTriggerEnter2D = 0, OnCollisionEnter2D = 1);
 
     ActivatorOfAction actionActivator = ActivatorOfAction::OnTriggerEnter2D;
     /// The score targets must be met to win.
@@ -36,5 +37,3 @@ public:
     /// Wins the level, or shows the hint when the score targets are not met.
     void WinTheLevel();
 };
-
-PLATFORM_ENUM_NAMES(WinLevel::ActivatorOfAction, "OnTriggerEnter2D", "OnCollisionEnter2D");

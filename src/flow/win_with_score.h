@@ -11,7 +11,7 @@ class GameOverManager;
 /// score displays.
 class WinWithScore : public platform::Behaviour, public ScoreConditions {
 public:
-    static void Reflect(platform::Reflection<WinWithScore>& r) { ScoreConditions::ReflectInto(r); }
+    static void Reflect(platform::Reflection<WinWithScore>& r);
 
     /// Raised by the score displays after they refresh: test the targets on the next frame.
     static inline platform::GameWide<bool> verificateIfWin{false};

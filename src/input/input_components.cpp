@@ -4,11 +4,11 @@
 #include "input/mobile_input_button.h"
 #include "input/press_button_with_input_control.h"
 #include "input/virtual_joystick.h"
+#include "platform/core/registry.h"
 
 void RegisterGameInputComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<InputControls, platform::Behaviour>("InputControls");
-    registry.Register<MobileInputButton, platform::Behaviour>("MobileInputButton");
-    registry.Register<VirtualJoystick, platform::Behaviour>("VirtualJoystick");
-    registry.Register<PressButtonWithInputControl, platform::Behaviour>("PressButtonWithInputControl");
+    PLATFORM_REGISTER_COMPONENT(InputControls, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(MobileInputButton, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(VirtualJoystick, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PressButtonWithInputControl, platform::Behaviour);
 }

@@ -106,21 +106,21 @@ std::vector<std::string> InputControlsManager::ConfigurationProblems() const {
 }
 
 void InputControlsManager::Reflect(platform::Reflection<InputControlsManager>& r) {
-    r.Field("useInPC", &InputControlsManager::useInPC)
-        .Field("useControlsInUI", &InputControlsManager::useControlsInUI)
-        .Field("useInJoystick", &InputControlsManager::useInJoystick)
-        .Field("inputNames", &InputControlsManager::inputNames)
-        .Field("keyCodePC", &InputControlsManager::keyCodePC)
-        .Field("keyCodeJoystick", &InputControlsManager::keyCodeJoystick)
-        .Field("keyCodeCursorEvent", &InputControlsManager::keyCodeCursorEvent)
-        .Field("timeToKeepSwipeDown", &InputControlsManager::timeToKeepSwipeDown)
-        .Field("timeToKeepSwipeUp", &InputControlsManager::timeToKeepSwipeUp)
-        .Field("timeToKeepSwipeLeft", &InputControlsManager::timeToKeepSwipeLeft)
-        .Field("timeToKeepSwipeRight", &InputControlsManager::timeToKeepSwipeRight)
-        .Field("useJoystickAxis", &InputControlsManager::useJoystickAxis)
-        .Field("positiveAxisValue", &InputControlsManager::positiveAxisValue)
-        .Field("nameOfParentMobileControls", &InputControlsManager::nameOfParentMobileControls)
-        .Field("useTouchOrClickEvents", &InputControlsManager::useTouchOrClickEvents);
+    PLATFORM_FIELD(r, useInPC);
+    PLATFORM_FIELD(r, useControlsInUI);
+    PLATFORM_FIELD(r, useInJoystick);
+    PLATFORM_FIELD(r, inputNames);
+    PLATFORM_FIELD(r, keyCodePC);
+    PLATFORM_FIELD(r, keyCodeJoystick);
+    PLATFORM_FIELD(r, keyCodeCursorEvent);
+    PLATFORM_FIELD(r, timeToKeepSwipeDown);
+    PLATFORM_FIELD(r, timeToKeepSwipeUp);
+    PLATFORM_FIELD(r, timeToKeepSwipeLeft);
+    PLATFORM_FIELD(r, timeToKeepSwipeRight);
+    PLATFORM_FIELD(r, useJoystickAxis);
+    PLATFORM_FIELD(r, positiveAxisValue);
+    PLATFORM_FIELD(r, nameOfParentMobileControls);
+    PLATFORM_FIELD(r, useTouchOrClickEvents);
 }
 
 template class platform::Catalogue<InputControlsManager>;

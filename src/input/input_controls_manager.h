@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/assets/catalogue.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace input_names_detail {
 

@@ -9,7 +9,7 @@ struct ListOfInputControls {
     /// The control number: a position in `InputControlsManager::inputNames`.
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfInputControls>& r) { r.Field("Index", &ListOfInputControls::Index); }
+    static void Reflect(platform::Reflection<ListOfInputControls>& r) { PLATFORM_FIELD(r, Index); }
 };
 
 } // namespace TarnLists

@@ -9,14 +9,14 @@ namespace TarnLists {
 struct ListOfLevels {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfLevels>& r) { r.Field("Index", &ListOfLevels::Index); }
+    static void Reflect(platform::Reflection<ListOfLevels>& r) { PLATFORM_FIELD(r, Index); }
 };
 
 /// A world picked by its number, from 1.
 struct ListOfWorlds {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfWorlds>& r) { r.Field("Index", &ListOfWorlds::Index); }
+    static void Reflect(platform::Reflection<ListOfWorlds>& r) { PLATFORM_FIELD(r, Index); }
 };
 
 } // namespace TarnLists

@@ -10,12 +10,11 @@
 namespace levels {
 
 void RegisterLevelsComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<SceneLoadingButton, platform::Behaviour>("SceneLoadingButton");
-    registry.Register<LoadLevelButton, SceneLoadingButton>("LoadLevelButton");
-    registry.Register<LoadNextLevelButton, SceneLoadingButton>("LoadNextLevelButton");
-    registry.Register<ReloadLevelButton, SceneLoadingButton>("ReloadLevelButton");
-    registry.Register<LoadSceneButton, SceneLoadingButton>("LoadSceneButton");
+    PLATFORM_REGISTER_COMPONENT(SceneLoadingButton, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LoadLevelButton, SceneLoadingButton);
+    PLATFORM_REGISTER_COMPONENT(LoadNextLevelButton, SceneLoadingButton);
+    PLATFORM_REGISTER_COMPONENT(ReloadLevelButton, SceneLoadingButton);
+    PLATFORM_REGISTER_COMPONENT(LoadSceneButton, SceneLoadingButton);
     auto& methods = platform::MethodRegistry::instance();
     methods.Register("LoadLevel", &LoadLevelButton::LoadLevel);
     methods.Register("LoadNextLevel", &LoadNextLevelButton::LoadNextLevel);

@@ -16,7 +16,10 @@ struct Level {
     Level() = default;
     explicit Level(bool levelCleared, std::string scene = {}) : startUnlocked(levelCleared), sceneName(std::move(scene)) {}
 
-    static void Reflect(platform::Reflection<Level>& r) { r.Field("startUnlocked", &Level::startUnlocked).Field("sceneName", &Level::sceneName); }
+    static void Reflect(platform::Reflection<Level>& r) {
+        PLATFORM_FIELD(r, startUnlocked);
+        PLATFORM_FIELD(r, sceneName);
+    }
 };
 
 /// A world: its levels, numbered from 1 by their position.

@@ -3,9 +3,16 @@
 #include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 
+void LoadLevelButton::Reflect(platform::Reflection<LoadLevelButton>& r) {
+    PLATFORM_FIELD(r, levelToLoad);
+}
+
 void LoadLevelButton::LoadLevel() {
+    // The button is pressed from a paused view; the game runs again whether or not a level loads.
+    platform::Time::SetTimeScale(1.0f);
     const std::string sceneName = TarnSavedData::Levels::GetSceneNameOfNumberOfList(levelToLoad.Index);
     if (sceneName.empty()) {
         platform::Log::Error("LoadLevelButton on '" + gameObject().name + "': the level at list number " +
@@ -13,5 +20,4 @@ void LoadLevelButton::LoadLevel() {
         return;
     }
     LoadNewScene(sceneName);
-    platform::Time::SetTimeScale(1.0f);
 }

@@ -9,7 +9,7 @@ public:
     /// List number of the level to load.
     TarnLists::ListOfLevels levelToLoad;
 
-    static void Reflect(platform::Reflection<LoadLevelButton>& r) { r.Field("levelToLoad", &LoadLevelButton::levelToLoad); }
+    static void Reflect(platform::Reflection<LoadLevelButton>& r);
 
     /// Loads the level and undoes a pause; bound to a Button's onClick.
     void LoadLevel();

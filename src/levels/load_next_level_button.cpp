@@ -7,9 +7,15 @@
 #include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/ui/button.h"
+
+void LoadNextLevelButton::Reflect(platform::Reflection<LoadNextLevelButton>& r) {
+    PLATFORM_FIELD(r, disableButton);
+    PLATFORM_FIELD(r, disableGameObject);
+}
 
 namespace {
 

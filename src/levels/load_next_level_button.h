@@ -13,9 +13,7 @@ public:
     /// Hide the button's object while the current level is not cleared.
     bool disableGameObject = false;
 
-    static void Reflect(platform::Reflection<LoadNextLevelButton>& r) {
-        r.Field("disableButton", &LoadNextLevelButton::disableButton).Field("disableGameObject", &LoadNextLevelButton::disableGameObject);
-    }
+    static void Reflect(platform::Reflection<LoadNextLevelButton>& r);
 
     /// Clicks do nothing; set once, never cleared.
     bool buttonDisabled = false;

@@ -1,8 +1,14 @@
 #include "levels/load_scene_button.h"
 
 #include "platform/assets/game_settings.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/device/advertising.h"
+
+void LoadSceneButton::Reflect(platform::Reflection<LoadSceneButton>& r) {
+    PLATFORM_FIELD(r, sceneName);
+    PLATFORM_FIELD(r, gameId);
+}
 
 LoadSceneButton::LoadSceneButton() : gameId(platform::GameSettings::Load().advertisingGameId) {}
 

@@ -14,9 +14,7 @@ public:
 
     LoadSceneButton();
 
-    static void Reflect(platform::Reflection<LoadSceneButton>& r) {
-        r.Field("sceneName", &LoadSceneButton::sceneName).Field("gameId", &LoadSceneButton::gameId);
-    }
+    static void Reflect(platform::Reflection<LoadSceneButton>& r);
 
     void Start() override;
     /// Loads the scene, undoes a pause and asks for an advertisement; bound to a Button's onClick.

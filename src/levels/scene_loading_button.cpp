@@ -1,7 +1,15 @@
 #include "levels/scene_loading_button.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/scenes/scene_manager.h"
+
+void SceneLoadingButton::Reflect(platform::Reflection<SceneLoadingButton>& r) {
+    PLATFORM_FIELD(r, showLoadingScreen);
+    PLATFORM_FIELD(r, loadingScreen);
+    PLATFORM_FIELD(r, fillProgressBar);
+    PLATFORM_FIELD(r, progressBar);
+}
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/image.h"
 
 /// What the scene-loading buttons share: an asynchronous load of a scene by name, with an
@@ -18,12 +18,7 @@ public:
     bool fillProgressBar = false;
     platform::Handle<platform::Image> progressBar;
 
-    static void Reflect(platform::Reflection<SceneLoadingButton>& r) {
-        r.Field("showLoadingScreen", &SceneLoadingButton::showLoadingScreen)
-            .Field("loadingScreen", &SceneLoadingButton::loadingScreen)
-            .Field("fillProgressBar", &SceneLoadingButton::fillProgressBar)
-            .Field("progressBar", &SceneLoadingButton::progressBar);
-    }
+    static void Reflect(platform::Reflection<SceneLoadingButton>& r);
 
     /// Starts loading `sceneName` on this object's routine; ignored while a load is under way.
     void LoadNewScene(std::string sceneName);

@@ -33,16 +33,16 @@ void SetScaleXSign(platform::Transform& transform, bool negative) {
 } // namespace
 
 void EnemyLifeManager::Reflect(platform::Reflection<EnemyLifeManager>& r) {
-    r.Field("health", &EnemyLifeManager::health)
-        .Field("showUIOfHealth", &EnemyLifeManager::showUIOfHealth)
-        .Field("showUIOfHealthSinceStart", &EnemyLifeManager::showUIOfHealthSinceStart)
-        .Field("uIHealthContainer", &EnemyLifeManager::uIHealthContainer)
-        .Field("useHealthFilling", &EnemyLifeManager::useHealthFilling)
-        .Field("healthFiller", &EnemyLifeManager::healthFiller)
-        .Field("showHealthPoints", &EnemyLifeManager::showHealthPoints)
-        .Field("showCurrentDivTotal", &EnemyLifeManager::showCurrentDivTotal)
-        .Field("healthPointsText", &EnemyLifeManager::healthPointsText)
-        .Field("timeToDestroyObjWhenDie", &EnemyLifeManager::timeToDestroyObjWhenDie);
+    PLATFORM_FIELD(r, health);
+    PLATFORM_FIELD(r, showUIOfHealth);
+    PLATFORM_FIELD(r, showUIOfHealthSinceStart);
+    PLATFORM_FIELD(r, uIHealthContainer);
+    PLATFORM_FIELD(r, useHealthFilling);
+    PLATFORM_FIELD(r, healthFiller);
+    PLATFORM_FIELD(r, showHealthPoints);
+    PLATFORM_FIELD(r, showCurrentDivTotal);
+    PLATFORM_FIELD(r, healthPointsText);
+    PLATFORM_FIELD(r, timeToDestroyObjWhenDie);
 }
 
 void EnemyLifeManager::Awake() {

@@ -25,12 +25,12 @@ EnemyLifeManager* EnemyLifeOf(const platform::GameObject& object) {
 } // namespace
 
 void EnemyLifeReductor::Reflect(platform::Reflection<EnemyLifeReductor>& r) {
-    r.Field("specificEnemy", &EnemyLifeReductor::specificEnemy)
-        .Field("enemy", &EnemyLifeReductor::enemy)
-        .Field("actionActivator", &EnemyLifeReductor::actionActivator)
-        .Field("reduceAllHealth", &EnemyLifeReductor::reduceAllHealth)
-        .Field("healthToReduce", &EnemyLifeReductor::healthToReduce)
-        .Field("tagsThatActivatesTheAction", &EnemyLifeReductor::tagsThatActivatesTheAction);
+    PLATFORM_FIELD(r, specificEnemy);
+    PLATFORM_FIELD(r, enemy);
+    PLATFORM_FIELD(r, actionActivator);
+    PLATFORM_FIELD(r, reduceAllHealth);
+    PLATFORM_FIELD(r, healthToReduce);
+    PLATFORM_FIELD(r, tagsThatActivatesTheAction);
 }
 
 EnemyLifeManager* EnemyLifeReductor::TargetOf(const platform::Collider2D& other) const {

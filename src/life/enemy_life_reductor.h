@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -16,14 +17,13 @@ class EnemyLifeManager;
 class EnemyLifeReductor : public platform::Behaviour {
 public:
     /// Which contact event hurts; the two Stay modes take health per second while the touch lasts.
-    enum class ActivatorOfAction : int {
+    PLATFORM_NESTED_ENUM(ActivatorOfAction,
         OnCollisionEnter2D = 0,
         OnCollisionExit2D = 1,
         OnCollisionStay2D = 2,
         OnTriggerEnter2D = 3,
         OnTriggerExit2D = 4,
-        OnTriggerStay2D = 5
-    };
+        OnTriggerStay2D = 5);
 
     /// Hurt `enemy` instead of the touching object.
     bool specificEnemy = false;
@@ -54,6 +54,3 @@ private:
     /// no state table.
     EnemyLifeManager* TargetOf(const platform::Collider2D& other) const;
 };
-
-PLATFORM_ENUM_NAMES(EnemyLifeReductor::ActivatorOfAction, "OnCollisionEnter2D", "OnCollisionExit2D", "OnCollisionStay2D",
-                    "OnTriggerEnter2D", "OnTriggerExit2D", "OnTriggerStay2D");

@@ -12,13 +12,12 @@
 namespace life {
 
 void RegisterLifeComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<PlayerLifeManager, platform::Behaviour>("PlayerLifeManager");
-    registry.Register<PlayerLifeReductor, platform::Behaviour>("PlayerLifeReductor");
-    registry.Register<PlayerLifeIncrease_OnEnter, platform::Behaviour>("PlayerLifeIncrease_OnEnter");
-    registry.Register<PlayerLifeIncrease_OnStay, platform::Behaviour>("PlayerLifeIncrease_OnStay");
-    registry.Register<EnemyLifeManager, platform::Behaviour>("EnemyLifeManager");
-    registry.Register<EnemyLifeReductor, platform::Behaviour>("EnemyLifeReductor");
+    PLATFORM_REGISTER_COMPONENT(PlayerLifeManager, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerLifeReductor, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerLifeIncrease_OnEnter, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PlayerLifeIncrease_OnStay, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(EnemyLifeManager, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(EnemyLifeReductor, platform::Behaviour);
     static const bool publishing = [] {
         Player::published().Subscribe([](platform::GameObject& player) {
             if (auto* life = player.GetComponent<PlayerLifeManager>()) Player::playerLifeManager = life;

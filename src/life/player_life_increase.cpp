@@ -6,6 +6,7 @@
 #include "life/player_life_reach.h"
 #include "persistence/player_stats.h"
 #include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/physics/collision2d.h"
 

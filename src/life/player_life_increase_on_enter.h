@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class PlayerLifeManager;
 
@@ -12,8 +13,8 @@ class PlayerLifeManager;
 class PlayerLifeIncrease_OnEnter : public platform::Behaviour {
 public:
     /// Which contact event collects the pickup.
-    enum class ActionActivator { OnTriggerEnter2D = 0, OnCollisionEnter2D = 1 };
-    enum class WhatIncrease { Health = 0, Lives = 1 };
+    PLATFORM_NESTED_ENUM(ActionActivator, OnTriggerEnter2D = 0, OnCollisionEnter2D = 1);
+    PLATFORM_NESTED_ENUM(WhatIncrease, Health = 0, Lives = 1);
 
     ActionActivator actionToIncrease = ActionActivator::OnTriggerEnter2D;
     WhatIncrease whatIncrease = WhatIncrease::Health;
@@ -23,13 +24,7 @@ public:
     /// Seconds between the pickup and its destruction.
     float delayToDestroy = 0.0f;
 
-    static void Reflect(platform::Reflection<PlayerLifeIncrease_OnEnter>& r) {
-        r.Field("actionToIncrease", &PlayerLifeIncrease_OnEnter::actionToIncrease)
-            .Field("whatIncrease", &PlayerLifeIncrease_OnEnter::whatIncrease)
-            .Field("howManyIncrease", &PlayerLifeIncrease_OnEnter::howManyIncrease)
-            .Field("destroyItWhenGetIt", &PlayerLifeIncrease_OnEnter::destroyItWhenGetIt)
-            .Field("delayToDestroy", &PlayerLifeIncrease_OnEnter::delayToDestroy);
-    }
+    static void Reflect(platform::Reflection<PlayerLifeIncrease_OnEnter>& r);
 
     platform::Handle<PlayerLifeManager> playerLife;
 
@@ -40,6 +35,3 @@ public:
     /// Something tagged `otherTag` touched the pickup through `event`.
     void Touched(ActionActivator event, std::string_view otherTag);
 };
-
-PLATFORM_ENUM_NAMES(PlayerLifeIncrease_OnEnter::ActionActivator, "OnTriggerEnter2D", "OnCollisionEnter2D");
-PLATFORM_ENUM_NAMES(PlayerLifeIncrease_OnEnter::WhatIncrease, "Health", "Lives");

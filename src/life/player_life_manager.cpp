@@ -14,31 +14,31 @@ using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;
 
 void PlayerLifeManager::Reflect(platform::Reflection<PlayerLifeManager>& r) {
-    r.Field("killPlayerWhenHealth0", &PlayerLifeManager::killPlayerWhenHealth0)
-        .Field("deleteAllLevelsClearedWhenHealth0", &PlayerLifeManager::deleteAllLevelsClearedWhenHealth0)
-        .Field("deleteAllLevelsClearedOfCurrentWorldWhenHealth0", &PlayerLifeManager::deleteAllLevelsClearedOfCurrentWorldWhenHealth0)
-        .Field("deleteSavePointsOfCurrentLevelWhenHealth0", &PlayerLifeManager::deleteSavePointsOfCurrentLevelWhenHealth0)
-        .Field("killPlayerWhenLives0", &PlayerLifeManager::killPlayerWhenLives0)
-        .Field("deleteAllLevelsClearedWhenLives0", &PlayerLifeManager::deleteAllLevelsClearedWhenLives0)
-        .Field("deleteAllLevelsClearedOfCurrentWorldWhenLives0", &PlayerLifeManager::deleteAllLevelsClearedOfCurrentWorldWhenLives0)
-        .Field("deleteSavePointsOfCurrentLevelWhenLives0", &PlayerLifeManager::deleteSavePointsOfCurrentLevelWhenLives0)
-        .Field("defaultTotalLives", &PlayerLifeManager::defaultTotalLives)
-        .Field("defaultHealth", &PlayerLifeManager::defaultHealth)
-        .Field("immunityTime", &PlayerLifeManager::immunityTime)
-        .Field("countLive0", &PlayerLifeManager::countLive0)
-        .Field("countHealth0", &PlayerLifeManager::countHealth0)
-        .Field("useHealthFilling", &PlayerLifeManager::useHealthFilling)
-        .Field("healthFillerImage", &PlayerLifeManager::healthFillerImage)
-        .Field("useHealthCounter", &PlayerLifeManager::useHealthCounter)
-        .Field("healthCounterParent", &PlayerLifeManager::healthCounterParent)
-        .Field("healthIconForLifeCounter", &PlayerLifeManager::healthIconForLifeCounter)
-        .Field("fillLenghtOfLife", &PlayerLifeManager::fillLenghtOfLife)
-        .Field("showTotalLives", &PlayerLifeManager::showTotalLives)
-        .Field("totalLivesText", &PlayerLifeManager::totalLivesText)
-        .Field("formatTotalLives", &PlayerLifeManager::formatTotalLives)
-        .Field("usePlayerIcon", &PlayerLifeManager::usePlayerIcon)
-        .Field("uIOfPlayerIcon", &PlayerLifeManager::uIOfPlayerIcon)
-        .Field("playerIcon", &PlayerLifeManager::playerIcon);
+    PLATFORM_FIELD(r, killPlayerWhenHealth0);
+    PLATFORM_FIELD(r, deleteAllLevelsClearedWhenHealth0);
+    PLATFORM_FIELD(r, deleteAllLevelsClearedOfCurrentWorldWhenHealth0);
+    PLATFORM_FIELD(r, deleteSavePointsOfCurrentLevelWhenHealth0);
+    PLATFORM_FIELD(r, killPlayerWhenLives0);
+    PLATFORM_FIELD(r, deleteAllLevelsClearedWhenLives0);
+    PLATFORM_FIELD(r, deleteAllLevelsClearedOfCurrentWorldWhenLives0);
+    PLATFORM_FIELD(r, deleteSavePointsOfCurrentLevelWhenLives0);
+    PLATFORM_FIELD(r, defaultTotalLives);
+    PLATFORM_FIELD(r, defaultHealth);
+    PLATFORM_FIELD(r, immunityTime);
+    PLATFORM_FIELD(r, countLive0);
+    PLATFORM_FIELD(r, countHealth0);
+    PLATFORM_FIELD(r, useHealthFilling);
+    PLATFORM_FIELD(r, healthFillerImage);
+    PLATFORM_FIELD(r, useHealthCounter);
+    PLATFORM_FIELD(r, healthCounterParent);
+    PLATFORM_FIELD(r, healthIconForLifeCounter);
+    PLATFORM_FIELD(r, fillLenghtOfLife);
+    PLATFORM_FIELD(r, showTotalLives);
+    PLATFORM_FIELD(r, totalLivesText);
+    PLATFORM_FIELD(r, formatTotalLives);
+    PLATFORM_FIELD(r, usePlayerIcon);
+    PLATFORM_FIELD(r, uIOfPlayerIcon);
+    PLATFORM_FIELD(r, playerIcon);
 }
 
 void PlayerLifeManager::Start() {

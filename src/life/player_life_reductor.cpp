@@ -42,12 +42,12 @@ EventModes ModesOf(ContactEvent event) {
 } // namespace
 
 void PlayerLifeReductor::Reflect(platform::Reflection<PlayerLifeReductor>& r) {
-    r.Field("actionActivator", &PlayerLifeReductor::actionActivator)
-        .Field("reduceAllHealth", &PlayerLifeReductor::reduceAllHealth)
-        .Field("healthToReduce", &PlayerLifeReductor::healthToReduce)
-        .Field("ignoreShields", &PlayerLifeReductor::ignoreShields)
-        .Field("ignoreImmunityTime", &PlayerLifeReductor::ignoreImmunityTime)
-        .Field("sendDamagesToThePlayer", &PlayerLifeReductor::sendDamagesToThePlayer);
+    PLATFORM_FIELD(r, actionActivator);
+    PLATFORM_FIELD(r, reduceAllHealth);
+    PLATFORM_FIELD(r, healthToReduce);
+    PLATFORM_FIELD(r, ignoreShields);
+    PLATFORM_FIELD(r, ignoreImmunityTime);
+    PLATFORM_FIELD(r, sendDamagesToThePlayer);
 }
 
 void PlayerLifeReductor::Touched(ContactEvent event, const platform::GameObject& other, std::string_view otherTag) {

@@ -4,8 +4,9 @@
 
 #include "core/contact_event.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class MountLifeManager;
 
@@ -14,14 +15,13 @@ class MountLifeManager;
 class PlayerLifeReductor : public platform::Behaviour {
 public:
     /// Which contact event hurts; the two Stay modes drain from the touch's start to its end.
-    enum class ActivatorOfAction {
+    PLATFORM_NESTED_ENUM(ActivatorOfAction,
         OnCollisionEnter2D = 0,
         OnCollisionExit2D = 1,
         OnCollisionStay2D = 2,
         OnTriggerEnter2D = 3,
         OnTriggerExit2D = 4,
-        OnTriggerStay2D = 5
-    };
+        OnTriggerStay2D = 5);
 
     ActivatorOfAction actionActivator = ActivatorOfAction::OnCollisionEnter2D;
     /// A hit takes all health.
@@ -66,6 +66,3 @@ private:
     void StopAllDrains();
     void DrainMount();
 };
-
-PLATFORM_ENUM_NAMES(PlayerLifeReductor::ActivatorOfAction, "OnCollisionEnter2D", "OnCollisionExit2D", "OnCollisionStay2D",
-                    "OnTriggerEnter2D", "OnTriggerExit2D", "OnTriggerStay2D");

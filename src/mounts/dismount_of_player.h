@@ -15,7 +15,8 @@ public:
     float timeToReactivateMount = 0.0f;
 
     static void Reflect(platform::Reflection<DismountOfPlayer>& r) {
-        r.Field("inputToDismount", &DismountOfPlayer::inputToDismount).Field("timeToReactivateMount", &DismountOfPlayer::timeToReactivateMount);
+        PLATFORM_FIELD(r, inputToDismount);
+        PLATFORM_FIELD(r, timeToReactivateMount);
     }
 
     /// The mount being ridden; empty on foot (and once the mount is destroyed).

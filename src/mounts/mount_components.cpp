@@ -9,11 +9,10 @@
 namespace mounts {
 
 void RegisterMountComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<DismountOfPlayer, platform::Behaviour>("DismountOfPlayer");
-    registry.Register<RideTheMount, platform::Behaviour>("RideTheMount");
-    registry.Register<Mount, platform::Behaviour>("Mount");
-    registry.Register<MountLifeManager, platform::Behaviour>("MountLifeManager");
+    PLATFORM_REGISTER_COMPONENT(DismountOfPlayer, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(RideTheMount, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(Mount, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(MountLifeManager, platform::Behaviour);
 }
 
 } // namespace mounts

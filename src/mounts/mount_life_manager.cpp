@@ -11,18 +11,18 @@ using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;
 
 void MountLifeManager::Reflect(platform::Reflection<MountLifeManager>& r) {
-    r.Field("rideTheMount", &MountLifeManager::rideTheMount)
-        .Field("mountUI", &MountLifeManager::mountUI)
-        .Field("showIconForMount", &MountLifeManager::showIconForMount)
-        .Field("mountIcon", &MountLifeManager::mountIcon)
-        .Field("uIOfIcon", &MountLifeManager::uIOfIcon)
-        .Field("health", &MountLifeManager::health)
-        .Field("countHealth0", &MountLifeManager::countHealth0)
-        .Field("immunityTime", &MountLifeManager::immunityTime)
-        .Field("useUIForMount", &MountLifeManager::useUIForMount)
-        .Field("useHealthFilling", &MountLifeManager::useHealthFilling)
-        .Field("healthFiller", &MountLifeManager::healthFiller)
-        .Field("timeToDestroyWhenDie", &MountLifeManager::timeToDestroyWhenDie);
+    PLATFORM_FIELD(r, rideTheMount);
+    PLATFORM_FIELD(r, mountUI);
+    PLATFORM_FIELD(r, showIconForMount);
+    PLATFORM_FIELD(r, mountIcon);
+    PLATFORM_FIELD(r, uIOfIcon);
+    PLATFORM_FIELD(r, health);
+    PLATFORM_FIELD(r, countHealth0);
+    PLATFORM_FIELD(r, immunityTime);
+    PLATFORM_FIELD(r, useUIForMount);
+    PLATFORM_FIELD(r, useHealthFilling);
+    PLATFORM_FIELD(r, healthFiller);
+    PLATFORM_FIELD(r, timeToDestroyWhenDie);
 }
 
 void MountLifeManager::Awake() { initialHealth = health; }

@@ -9,11 +9,18 @@
 #include "mounts/mount_life_manager.h"
 #include "mounts/rider_parts.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 
 using TarnEnumerations::PlayerStatesEnum;
+
+void RideTheMount::Reflect(platform::Reflection<RideTheMount>& r) {
+    PLATFORM_FIELD(r, howToRide);
+    PLATFORM_FIELD(r, inputControlToRide);
+    PLATFORM_FIELD(r, disableWeaponOfPlayer);
+}
 
 void RideTheMount::Awake() { mountParent = &transform().root().gameObject(); }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// The seat of a mount: a trigger zone that puts the player on the mount.
 class RideTheMount : public platform::Behaviour {
 public:
     /// What starts riding.
-    enum class HowToRide { JumpOnTop = 0, WhenEnterInTrigger = 1, PressingInput = 2 };
+    PLATFORM_NESTED_ENUM(HowToRide, JumpOnTop = 0, WhenEnterInTrigger = 1, PressingInput = 2);
 
     HowToRide howToRide = HowToRide::JumpOnTop;
     /// The mounting control, for `PressingInput`.
@@ -16,11 +17,7 @@ public:
     /// The player's own weapon user is switched off while riding.
     bool disableWeaponOfPlayer = false;
 
-    static void Reflect(platform::Reflection<RideTheMount>& r) {
-        r.Field("howToRide", &RideTheMount::howToRide)
-            .Field("inputControlToRide", &RideTheMount::inputControlToRide)
-            .Field("disableWeaponOfPlayer", &RideTheMount::disableWeaponOfPlayer);
-    }
+    static void Reflect(platform::Reflection<RideTheMount>& r);
 
     /// The mount: the root of the seat's hierarchy.
     platform::Handle<platform::GameObject> mountParent;
@@ -42,5 +39,3 @@ public:
 private:
     void FaceLikeTheMount(const platform::GameObject& mount);
 };
-
-PLATFORM_ENUM_NAMES(RideTheMount::HowToRide, "JumpOnTop", "WhenEnterInTrigger", "PressingInput");

@@ -7,7 +7,7 @@
 namespace persistence {
 
 void RegisterPersistenceComponents() {
-    platform::ComponentRegistry::instance().Register<ButtonDeleteSavePoints, platform::Behaviour>("ButtonDeleteSavePoints");
+    PLATFORM_REGISTER_COMPONENT(ButtonDeleteSavePoints, platform::Behaviour);
     TarnSavedData::GrantOnFirstLoads();
 }
 

@@ -11,13 +11,13 @@
 using TarnEnumerations::PlayerStatesEnum;
 
 void AleatoryPower::Reflect(platform::Reflection<AleatoryPower>& r) {
-    r.Field("powers", &AleatoryPower::powers)
-        .Field("activatePower", &AleatoryPower::activatePower)
-        .Field("useTimerToDisable", &AleatoryPower::useTimerToDisable)
-        .Field("amountToUpdate", &AleatoryPower::amountToUpdate)
-        .Field("disableCollider", &AleatoryPower::disableCollider)
-        .Field("destroyThisObject", &AleatoryPower::destroyThisObject)
-        .Field("delayToDestroy", &AleatoryPower::delayToDestroy);
+    PLATFORM_FIELD(r, powers);
+    PLATFORM_FIELD(r, activatePower);
+    PLATFORM_FIELD(r, useTimerToDisable);
+    PLATFORM_FIELD(r, amountToUpdate);
+    PLATFORM_FIELD(r, disableCollider);
+    PLATFORM_FIELD(r, destroyThisObject);
+    PLATFORM_FIELD(r, delayToDestroy);
 }
 
 void AleatoryPower::OnTriggerEnter2D(platform::Collider2D& other) { Touched(other.tag()); }

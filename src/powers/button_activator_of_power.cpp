@@ -5,10 +5,10 @@
 #include "powers/power_states.h"
 
 void ButtonActivatorOfPower::Reflect(platform::Reflection<ButtonActivatorOfPower>& r) {
-    r.Field("powerToActivate", &ButtonActivatorOfPower::powerToActivate)
-        .Field("useTimerToDisable", &ButtonActivatorOfPower::useTimerToDisable)
-        .Field("checkAmount", &ButtonActivatorOfPower::checkAmount)
-        .Field("amountToUpdate", &ButtonActivatorOfPower::amountToUpdate);
+    PLATFORM_FIELD(r, powerToActivate);
+    PLATFORM_FIELD(r, useTimerToDisable);
+    PLATFORM_FIELD(r, checkAmount);
+    PLATFORM_FIELD(r, amountToUpdate);
 }
 
 bool ButtonActivatorOfPower::IsUsingPower(TarnEnumerations::PowersEnum power) { return powers::IsUsingPower(power); }

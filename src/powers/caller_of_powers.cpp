@@ -6,12 +6,12 @@
 #include "powers/power_grant.h"
 
 void CallerOfPowers::Reflect(platform::Reflection<CallerOfPowers>& r) {
-    r.Field("power", &CallerOfPowers::power)
-        .Field("activatePower", &CallerOfPowers::activatePower)
-        .Field("useTimerToDisable", &CallerOfPowers::useTimerToDisable)
-        .Field("amountToUpdate", &CallerOfPowers::amountToUpdate)
-        .Field("destroyWhenItsObtained", &CallerOfPowers::destroyWhenItsObtained)
-        .Field("delayToDestroy", &CallerOfPowers::delayToDestroy);
+    PLATFORM_FIELD(r, power);
+    PLATFORM_FIELD(r, activatePower);
+    PLATFORM_FIELD(r, useTimerToDisable);
+    PLATFORM_FIELD(r, amountToUpdate);
+    PLATFORM_FIELD(r, destroyWhenItsObtained);
+    PLATFORM_FIELD(r, delayToDestroy);
 }
 
 void CallerOfPowers::OnTriggerEnter2D(platform::Collider2D& other) { Touched(other.tag()); }

@@ -21,9 +21,9 @@ public:
     float velocity = 0.75f;
 
     static void Reflect(platform::Reflection<JetpackPower>& r) {
-        r.Field("inputControlJetpack", &JetpackPower::inputControlJetpack)
-            .Field("maxVelocityOfJetpack", &JetpackPower::maxVelocityOfJetpack)
-            .Field("velocity", &JetpackPower::velocity);
+        PLATFORM_FIELD(r, inputControlJetpack);
+        PLATFORM_FIELD(r, maxVelocityOfJetpack);
+        PLATFORM_FIELD(r, velocity);
     }
 
     platform::Handle<platform::Rigidbody2D> thisRigidbody;

@@ -18,13 +18,13 @@ struct DefaultTimeForPower {
     float ForPower(TarnEnumerations::PowersEnum power) const;
 
     static void Reflect(platform::Reflection<DefaultTimeForPower>& r) {
-        r.Field("coinMagnet", &DefaultTimeForPower::coinMagnet)
-            .Field("protectorShield", &DefaultTimeForPower::protectorShield)
-            .Field("coinsDuplicator", &DefaultTimeForPower::coinsDuplicator)
-            .Field("powerToFly", &DefaultTimeForPower::powerToFly)
-            .Field("trapsConverter", &DefaultTimeForPower::trapsConverter)
-            .Field("killerShield", &DefaultTimeForPower::killerShield)
-            .Field("jetpack", &DefaultTimeForPower::jetpack);
+        PLATFORM_FIELD(r, coinMagnet);
+        PLATFORM_FIELD(r, protectorShield);
+        PLATFORM_FIELD(r, coinsDuplicator);
+        PLATFORM_FIELD(r, powerToFly);
+        PLATFORM_FIELD(r, trapsConverter);
+        PLATFORM_FIELD(r, killerShield);
+        PLATFORM_FIELD(r, jetpack);
     }
 };
 
@@ -42,13 +42,13 @@ struct DefaultQuantityForPower {
     int ForPower(TarnEnumerations::PowersEnum power) const;
 
     static void Reflect(platform::Reflection<DefaultQuantityForPower>& r) {
-        r.Field("coinMagnet", &DefaultQuantityForPower::coinMagnet)
-            .Field("protectorShield", &DefaultQuantityForPower::protectorShield)
-            .Field("coinsDuplicator", &DefaultQuantityForPower::coinsDuplicator)
-            .Field("powerToFly", &DefaultQuantityForPower::powerToFly)
-            .Field("trapsConverter", &DefaultQuantityForPower::trapsConverter)
-            .Field("killerShield", &DefaultQuantityForPower::killerShield)
-            .Field("jetpack", &DefaultQuantityForPower::jetpack);
+        PLATFORM_FIELD(r, coinMagnet);
+        PLATFORM_FIELD(r, protectorShield);
+        PLATFORM_FIELD(r, coinsDuplicator);
+        PLATFORM_FIELD(r, powerToFly);
+        PLATFORM_FIELD(r, trapsConverter);
+        PLATFORM_FIELD(r, killerShield);
+        PLATFORM_FIELD(r, jetpack);
     }
 };
 
@@ -62,7 +62,8 @@ public:
     DefaultQuantityForPower defaultQuantityForPower;
 
     static void Reflect(platform::Reflection<OptionsOfPowers>& r) {
-        r.Field("defaultTimeForPower", &OptionsOfPowers::defaultTimeForPower).Field("defaultQuantityForPower", &OptionsOfPowers::defaultQuantityForPower);
+        PLATFORM_FIELD(r, defaultTimeForPower);
+        PLATFORM_FIELD(r, defaultQuantityForPower);
     }
 };
 

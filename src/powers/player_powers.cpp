@@ -41,31 +41,31 @@ bool LevelIsOver() { return PlayerStates::IsRaised(PlayerStatesEnum::PlayerWinLe
 } // namespace
 
 void PlayerPowers::Reflect(platform::Reflection<PlayerPowers>& r) {
-    r.Field("showCountdownOfPowerToFly", &PlayerPowers::showCountdownOfPowerToFly)
-        .Field("imageCountdownToFly", &PlayerPowers::imageCountdownToFly)
-        .Field("showCountdownOfPowerObjectMagnet", &PlayerPowers::showCountdownOfPowerObjectMagnet)
-        .Field("imageCountdownObjectMagnet", &PlayerPowers::imageCountdownObjectMagnet)
-        .Field("showCountdownOfPowerScoreDuplicator", &PlayerPowers::showCountdownOfPowerScoreDuplicator)
-        .Field("imageCountdownScoreDuplicator", &PlayerPowers::imageCountdownScoreDuplicator)
-        .Field("showCountdownOfPowerProtectorShield", &PlayerPowers::showCountdownOfPowerProtectorShield)
-        .Field("imageCountdownProtectorShield", &PlayerPowers::imageCountdownProtectorShield)
-        .Field("showCountdownOfPowerTrapsConverter", &PlayerPowers::showCountdownOfPowerTrapsConverter)
-        .Field("imageCountdownTrapsConverter", &PlayerPowers::imageCountdownTrapsConverter)
-        .Field("showCountdownOfPowerKillerShield", &PlayerPowers::showCountdownOfPowerKillerShield)
-        .Field("imageCountdownKillerShield", &PlayerPowers::imageCountdownKillerShield)
-        .Field("showCountdownOfPowerJetpack", &PlayerPowers::showCountdownOfPowerJetpack)
-        .Field("imageCountdownJetpack", &PlayerPowers::imageCountdownJetpack)
-        .Field("jumpForceToFly", &PlayerPowers::jumpForceToFly)
-        .Field("velocityToAttract", &PlayerPowers::velocityToAttract)
-        .Field("tagsToAttract", &PlayerPowers::tagsToAttract)
-        .Field("ScoresToDuplicate", &PlayerPowers::ScoresToDuplicate)
-        .Field("replacementObject", &PlayerPowers::replacementObject)
-        .Field("tagOfObjectsToConvert", &PlayerPowers::tagOfObjectsToConvert)
-        .Field("killerShieldToActivate", &PlayerPowers::killerShieldToActivate)
-        .Field("disableJumpWithJetpack", &PlayerPowers::disableJumpWithJetpack)
-        .Field("inputControlJetpack", &PlayerPowers::inputControlJetpack)
-        .Field("maxVelocityOfJetpack", &PlayerPowers::maxVelocityOfJetpack)
-        .Field("velocityToReachMaxVel", &PlayerPowers::velocityToReachMaxVel);
+    PLATFORM_FIELD(r, showCountdownOfPowerToFly);
+    PLATFORM_FIELD(r, imageCountdownToFly);
+    PLATFORM_FIELD(r, showCountdownOfPowerObjectMagnet);
+    PLATFORM_FIELD(r, imageCountdownObjectMagnet);
+    PLATFORM_FIELD(r, showCountdownOfPowerScoreDuplicator);
+    PLATFORM_FIELD(r, imageCountdownScoreDuplicator);
+    PLATFORM_FIELD(r, showCountdownOfPowerProtectorShield);
+    PLATFORM_FIELD(r, imageCountdownProtectorShield);
+    PLATFORM_FIELD(r, showCountdownOfPowerTrapsConverter);
+    PLATFORM_FIELD(r, imageCountdownTrapsConverter);
+    PLATFORM_FIELD(r, showCountdownOfPowerKillerShield);
+    PLATFORM_FIELD(r, imageCountdownKillerShield);
+    PLATFORM_FIELD(r, showCountdownOfPowerJetpack);
+    PLATFORM_FIELD(r, imageCountdownJetpack);
+    PLATFORM_FIELD(r, jumpForceToFly);
+    PLATFORM_FIELD(r, velocityToAttract);
+    PLATFORM_FIELD(r, tagsToAttract);
+    PLATFORM_FIELD(r, ScoresToDuplicate);
+    PLATFORM_FIELD(r, replacementObject);
+    PLATFORM_FIELD(r, tagOfObjectsToConvert);
+    PLATFORM_FIELD(r, killerShieldToActivate);
+    PLATFORM_FIELD(r, disableJumpWithJetpack);
+    PLATFORM_FIELD(r, inputControlJetpack);
+    PLATFORM_FIELD(r, maxVelocityOfJetpack);
+    PLATFORM_FIELD(r, velocityToReachMaxVel);
 }
 
 PlayerPowers* PlayerPowers::Current() { return dynamic_cast<PlayerPowers*>(Player::playerPowers.get()); }

@@ -11,7 +11,7 @@ class PowerByDefault : public platform::Behaviour {
 public:
     TarnEnumerations::PowersEnum power = TarnEnumerations::PowersEnum::FlyingPower;
 
-    static void Reflect(platform::Reflection<PowerByDefault>& r) { r.Field("power", &PowerByDefault::power); }
+    static void Reflect(platform::Reflection<PowerByDefault>& r) { PLATFORM_FIELD(r, power); }
 
     void Update() override;
 

@@ -14,6 +14,7 @@ struct PowerToObtain {
     platform::Handle<platform::GameObject> gameObjectToActivate;
 
     static void Reflect(platform::Reflection<PowerToObtain>& r) {
-        r.Field("power", &PowerToObtain::power).Field("gameObjectToActivate", &PowerToObtain::gameObjectToActivate);
+        PLATFORM_FIELD(r, power);
+        PLATFORM_FIELD(r, gameObjectToActivate);
     }
 };

@@ -14,17 +14,16 @@
 namespace powers {
 
 void RegisterPowersComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<PlayerPowers, platform::Behaviour>("PlayerPowers");
-    registry.Register<JetpackPower, platform::Behaviour>("JetpackPower");
-    registry.Register<PowerByDefault, platform::Behaviour>("PowerByDefault");
-    registry.Register<CallerOfPowers, platform::Behaviour>("CallerOfPowers");
-    registry.Register<AleatoryPower, platform::Behaviour>("AleatoryPower");
-    registry.Register<ButtonActivatorOfPower, platform::Behaviour>("ButtonActivatorOfPower");
-    registry.Register<ObjectMangnetPower, platform::Behaviour>("ObjectMangnetPower");
-    registry.Register<PowerNumberText, platform::Behaviour>("PowerNumberText");
-    registry.Register<ShowMaxTimeOfPower, PowerNumberText>("ShowMaxTimeOfPower");
-    registry.Register<ShowQuantityOfPower, PowerNumberText>("ShowQuantityOfPower");
+    PLATFORM_REGISTER_COMPONENT(PlayerPowers, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(JetpackPower, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PowerByDefault, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(CallerOfPowers, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(AleatoryPower, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ButtonActivatorOfPower, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ObjectMangnetPower, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PowerNumberText, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowMaxTimeOfPower, PowerNumberText);
+    PLATFORM_REGISTER_COMPONENT(ShowQuantityOfPower, PowerNumberText);
 }
 
 } // namespace powers

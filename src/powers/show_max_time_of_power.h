@@ -9,7 +9,8 @@ public:
     TarnEnumerations::PowersEnum powerToShowTime = TarnEnumerations::PowersEnum::FlyingPower;
 
     static void Reflect(platform::Reflection<ShowMaxTimeOfPower>& r) {
-        r.Field("powerToShowTime", &ShowMaxTimeOfPower::powerToShowTime).Field("format", &ShowMaxTimeOfPower::format);
+        PLATFORM_FIELD(r, powerToShowTime);
+        PLATFORM_FIELD(r, format);
     }
 
 protected:

@@ -9,7 +9,8 @@ public:
     TarnEnumerations::PowersEnum powerToShowQuantity = TarnEnumerations::PowersEnum::FlyingPower;
 
     static void Reflect(platform::Reflection<ShowQuantityOfPower>& r) {
-        r.Field("powerToShowQuantity", &ShowQuantityOfPower::powerToShowQuantity).Field("format", &ShowQuantityOfPower::format);
+        PLATFORM_FIELD(r, powerToShowQuantity);
+        PLATFORM_FIELD(r, format);
     }
 
 protected:

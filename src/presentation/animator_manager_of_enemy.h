@@ -24,7 +24,8 @@ public:
     std::vector<std::string> parameterNames;
 
     static void Reflect(platform::Reflection<AnimatorManagerOfEnemy>& r) {
-        r.Field("enemyStates", &AnimatorManagerOfEnemy::enemyStates).Field("parameterNames", &AnimatorManagerOfEnemy::parameterNames);
+        PLATFORM_FIELD(r, enemyStates);
+        PLATFORM_FIELD(r, parameterNames);
     }
 
     platform::Handle<Enemy> enemy;

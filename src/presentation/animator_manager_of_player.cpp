@@ -12,10 +12,10 @@
 using TarnEnumerations::PlayerStatesEnum;
 
 void AnimatorManagerOfPlayer::Reflect(platform::Reflection<AnimatorManagerOfPlayer>& r) {
-    r.Field("playerStates", &AnimatorManagerOfPlayer::playerStates)
-        .Field("selectedCategoryOfAttack", &AnimatorManagerOfPlayer::selectedCategoryOfAttack)
-        .Field("categoryOfWeaponSelected", &AnimatorManagerOfPlayer::categoryOfWeaponSelected)
-        .Field("parameterNames", &AnimatorManagerOfPlayer::parameterNames);
+    PLATFORM_FIELD(r, playerStates);
+    PLATFORM_FIELD(r, selectedCategoryOfAttack);
+    PLATFORM_FIELD(r, categoryOfWeaponSelected);
+    PLATFORM_FIELD(r, parameterNames);
 }
 
 void AnimatorManagerOfPlayer::Awake() {

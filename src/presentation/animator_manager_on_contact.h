@@ -27,7 +27,8 @@ public:
 protected:
     template <class T>
     static void ReflectRows(platform::Reflection<T>& r) {
-        r.Field("parameterNames", &AnimatorManagerOnContact::parameterNames).Field("tags", &AnimatorManagerOnContact::tags);
+        PLATFORM_FIELD(r, parameterNames);
+        PLATFORM_FIELD(r, tags);
     }
 
     /// An object tagged `otherTag` began (`touching`) or stopped touching.

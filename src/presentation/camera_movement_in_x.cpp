@@ -1,13 +1,14 @@
 #include "presentation/camera_movement_in_x.h"
 
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 
 void CameraMovementInX::Reflect(platform::Reflection<CameraMovementInX>& r) {
-    r.Field("player", &CameraMovementInX::player)
-        .Field("limitCamPositionRight", &CameraMovementInX::limitCamPositionRight)
-        .Field("limitCamPositionLeft", &CameraMovementInX::limitCamPositionLeft)
-        .Field("positionToGoRight", &CameraMovementInX::positionToGoRight)
-        .Field("positionToGoLeft", &CameraMovementInX::positionToGoLeft);
+    PLATFORM_FIELD(r, player);
+    PLATFORM_FIELD(r, limitCamPositionRight);
+    PLATFORM_FIELD(r, limitCamPositionLeft);
+    PLATFORM_FIELD(r, positionToGoRight);
+    PLATFORM_FIELD(r, positionToGoLeft);
 }
 
 void CameraMovementInX::Awake() {

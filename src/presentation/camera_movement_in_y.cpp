@@ -1,13 +1,14 @@
 #include "presentation/camera_movement_in_y.h"
 
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 
 void CameraMovementInY::Reflect(platform::Reflection<CameraMovementInY>& r) {
-    r.Field("player", &CameraMovementInY::player)
-        .Field("limitCamPositionUp", &CameraMovementInY::limitCamPositionUp)
-        .Field("limitCamPositionDown", &CameraMovementInY::limitCamPositionDown)
-        .Field("positionToGoUp", &CameraMovementInY::positionToGoUp)
-        .Field("positionToGoDown", &CameraMovementInY::positionToGoDown);
+    PLATFORM_FIELD(r, player);
+    PLATFORM_FIELD(r, limitCamPositionUp);
+    PLATFORM_FIELD(r, limitCamPositionDown);
+    PLATFORM_FIELD(r, positionToGoUp);
+    PLATFORM_FIELD(r, positionToGoDown);
 }
 
 void CameraMovementInY::Awake() {

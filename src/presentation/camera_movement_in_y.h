@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "presentation/camera_follower.h"
 
 /// Moves the camera up and down with the player: when the player, moving outwards, passes one

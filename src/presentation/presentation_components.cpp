@@ -10,13 +10,12 @@
 #include "presentation/scroll_texture.h"
 
 void RegisterPresentationComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<CameraMovementInX, platform::Behaviour>("CameraMovementInX");
-    registry.Register<CameraMovementInY, platform::Behaviour>("CameraMovementInY");
-    registry.Register<AnimatorManagerOfPlayer, platform::Behaviour>("AnimatorManagerOfPlayer");
-    registry.Register<AnimatorManagerOfEnemy, platform::Behaviour>("AnimatorManagerOfEnemy");
-    registry.Register<AnimatorManagerOnCollision, platform::Behaviour>("AnimatorManagerOnCollision");
-    registry.Register<AnimatorManagerOnTrigger, platform::Behaviour>("AnimatorManagerOnTrigger");
-    registry.Register<ScrollTexture, platform::Behaviour>("ScrollTexture");
-    registry.Register<ScrollRawImage, platform::Behaviour>("ScrollRawImage");
+    PLATFORM_REGISTER_COMPONENT(CameraMovementInX, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(CameraMovementInY, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(AnimatorManagerOfPlayer, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(AnimatorManagerOfEnemy, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(AnimatorManagerOnCollision, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(AnimatorManagerOnTrigger, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ScrollTexture, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ScrollRawImage, platform::Behaviour);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -15,7 +16,7 @@ class Transform;
 /// (constant) or per world unit (following).
 class ScrollingBackground : public platform::Behaviour {
 public:
-    enum class PositionToFollow { CameraPosition = 0, PlayerPosition = 1 };
+    PLATFORM_NESTED_ENUM(PositionToFollow, CameraPosition = 0, PlayerPosition = 1);
 
     bool constantScroll = false;
     PositionToFollow positionToFollow = PositionToFollow::CameraPosition;
@@ -36,12 +37,12 @@ public:
 protected:
     template <class T>
     static void ReflectFields(platform::Reflection<T>& r) {
-        r.Field("constantScroll", &ScrollingBackground::constantScroll)
-            .Field("positionToFollow", &ScrollingBackground::positionToFollow)
-            .Field("scrollInX", &ScrollingBackground::scrollInX)
-            .Field("velocityToScrollInX", &ScrollingBackground::velocityToScrollInX)
-            .Field("scrollInY", &ScrollingBackground::scrollInY)
-            .Field("velocityToScrollInY", &ScrollingBackground::velocityToScrollInY);
+        PLATFORM_FIELD(r, constantScroll);
+        PLATFORM_FIELD(r, positionToFollow);
+        PLATFORM_FIELD(r, scrollInX);
+        PLATFORM_FIELD(r, velocityToScrollInX);
+        PLATFORM_FIELD(r, scrollInY);
+        PLATFORM_FIELD(r, velocityToScrollInY);
     }
 
     /// Finds the picture to move; false (after one error) when the object has none.
@@ -54,5 +55,3 @@ private:
 
     bool m_hasPicture = false;
 };
-
-PLATFORM_ENUM_NAMES(ScrollingBackground::PositionToFollow, "CameraPosition", "PlayerPosition");

@@ -9,11 +9,11 @@ public:
     ActivateObjects_PlayerState() : ObjectSwitchRules(true) {}
 
     static void Reflect(platform::Reflection<ActivateObjects_PlayerState>& r) {
-        r.Field("stateActivator", &ActivateObjects_PlayerState::stateActivator)
-            .Field("objectToActivates", &ActivateObjects_PlayerState::objects)
-            .Field("activateWhileStateTrue", &ActivateObjects_PlayerState::whileStateTrue)
-            .Field("disableWhenStateFalse", &ActivateObjects_PlayerState::undoWhenStateFalse)
-            .Field("activateByFixedTime", &ActivateObjects_PlayerState::byFixedTime)
-            .Field("timeToKeepEnable", &ActivateObjects_PlayerState::timeToKeep);
+        PLATFORM_FIELD(r, stateActivator);
+        r.Field("objectToActivates", &ActivateObjects_PlayerState::objects);
+        r.Field("activateWhileStateTrue", &ActivateObjects_PlayerState::whileStateTrue);
+        r.Field("disableWhenStateFalse", &ActivateObjects_PlayerState::undoWhenStateFalse);
+        r.Field("activateByFixedTime", &ActivateObjects_PlayerState::byFixedTime);
+        r.Field("timeToKeepEnable", &ActivateObjects_PlayerState::timeToKeep);
     }
 };

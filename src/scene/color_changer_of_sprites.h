@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -12,7 +13,7 @@
 /// object or when it starts.
 class ColorChangerOfSprites : public platform::Behaviour {
 public:
-    enum class ActivatorOfAction { OnTriggerEnter2D = 0, OnCollisionEnter2D = 1, WhenTheObjectStart = 2 };
+    PLATFORM_NESTED_ENUM(ActivatorOfAction, OnTriggerEnter2D = 0, OnCollisionEnter2D = 1, WhenTheObjectStart = 2);
 
     ActivatorOfAction activatorOfAction = ActivatorOfAction::OnTriggerEnter2D;
     platform::Color newColor;
@@ -23,11 +24,11 @@ public:
     float velocityToChangeColor = 0.0f;
 
     static void Reflect(platform::Reflection<ColorChangerOfSprites>& r) {
-        r.Field("activatorOfAction", &ColorChangerOfSprites::activatorOfAction)
-            .Field("newColor", &ColorChangerOfSprites::newColor)
-            .Field("spritesToChange", &ColorChangerOfSprites::spritesToChange)
-            .Field("lerpColor", &ColorChangerOfSprites::lerpColor)
-            .Field("velocityToChangeColor", &ColorChangerOfSprites::velocityToChangeColor);
+        PLATFORM_FIELD(r, activatorOfAction);
+        PLATFORM_FIELD(r, newColor);
+        PLATFORM_FIELD(r, spritesToChange);
+        PLATFORM_FIELD(r, lerpColor);
+        PLATFORM_FIELD(r, velocityToChangeColor);
     }
 
     bool startToLerp = false;
@@ -40,5 +41,3 @@ public:
     void OnTriggerEnter2D(platform::Collider2D& other) override;
     void OnCollisionEnter2D(platform::Collision2D& collision) override;
 };
-
-PLATFORM_ENUM_NAMES(ColorChangerOfSprites::ActivatorOfAction, "OnTriggerEnter2D", "OnCollisionEnter2D", "WhenTheObjectStart");

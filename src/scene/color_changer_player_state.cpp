@@ -20,11 +20,11 @@ bool Near(const platform::Color& a, const platform::Color& b) {
 } // namespace
 
 void ColorChanger_PlayerState::Reflect(platform::Reflection<ColorChanger_PlayerState>& r) {
-    r.Field("stateActivator", &ColorChanger_PlayerState::stateActivator)
-        .Field("color1", &ColorChanger_PlayerState::color1)
-        .Field("color2", &ColorChanger_PlayerState::color2)
-        .Field("spritesToChange", &ColorChanger_PlayerState::spritesToChange)
-        .Field("lerpVelocity", &ColorChanger_PlayerState::lerpVelocity);
+    PLATFORM_FIELD(r, stateActivator);
+    PLATFORM_FIELD(r, color1);
+    PLATFORM_FIELD(r, color2);
+    PLATFORM_FIELD(r, spritesToChange);
+    PLATFORM_FIELD(r, lerpVelocity);
 }
 
 void ColorChanger_PlayerState::Awake() {

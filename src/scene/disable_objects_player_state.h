@@ -9,11 +9,11 @@ public:
     DisableObjects_PlayerState() : ObjectSwitchRules(false) {}
 
     static void Reflect(platform::Reflection<DisableObjects_PlayerState>& r) {
-        r.Field("stateActivator", &DisableObjects_PlayerState::stateActivator)
-            .Field("objectToDisable", &DisableObjects_PlayerState::objects)
-            .Field("disableWhileStateTrue", &DisableObjects_PlayerState::whileStateTrue)
-            .Field("enableWhenStateFalse", &DisableObjects_PlayerState::undoWhenStateFalse)
-            .Field("disableByFixedTime", &DisableObjects_PlayerState::byFixedTime)
-            .Field("timeToKeepDisabled", &DisableObjects_PlayerState::timeToKeep);
+        PLATFORM_FIELD(r, stateActivator);
+        r.Field("objectToDisable", &DisableObjects_PlayerState::objects);
+        r.Field("disableWhileStateTrue", &DisableObjects_PlayerState::whileStateTrue);
+        r.Field("enableWhenStateFalse", &DisableObjects_PlayerState::undoWhenStateFalse);
+        r.Field("disableByFixedTime", &DisableObjects_PlayerState::byFixedTime);
+        r.Field("timeToKeepDisabled", &DisableObjects_PlayerState::timeToKeep);
     }
 };

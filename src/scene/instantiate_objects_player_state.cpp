@@ -5,13 +5,13 @@
 #include "platform/core/transform.h"
 
 void InstantiateObjects_PlayerState::Reflect(platform::Reflection<InstantiateObjects_PlayerState>& r) {
-    r.Field("stateRequired", &InstantiateObjects_PlayerState::stateRequired)
-        .Field("objectToInstantiate", &InstantiateObjects_PlayerState::objectToInstantiate)
-        .Field("positionToInstantiate", &InstantiateObjects_PlayerState::positionToInstantiate)
-        .Field("instantiateWhileStateTrue", &InstantiateObjects_PlayerState::instantiateWhileStateTrue)
-        .Field("destroyWhenStateFalse", &InstantiateObjects_PlayerState::destroyWhenStateFalse)
-        .Field("instantiateByFixedTime", &InstantiateObjects_PlayerState::instantiateByFixedTime)
-        .Field("timeToKeepInstantiated", &InstantiateObjects_PlayerState::timeToKeepInstantiated);
+    PLATFORM_FIELD(r, stateRequired);
+    PLATFORM_FIELD(r, objectToInstantiate);
+    PLATFORM_FIELD(r, positionToInstantiate);
+    PLATFORM_FIELD(r, instantiateWhileStateTrue);
+    PLATFORM_FIELD(r, destroyWhenStateFalse);
+    PLATFORM_FIELD(r, instantiateByFixedTime);
+    PLATFORM_FIELD(r, timeToKeepInstantiated);
 }
 
 size_t InstantiateObjects_PlayerState::CompleteRules() const {

@@ -13,16 +13,15 @@
 namespace scene {
 
 void RegisterSceneComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<PlayerStateRules, platform::Behaviour>("PlayerStateRules");
-    registry.Register<ActivateObjects_PlayerState, PlayerStateRules>("ActivateObjects_PlayerState");
-    registry.Register<DisableObjects_PlayerState, PlayerStateRules>("DisableObjects_PlayerState");
-    registry.Register<InstantiateObjects_PlayerState, PlayerStateRules>("InstantiateObjects_PlayerState");
-    registry.Register<ColorChanger_PlayerState, platform::Behaviour>("ColorChanger_PlayerState");
-    registry.Register<ShowMessage, platform::Behaviour>("ShowMessage");
-    registry.Register<ShowObjectDependingOnPlatform, platform::Behaviour>("ShowObjectDependingOnPlatform");
-    registry.Register<ColorChangerOfSprites, platform::Behaviour>("ColorChangerOfSprites");
-    registry.Register<BringToFront, platform::Behaviour>("BringToFront");
+    PLATFORM_REGISTER_COMPONENT(PlayerStateRules, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ActivateObjects_PlayerState, PlayerStateRules);
+    PLATFORM_REGISTER_COMPONENT(DisableObjects_PlayerState, PlayerStateRules);
+    PLATFORM_REGISTER_COMPONENT(InstantiateObjects_PlayerState, PlayerStateRules);
+    PLATFORM_REGISTER_COMPONENT(ColorChanger_PlayerState, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowMessage, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowObjectDependingOnPlatform, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ColorChangerOfSprites, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(BringToFront, platform::Behaviour);
 }
 
 } // namespace scene

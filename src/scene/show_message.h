@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -14,15 +15,14 @@ class Text;
 /// it leaves, or from the scene's start; with `showForAMoment`, for `timeToDisable` seconds.
 class ShowMessage : public platform::Behaviour {
 public:
-    enum class ActivatorOfAction {
+    PLATFORM_NESTED_ENUM(ActivatorOfAction,
         OnCollisionEnter2D = 0,
         OnCollisionExit2D = 1,
         OnCollisionStay2D = 2,
         OnTriggerEnter2D = 3,
         OnTriggerExit2D = 4,
         OnTriggerStay2D = 5,
-        WhenObjectStart = 6,
-    };
+        WhenObjectStart = 6);
 
     ActivatorOfAction howToShowMessage = ActivatorOfAction::OnTriggerEnter2D;
     /// The panel.
@@ -34,12 +34,12 @@ public:
     float timeToDisable = 0.0f;
 
     static void Reflect(platform::Reflection<ShowMessage>& r) {
-        r.Field("howToShowMessage", &ShowMessage::howToShowMessage)
-            .Field("objectToEnable", &ShowMessage::objectToEnable)
-            .Field("textToChange", &ShowMessage::textToChange)
-            .Field("textToShow", &ShowMessage::textToShow)
-            .Field("showForAMoment", &ShowMessage::showForAMoment)
-            .Field("timeToDisable", &ShowMessage::timeToDisable);
+        PLATFORM_FIELD(r, howToShowMessage);
+        PLATFORM_FIELD(r, objectToEnable);
+        PLATFORM_FIELD(r, textToChange);
+        PLATFORM_FIELD(r, textToShow);
+        PLATFORM_FIELD(r, showForAMoment);
+        PLATFORM_FIELD(r, timeToDisable);
     }
 
     bool startTimer = false;
@@ -60,6 +60,3 @@ private:
     void PlayerTouched(bool overlap, bool begins);
     bool IsMode(ActivatorOfAction enter, ActivatorOfAction stay) const { return howToShowMessage == enter || howToShowMessage == stay; }
 };
-
-PLATFORM_ENUM_NAMES(ShowMessage::ActivatorOfAction, "OnCollisionEnter2D", "OnCollisionExit2D", "OnCollisionStay2D", "OnTriggerEnter2D",
-                    "OnTriggerExit2D", "OnTriggerStay2D", "WhenObjectStart");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/device/platform_kind.h"
@@ -11,8 +12,8 @@
 /// the game runs on is in a list.
 class ShowObjectDependingOnPlatform : public platform::Behaviour {
 public:
-    enum class WhatToDo { Destroy = 0, Disable = 1, Enable = 2 };
-    enum class Condition { IfIsInTheList = 0, IfIsNotInTheList = 1 };
+    PLATFORM_NESTED_ENUM(WhatToDo, Destroy = 0, Disable = 1, Enable = 2);
+    PLATFORM_NESTED_ENUM(Condition, IfIsInTheList = 0, IfIsNotInTheList = 1);
 
     platform::Handle<platform::GameObject> gameObjectTarget;
     std::vector<platform::PlatformKind> platformToShow;
@@ -20,14 +21,11 @@ public:
     WhatToDo whatToDo = WhatToDo::Destroy;
 
     static void Reflect(platform::Reflection<ShowObjectDependingOnPlatform>& r) {
-        r.Field("gameObjectTarget", &ShowObjectDependingOnPlatform::gameObjectTarget)
-            .Field("platformToShow", &ShowObjectDependingOnPlatform::platformToShow)
-            .Field("condition", &ShowObjectDependingOnPlatform::condition)
-            .Field("whatToDo", &ShowObjectDependingOnPlatform::whatToDo);
+        PLATFORM_FIELD(r, gameObjectTarget);
+        PLATFORM_FIELD(r, platformToShow);
+        PLATFORM_FIELD(r, condition);
+        PLATFORM_FIELD(r, whatToDo);
     }
 
     void Awake() override;
 };
-
-PLATFORM_ENUM_NAMES(ShowObjectDependingOnPlatform::WhatToDo, "Destroy", "Disable", "Enable");
-PLATFORM_ENUM_NAMES(ShowObjectDependingOnPlatform::Condition, "IfIsInTheList", "IfIsNotInTheList");

@@ -8,7 +8,7 @@ namespace TarnLists {
 struct ListOfScores {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfScores>& r) { r.Field("Index", &ListOfScores::Index); }
+    static void Reflect(platform::Reflection<ListOfScores>& r) { PLATFORM_FIELD(r, Index); }
 };
 
 } // namespace TarnLists

@@ -31,11 +31,11 @@ public:
 protected:
     template <class T>
     static void ReflectInto(platform::Reflection<T>& r) {
-        r.Field("valueToIncrease", &T::valueToIncrease)
-            .Field("canEnterOnlyOneTime", &T::canEnterOnlyOneTime)
-            .Field("destroyWhenItIsObtained", &T::destroyWhenItIsObtained)
-            .Field("delayToDestroy", &T::delayToDestroy)
-            .Field("obtainedEffect", &T::obtainedEffect);
+        PLATFORM_FIELD(r, valueToIncrease);
+        PLATFORM_FIELD(r, canEnterOnlyOneTime);
+        PLATFORM_FIELD(r, destroyWhenItIsObtained);
+        PLATFORM_FIELD(r, delayToDestroy);
+        PLATFORM_FIELD(r, obtainedEffect);
     }
 
     /// The score type gained.

@@ -8,7 +8,7 @@ public:
     int indexOfScoreselected = 0;
 
     static void Reflect(platform::Reflection<ScoreIncreaser_OnCollision>& r) {
-        r.Field("indexOfScoreselected", &ScoreIncreaser_OnCollision::indexOfScoreselected);
+        PLATFORM_FIELD(r, indexOfScoreselected);
         ReflectInto(r);
     }
 

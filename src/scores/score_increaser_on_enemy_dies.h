@@ -13,8 +13,8 @@ public:
     float valueToIncrease = 0.0f;
 
     static void Reflect(platform::Reflection<ScoreIncreaser_OnEnemyDies>& r) {
-        r.Field("indexOfScoreselected", &ScoreIncreaser_OnEnemyDies::indexOfScoreselected)
-            .Field("valueToIncrease", &ScoreIncreaser_OnEnemyDies::valueToIncrease);
+        PLATFORM_FIELD(r, indexOfScoreselected);
+        PLATFORM_FIELD(r, valueToIncrease);
     }
 
     /// The enemy's state table, found when the object is created.

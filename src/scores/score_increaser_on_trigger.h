@@ -8,7 +8,7 @@ public:
     int indexOfScoreSelected = 0;
 
     static void Reflect(platform::Reflection<ScoreIncreaser_OnTrigger>& r) {
-        r.Field("indexOfScoreSelected", &ScoreIncreaser_OnTrigger::indexOfScoreSelected);
+        PLATFORM_FIELD(r, indexOfScoreSelected);
         ReflectInto(r);
     }
 

@@ -27,12 +27,12 @@ struct ScoresData {
           saveBestOnlyIfWin(saveBestOnlyIfWin), defaultValue(defaultValue) {}
 
     static void Reflect(platform::Reflection<ScoresData>& r) {
-        r.Field("scoreName", &ScoresData::scoreName)
-            .Field("accumulative", &ScoresData::accumulative)
-            .Field("accumulateOnlyIfWin", &ScoresData::accumulateOnlyIfWin)
-            .Field("saveBestByLevel", &ScoresData::saveBestByLevel)
-            .Field("saveBestOnlyIfWin", &ScoresData::saveBestOnlyIfWin)
-            .Field("defaultValue", &ScoresData::defaultValue);
+        PLATFORM_FIELD(r, scoreName);
+        PLATFORM_FIELD(r, accumulative);
+        PLATFORM_FIELD(r, accumulateOnlyIfWin);
+        PLATFORM_FIELD(r, saveBestByLevel);
+        PLATFORM_FIELD(r, saveBestOnlyIfWin);
+        PLATFORM_FIELD(r, defaultValue);
     }
 };
 
@@ -44,7 +44,7 @@ public:
 
     std::vector<::ScoresData> ScoresData;
 
-    static void Reflect(platform::Reflection<ScoreTypesManager>& r) { r.Field("ScoresData", &ScoreTypesManager::ScoresData); }
+    static void Reflect(platform::Reflection<ScoreTypesManager>& r) { PLATFORM_FIELD(r, ScoresData); }
 };
 
 extern template class platform::Catalogue<ScoreTypesManager>;

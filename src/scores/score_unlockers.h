@@ -25,8 +25,8 @@ struct ScoreUnlockers {
 
     template <class T>
     static void ReflectInto(platform::Reflection<T>& r) {
-        r.Field("activateObjects", &T::activateObjects)
-            .Field("valuesToActivate", &T::valuesToActivate)
-            .Field("objectsToActivate", &T::objectsToActivate);
+        PLATFORM_FIELD(r, activateObjects);
+        PLATFORM_FIELD(r, valuesToActivate);
+        PLATFORM_FIELD(r, objectsToActivate);
     }
 };

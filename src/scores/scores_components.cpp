@@ -20,13 +20,12 @@ void LowerRefreshFlags() {
 } // namespace
 
 void RegisterScoresComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<ScoreIncreaser, platform::Behaviour>("ScoreIncreaser");
-    registry.Register<ScoreIncreaser_OnTrigger, ScoreIncreaser>("ScoreIncreaser_OnTrigger");
-    registry.Register<ScoreIncreaser_OnCollision, ScoreIncreaser>("ScoreIncreaser_OnCollision");
-    registry.Register<ScoreIncreaser_OnEnemyDies, platform::Behaviour>("ScoreIncreaser_OnEnemyDies");
-    registry.Register<ShowScore, platform::Behaviour>("ShowScore");
-    registry.Register<ShowTotalScoreOfWorld, platform::Behaviour>("ShowTotalScoreOfWorld");
+    PLATFORM_REGISTER_COMPONENT(ScoreIncreaser, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ScoreIncreaser_OnTrigger, ScoreIncreaser);
+    PLATFORM_REGISTER_COMPONENT(ScoreIncreaser_OnCollision, ScoreIncreaser);
+    PLATFORM_REGISTER_COMPONENT(ScoreIncreaser_OnEnemyDies, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowScore, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowTotalScoreOfWorld, platform::Behaviour);
     static const auto listening = GameOverManager::levelStarts().Subscribe(LowerRefreshFlags);
     (void)listening;
 }

@@ -11,12 +11,12 @@
 using TarnSavedData::Scores::Score;
 
 void ShowScore::Reflect(platform::Reflection<ShowScore>& r) {
-    r.Field("dontShowText", &ShowScore::dontShowText)
-        .Field("whatToShowSelected", &ShowScore::whatToShowSelected)
-        .Field("indexOfScoreselected", &ShowScore::indexOfScoreselected)
-        .Field("format", &ShowScore::format)
-        .Field("showScoreOfThisLevel", &ShowScore::showScoreOfThisLevel)
-        .Field("levelToShowScore", &ShowScore::levelToShowScore);
+    PLATFORM_FIELD(r, dontShowText);
+    PLATFORM_FIELD(r, whatToShowSelected);
+    PLATFORM_FIELD(r, indexOfScoreselected);
+    PLATFORM_FIELD(r, format);
+    PLATFORM_FIELD(r, showScoreOfThisLevel);
+    PLATFORM_FIELD(r, levelToShowScore);
     ScoreUnlockers::ReflectInto(r);
 }
 

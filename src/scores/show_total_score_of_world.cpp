@@ -6,9 +6,9 @@
 #include "platform/core/number_text.h"
 
 void ShowTotalScoreOfWorld::Reflect(platform::Reflection<ShowTotalScoreOfWorld>& r) {
-    r.Field("indexOfScoreselected", &ShowTotalScoreOfWorld::indexOfScoreselected)
-        .Field("format", &ShowTotalScoreOfWorld::format)
-        .Field("worldToShowTotalScore", &ShowTotalScoreOfWorld::worldToShowTotalScore);
+    PLATFORM_FIELD(r, indexOfScoreselected);
+    PLATFORM_FIELD(r, format);
+    PLATFORM_FIELD(r, worldToShowTotalScore);
     ScoreUnlockers::ReflectInto(r);
 }
 

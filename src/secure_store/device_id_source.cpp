@@ -4,15 +4,19 @@
 
 namespace {
 
-std::string platformIdentifier() { return platform::Device::uniqueIdentifier(); }
-
-DeviceIdSource::Provider& provider() {
-    static DeviceIdSource::Provider source = platformIdentifier;
+/// The replacing source; none while the platform's identifier is used.
+DeviceIdSource::Provider& replacement() {
+    static DeviceIdSource::Provider source;
     return source;
 }
 
 } // namespace
 
-std::string DeviceIdSource::Read() { return provider()(); }
+std::string DeviceIdSource::Read() { return replacement() ? replacement()() : platform::Device::uniqueIdentifier(); }
 
-void DeviceIdSource::Set(Provider replacement) { provider() = replacement ? std::move(replacement) : Provider(platformIdentifier); }
+std::optional<std::string> DeviceIdSource::ReadKept() {
+    if (replacement()) return replacement()();
+    return platform::Device::KeptIdentifier();
+}
+
+void DeviceIdSource::Set(Provider provider) { replacement() = std::move(provider); }

@@ -33,11 +33,19 @@ void reportBadField(std::string_view fileLabel, std::string_view field, std::str
                std::string(expected) + "; the default is kept");
 }
 
-void readText(const Json& section, std::string_view field, std::string& out, std::string_view fileLabel) {
+/// Whether `text` is `length` characters, each one of `alphabet`.
+bool hasForm(const Json& text, size_t length, std::string_view alphabet) {
+    if (!text.is_string()) return false;
+    const auto& value = text.get_ref<const std::string&>();
+    return value.size() == length && value.find_first_not_of(alphabet) == std::string::npos;
+}
+
+void readKey(const Json& section, std::string_view field, std::string& out, std::string_view fileLabel, size_t length,
+             std::string_view alphabet, std::string_view form) {
     const auto found = section.find(field);
     if (found == section.end()) return;
-    if (found->is_string() && !found->get<std::string>().empty()) out = found->get<std::string>();
-    else reportBadField(fileLabel, field, "a non-empty text");
+    if (hasForm(*found, length, alphabet)) out = found->get<std::string>();
+    else reportBadField(fileLabel, field, form);
 }
 
 template <class Number>
@@ -93,8 +101,8 @@ SecureStoreSettings SecureStoreSettings::FromDocument(const Json& document, std:
         if (field != "cryptoKey" && field != "defaultKey" && field != "hashSeed" && field != "checksumKeyXor" && field != "checksumModulus")
             Log::Error(std::string(fileLabel) + ", field '" + std::string(sectionName) + "." + field + "': unknown field");
     }
-    readText(*section, "cryptoKey", settings.cryptoKey, fileLabel);
-    readText(*section, "defaultKey", settings.defaultKey, fileLabel);
+    readKey(*section, "cryptoKey", settings.cryptoKey, fileLabel, 6, "0123456789abcdef", "six lower-case hexadecimal characters");
+    readKey(*section, "defaultKey", settings.defaultKey, fileLabel, 4, "0123456789", "four digits");
     readWhole(*section, "hashSeed", settings.hashSeed, fileLabel, 0);
     readWhole(*section, "checksumKeyXor", settings.checksumKeyXor, fileLabel, 0);
     readWhole(*section, "checksumModulus", settings.checksumModulus, fileLabel, 1);

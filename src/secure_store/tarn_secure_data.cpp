@@ -1,9 +1,14 @@
 #include "secure_store/tarn_secure_data.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/store/key_value_store.h"
 #include "secure_store/base64.h"
 #include "secure_store/device_id_source.h"
@@ -214,26 +219,50 @@ T decryptValue(std::string_view key, std::string_view input, const V& defaultVal
     return value ? std::move(*value) : T(defaultValue);
 }
 
+/// A plain entry as the kind asked for: a number of the other kind is converted (a float to
+/// the nearest whole number), a number asked for as text written as text, a text asked for as
+/// a number read as one. Nothing when the entry holds no value of that kind.
 template <class T>
-T readPlain(std::string_view key, const T& defaultValue) {
-    if constexpr (std::is_same_v<T, int32_t>) return KeyValueStore::GetInt(key, defaultValue);
-    else if constexpr (std::is_same_v<T, float>) return KeyValueStore::GetFloat(key, defaultValue);
-    else return KeyValueStore::GetString(key, defaultValue);
-}
-
-template <class T>
-T migratePlain(std::string_view key, const T& defaultValue) {
-    T value = readPlain<T>(key, defaultValue);
-    if (!TarnSecureData::preservePlainPrefs) {
-        setValue<T>(key, value);
-        KeyValueStore::DeleteKey(key);
+std::optional<T> plainAs(const KeyValueStore::Value& stored) {
+    if (const T* same = std::get_if<T>(&stored)) return *same;
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (const int* number = std::get_if<int>(&stored)) return std::to_string(*number);
+        return platform::ToText(std::get<float>(stored));
+    } else {
+        double number = 0.0;
+        if (const int* whole = std::get_if<int>(&stored)) number = *whole;
+        else if (const float* real = std::get_if<float>(&stored)) number = *real;
+        else if (!platform::ParseNumber(std::get<std::string>(stored), number)) return std::nullopt;
+        if constexpr (std::is_same_v<T, float>) {
+            if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) return std::nullopt;
+            return static_cast<float>(number);
+        } else {
+            const double rounded = std::round(number);
+            if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max())) return std::nullopt;
+            return static_cast<int32_t>(rounded);
+        }
     }
-    return value;
 }
 
 void warnAboutPlainEntry(std::string_view key) {
     platform::Log::Warning("[Orvik]  Are you trying to read regular " + std::string(plainEntriesName) + " data using OrvikSecureData (key = " +
                            std::string(key) + ")?");
+}
+
+/// Moves the plain entry under `key` into a record of kind T and answers its value; one that
+/// cannot be read as a T stays where it is, with a warning, and the default is answered.
+template <class T>
+T migratePlain(std::string_view key, const T& defaultValue) {
+    const std::optional<T> value = plainAs<T>(*KeyValueStore::Get(key));
+    if (!value) {
+        warnAboutPlainEntry(key);
+        return defaultValue;
+    }
+    if (!TarnSecureData::preservePlainPrefs) {
+        setValue<T>(key, *value);
+        KeyValueStore::DeleteKey(key);
+    }
+    return *value;
 }
 
 template <class T, class V>

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "platform/ui/toggle.h"
@@ -10,7 +11,7 @@
 
 /// One game option: its toggle, its stored choice and the targets it switches.
 struct GameConfigCategory {
-    enum class DefaultValue { Enabled = 0, Disabled = 1 };
+    PLATFORM_NESTED_ENUM(DefaultValue, Enabled = 0, Disabled = 1);
 
     /// The name in the stored key.
     std::string categoryName = "NAME";
@@ -19,14 +20,12 @@ struct GameConfigCategory {
     platform::Handle<platform::Toggle> toggle;
 
     static void Reflect(platform::Reflection<GameConfigCategory>& r) {
-        r.Field("categoryName", &GameConfigCategory::categoryName)
-            .Field("defaultValueOfThisCategory", &GameConfigCategory::defaultValueOfThisCategory)
-            .Field("objects", &GameConfigCategory::objects)
-            .Field("toggle", &GameConfigCategory::toggle);
+        PLATFORM_FIELD(r, categoryName);
+        PLATFORM_FIELD(r, defaultValueOfThisCategory);
+        PLATFORM_FIELD(r, objects);
+        PLATFORM_FIELD(r, toggle);
     }
 
     /// The stored choice's key.
     std::string key() const { return "toggleValue" + categoryName; }
 };
-
-PLATFORM_ENUM_NAMES(GameConfigCategory::DefaultValue, "Enabled", "Disabled");

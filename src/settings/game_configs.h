@@ -15,7 +15,7 @@ class GameConfigs : public platform::Behaviour {
 public:
     std::vector<GameConfigCategory> configCategories;
 
-    static void Reflect(platform::Reflection<GameConfigs>& r) { r.Field("configCategories", &GameConfigs::configCategories); }
+    static void Reflect(platform::Reflection<GameConfigs>& r) { PLATFORM_FIELD(r, configCategories); }
 
     /// The scene active when the manager was created; loading it again does not bind again.
     std::string originalScene;

@@ -3,17 +3,18 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
 /// One target of a game option: a scene object, a component or a behaviour, found by name,
 /// and what happens to it when the option turns on or off.
 struct ObjectData {
-    enum class Type { GameObject = 0, Component = 1, Script = 2 };
+    PLATFORM_NESTED_ENUM(Type, GameObject = 0, Component = 1, Script = 2);
     /// For objects and behaviours.
-    enum class Actions1 { NONE = 0, Destroy = 1, Enable = 2, Disable = 3 };
+    PLATFORM_NESTED_ENUM(Actions1, NONE = 0, Destroy = 1, Enable = 2, Disable = 3);
     /// For components, which have no enabled flag.
-    enum class Actions2 { NONE = 0, Destroy = 1 };
+    PLATFORM_NESTED_ENUM(Actions2, NONE = 0, Destroy = 1);
 
     Type type = Type::GameObject;
     /// The object's name, or the component's type name.
@@ -29,13 +30,13 @@ struct ObjectData {
     Actions2 action2OnDisable = Actions2::NONE;
 
     static void Reflect(platform::Reflection<ObjectData>& r) {
-        r.Field("type", &ObjectData::type)
-            .Field("name", &ObjectData::name)
-            .Field("gameObjectWithTheComponent", &ObjectData::gameObjectWithTheComponent)
-            .Field("action1OnEnable", &ObjectData::action1OnEnable)
-            .Field("action1OnDisable", &ObjectData::action1OnDisable)
-            .Field("action2OnEnable", &ObjectData::action2OnEnable)
-            .Field("action2OnDisable", &ObjectData::action2OnDisable);
+        PLATFORM_FIELD(r, type);
+        PLATFORM_FIELD(r, name);
+        PLATFORM_FIELD(r, gameObjectWithTheComponent);
+        PLATFORM_FIELD(r, action1OnEnable);
+        PLATFORM_FIELD(r, action1OnDisable);
+        PLATFORM_FIELD(r, action2OnEnable);
+        PLATFORM_FIELD(r, action2OnDisable);
     }
 
     /// Looks the target up in the scene, inactive objects included.
@@ -43,7 +44,3 @@ struct ObjectData {
     /// Applies the action for the option being `on`.
     void Apply(bool on);
 };
-
-PLATFORM_ENUM_NAMES(ObjectData::Type, "GameObject", "Component", "Script");
-PLATFORM_ENUM_NAMES(ObjectData::Actions1, "NONE", "Destroy", "Enable", "Disable");
-PLATFORM_ENUM_NAMES(ObjectData::Actions2, "NONE", "Destroy");

@@ -5,6 +5,6 @@
 
 namespace settings {
 
-void RegisterSettingsComponents() { platform::ComponentRegistry::instance().Register<GameConfigs, platform::Behaviour>("GameConfigs"); }
+void RegisterSettingsComponents() { PLATFORM_REGISTER_COMPONENT(GameConfigs, platform::Behaviour); }
 
 } // namespace settings

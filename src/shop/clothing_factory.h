@@ -20,7 +20,9 @@ struct ClothingItem {
         : category(category), name(std::move(name)), gameObjectOfItem(std::move(gameObjectOfItem)) {}
 
     static void Reflect(platform::Reflection<ClothingItem>& r) {
-        r.Field("category", &ClothingItem::category).Field("name", &ClothingItem::name).Field("gameObjectOfItem", &ClothingItem::gameObjectOfItem);
+        PLATFORM_FIELD(r, category);
+        PLATFORM_FIELD(r, name);
+        PLATFORM_FIELD(r, gameObjectOfItem);
     }
 };
 
@@ -34,7 +36,8 @@ public:
     std::vector<ClothingItem> items;
 
     static void Reflect(platform::Reflection<ClothingFactory>& r) {
-        r.Field("itemCategories", &ClothingFactory::itemCategories).Field("items", &ClothingFactory::items);
+        PLATFORM_FIELD(r, itemCategories);
+        PLATFORM_FIELD(r, items);
     }
 
     /// Items whose category is not in the catalogue.

@@ -8,14 +8,14 @@ namespace TarnLists {
 struct ListOfClothingCategories {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfClothingCategories>& r) { r.Field("Index", &ListOfClothingCategories::Index); }
+    static void Reflect(platform::Reflection<ListOfClothingCategories>& r) { PLATFORM_FIELD(r, Index); }
 };
 
 /// A clothing item picked by its number in the clothing catalogue.
 struct ListOfClothingItems {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfClothingItems>& r) { r.Field("Index", &ListOfClothingItems::Index); }
+    static void Reflect(platform::Reflection<ListOfClothingItems>& r) { PLATFORM_FIELD(r, Index); }
 };
 
 } // namespace TarnLists

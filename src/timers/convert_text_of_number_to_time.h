@@ -15,7 +15,8 @@ public:
     platform::Handle<platform::Text> timeCounterText;
 
     static void Reflect(platform::Reflection<ConvertTextOfNumberToTime>& r) {
-        r.Field("timeFormat", &ConvertTextOfNumberToTime::timeFormat).Field("timeCounterText", &ConvertTextOfNumberToTime::timeCounterText);
+        PLATFORM_FIELD(r, timeFormat);
+        PLATFORM_FIELD(r, timeCounterText);
     }
 
     /// The seconds read from the text; 0 when it held no number.

@@ -12,7 +12,8 @@ using TarnSavedData::Player::PlayerStats;
 
 void GameTimeDown::Reflect(platform::Reflection<GameTimeDown>& r) {
     ReflectInto(r);
-    r.Field("reduceAllHealth", &GameTimeDown::reduceAllHealth).Field("healthPointsToReduce", &GameTimeDown::healthPointsToReduce);
+    PLATFORM_FIELD(r, reduceAllHealth);
+    PLATFORM_FIELD(r, healthPointsToReduce);
 }
 
 void GameTimeDown::Awake() { originalTime = timeOfCounter; }

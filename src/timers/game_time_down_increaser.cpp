@@ -7,10 +7,10 @@
 #include "timers/game_time_down.h"
 
 void GameTimeDown_Increaser::Reflect(platform::Reflection<GameTimeDown_Increaser>& r) {
-    r.Field("actionToActive", &GameTimeDown_Increaser::actionToActive)
-        .Field("timeToIncrease", &GameTimeDown_Increaser::timeToIncrease)
-        .Field("destroyItWhenItIsObtained", &GameTimeDown_Increaser::destroyItWhenItIsObtained)
-        .Field("delayToDestroy", &GameTimeDown_Increaser::delayToDestroy);
+    PLATFORM_FIELD(r, actionToActive);
+    PLATFORM_FIELD(r, timeToIncrease);
+    PLATFORM_FIELD(r, destroyItWhenItIsObtained);
+    PLATFORM_FIELD(r, delayToDestroy);
 }
 
 void GameTimeDown_Increaser::Awake() {

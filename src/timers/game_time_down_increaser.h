@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 
@@ -13,7 +14,7 @@ class GameTimeDown;
 class GameTimeDown_Increaser : public platform::Behaviour {
 public:
     /// Which contact event collects the pickup.
-    enum class ActionToActive { OnTriggerEnter2D = 0, OnCollisionEnter2D = 1 };
+    PLATFORM_NESTED_ENUM(ActionToActive, OnTriggerEnter2D = 0, OnCollisionEnter2D = 1);
 
     ActionToActive actionToActive = ActionToActive::OnTriggerEnter2D;
     /// Seconds added.
@@ -38,5 +39,3 @@ private:
     /// Collected and waiting for its destruction: it gives nothing more.
     bool m_obtained = false;
 };
-
-PLATFORM_ENUM_NAMES(GameTimeDown_Increaser::ActionToActive, "OnTriggerEnter2D", "OnCollisionEnter2D");

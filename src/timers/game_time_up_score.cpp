@@ -6,7 +6,7 @@
 
 void GameTimeUpScore::Reflect(platform::Reflection<GameTimeUpScore>& r) {
     ReflectInto(r);
-    r.Field("whenStop", &GameTimeUpScore::whenStop);
+    PLATFORM_FIELD(r, whenStop);
 }
 
 void GameTimeUpScore::ReactToTime() {

@@ -52,17 +52,17 @@ public:
 protected:
     template <class T>
     static void ReflectInto(platform::Reflection<T>& r) {
-        r.Field("eventToStartTimer", &T::eventToStartTimer)
-            .Field("timeFormat", &T::timeFormat)
-            .Field("timeOfCounter", &T::timeOfCounter)
-            .Field("timeCounterText", &T::timeCounterText)
-            .Field("restartTime", &T::restartTime)
-            .Field("continueWithLastSavedTime", &T::continueWithLastSavedTime)
-            .Field("ScoreType", &T::ScoreType)
-            .Field("saveWhenDie", &T::saveWhenDie)
-            .Field("saveWhenWin", &T::saveWhenWin)
-            .Field("saveTheBiggestTime", &T::saveTheBiggestTime)
-            .Field("saveTheShortestTime", &T::saveTheShortestTime);
+        PLATFORM_FIELD(r, eventToStartTimer);
+        PLATFORM_FIELD(r, timeFormat);
+        PLATFORM_FIELD(r, timeOfCounter);
+        PLATFORM_FIELD(r, timeCounterText);
+        PLATFORM_FIELD(r, restartTime);
+        PLATFORM_FIELD(r, continueWithLastSavedTime);
+        PLATFORM_FIELD(r, ScoreType);
+        PLATFORM_FIELD(r, saveWhenDie);
+        PLATFORM_FIELD(r, saveWhenWin);
+        PLATFORM_FIELD(r, saveTheBiggestTime);
+        PLATFORM_FIELD(r, saveTheShortestTime);
     }
 
     /// The clock runs in this frame (once started and not finished).

@@ -9,11 +9,10 @@
 namespace timers {
 
 void RegisterTimersComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<GameTimeDown, platform::Behaviour>("GameTimeDown");
-    registry.Register<GameTimeUpScore, platform::Behaviour>("GameTimeUpScore");
-    registry.Register<GameTimeDown_Increaser, platform::Behaviour>("GameTimeDown_Increaser");
-    registry.Register<ConvertTextOfNumberToTime, platform::Behaviour>("ConvertTextOfNumberToTime");
+    PLATFORM_REGISTER_COMPONENT(GameTimeDown, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(GameTimeUpScore, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(GameTimeDown_Increaser, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ConvertTextOfNumberToTime, platform::Behaviour);
 }
 
 } // namespace timers

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/registry.h"
 #include "platform/core/template_reference.h"
 
@@ -9,9 +10,9 @@
 /// grenade goes off. Its number is its position in `WeaponFactory::bulletData`.
 struct BulletData {
     /// What the bullet is.
-    enum class Type : int { NormalBullet = 0, Grenade = 1 };
+    PLATFORM_NESTED_ENUM(Type, NormalBullet = 0, Grenade = 1);
     /// When a grenade's countdown starts.
-    enum class ActivationMode : int { WhenCollides = 0, WhenItIsInstantiated = 1 };
+    PLATFORM_NESTED_ENUM(ActivationMode, WhenCollides = 0, WhenItIsInstantiated = 1);
 
     BulletData() = default;
     /// A bullet from values.
@@ -43,16 +44,13 @@ struct BulletData {
     ActivationMode activationMode = ActivationMode::WhenCollides;
 
     static void Reflect(platform::Reflection<BulletData>& r) {
-        r.Field("bulletGameObject", &BulletData::bulletGameObject)
-            .Field("collisionEffectGameObject", &BulletData::collisionEffectGameObject)
-            .Field("bulletVelocity", &BulletData::bulletVelocity)
-            .Field("maxDistance", &BulletData::maxDistance)
-            .Field("bulletType", &BulletData::bulletType)
-            .Field("countdownToActivateGranade", &BulletData::countdownToActivateGranade)
-            .Field("explosionOfGrenadeGameObject", &BulletData::explosionOfGrenadeGameObject)
-            .Field("activationMode", &BulletData::activationMode);
+        PLATFORM_FIELD(r, bulletGameObject);
+        PLATFORM_FIELD(r, collisionEffectGameObject);
+        PLATFORM_FIELD(r, bulletVelocity);
+        PLATFORM_FIELD(r, maxDistance);
+        PLATFORM_FIELD(r, bulletType);
+        PLATFORM_FIELD(r, countdownToActivateGranade);
+        PLATFORM_FIELD(r, explosionOfGrenadeGameObject);
+        PLATFORM_FIELD(r, activationMode);
     }
 };
-
-PLATFORM_ENUM_NAMES(BulletData::Type, "NormalBullet", "Grenade");
-PLATFORM_ENUM_NAMES(BulletData::ActivationMode, "WhenCollides", "WhenItIsInstantiated");

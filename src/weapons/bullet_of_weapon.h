@@ -5,6 +5,7 @@
 
 #include "core/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
@@ -18,7 +19,7 @@
 class BulletOfWeapon : public platform::Behaviour {
 public:
     /// Which kind of physics event the bullet reacts to.
-    enum class ColliderType : int { Collision = 0, Trigger = 1 };
+    PLATFORM_NESTED_ENUM(ColliderType, Collision = 0, Trigger = 1);
 
     ColliderType colliderType = ColliderType::Collision;
     /// Tags of the objects that destroy the bullet on contact.
@@ -27,9 +28,9 @@ public:
     float delayToDestroy = 0.0f;
 
     static void Reflect(platform::Reflection<BulletOfWeapon>& r) {
-        r.Field("colliderType", &BulletOfWeapon::colliderType)
-            .Field("tagsToActivateDestructionOfThisObject", &BulletOfWeapon::tagsToActivateDestructionOfThisObject)
-            .Field("delayToDestroy", &BulletOfWeapon::delayToDestroy);
+        PLATFORM_FIELD(r, colliderType);
+        PLATFORM_FIELD(r, tagsToActivateDestructionOfThisObject);
+        PLATFORM_FIELD(r, delayToDestroy);
     }
 
     /// The flight and impact data, handed over by the gun (`SetBulletData`).
@@ -65,5 +66,3 @@ private:
     void ActivateGrenade();
     platform::Routine CountDownToActivateGrenade();
 };
-
-PLATFORM_ENUM_NAMES(BulletOfWeapon::ColliderType, "Collision", "Trigger");

@@ -8,7 +8,7 @@ class DestroyAfterSeconds : public platform::Behaviour {
 public:
     float secondsToLive = 0.5f;
 
-    static void Reflect(platform::Reflection<DestroyAfterSeconds>& r) { r.Field("secondsToLive", &DestroyAfterSeconds::secondsToLive); }
+    static void Reflect(platform::Reflection<DestroyAfterSeconds>& r) { PLATFORM_FIELD(r, secondsToLive); }
 
     void Start() override;
 };

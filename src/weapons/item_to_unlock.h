@@ -11,6 +11,7 @@ struct ItemToUnlock {
     platform::Handle<platform::GameObject> objectToEnable;
 
     static void Reflect(platform::Reflection<ItemToUnlock>& r) {
-        r.Field("weaponToCheck", &ItemToUnlock::weaponToCheck).Field("objectToEnable", &ItemToUnlock::objectToEnable);
+        PLATFORM_FIELD(r, weaponToCheck);
+        PLATFORM_FIELD(r, objectToEnable);
     }
 };

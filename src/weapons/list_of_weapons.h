@@ -9,7 +9,7 @@ struct ListOfWeapons {
     /// The weapon number: a position in `WeaponFactory::weaponsData`.
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfWeapons>& r) { r.Field("Index", &ListOfWeapons::Index); }
+    static void Reflect(platform::Reflection<ListOfWeapons>& r) { PLATFORM_FIELD(r, Index); }
 };
 
 } // namespace TarnLists

@@ -19,12 +19,12 @@ public:
     int bulletsQuantity = 0;
 
     static void Reflect(platform::Reflection<ObtainBullets_OnTrigger>& r) {
-        r.Field("bulletsToGunThatIsUsing", &ObtainBullets_OnTrigger::bulletsToGunThatIsUsing)
-            .Field("weaponExceptions", &ObtainBullets_OnTrigger::weaponExceptions)
-            .Field("gunIfException", &ObtainBullets_OnTrigger::gunIfException)
-            .Field("giveBulletsToSpecificGun", &ObtainBullets_OnTrigger::giveBulletsToSpecificGun)
-            .Field("specificGun", &ObtainBullets_OnTrigger::specificGun)
-            .Field("bulletsQuantity", &ObtainBullets_OnTrigger::bulletsQuantity);
+        PLATFORM_FIELD(r, bulletsToGunThatIsUsing);
+        PLATFORM_FIELD(r, weaponExceptions);
+        PLATFORM_FIELD(r, gunIfException);
+        PLATFORM_FIELD(r, giveBulletsToSpecificGun);
+        PLATFORM_FIELD(r, specificGun);
+        PLATFORM_FIELD(r, bulletsQuantity);
     }
 
     /// Adds `bulletsQuantity` to the saved count of `gunNumber`.

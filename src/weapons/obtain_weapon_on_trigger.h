@@ -19,12 +19,12 @@ public:
     bool restartBulletsIfItHaveTheGun = false;
 
     static void Reflect(platform::Reflection<ObtainWeapon_OnTrigger>& r) {
-        r.Field("gunToObtain", &ObtainWeapon_OnTrigger::gunToObtain)
-            .Field("saveInWeaponInventory", &ObtainWeapon_OnTrigger::saveInWeaponInventory)
-            .Field("placeToPlayer", &ObtainWeapon_OnTrigger::placeToPlayer)
-            .Field("useOnlyForThisLevel", &ObtainWeapon_OnTrigger::useOnlyForThisLevel)
-            .Field("addBulletsIfItHaveTheGun", &ObtainWeapon_OnTrigger::addBulletsIfItHaveTheGun)
-            .Field("restartBulletsIfItHaveTheGun", &ObtainWeapon_OnTrigger::restartBulletsIfItHaveTheGun);
+        PLATFORM_FIELD(r, gunToObtain);
+        PLATFORM_FIELD(r, saveInWeaponInventory);
+        PLATFORM_FIELD(r, placeToPlayer);
+        PLATFORM_FIELD(r, useOnlyForThisLevel);
+        PLATFORM_FIELD(r, addBulletsIfItHaveTheGun);
+        PLATFORM_FIELD(r, restartBulletsIfItHaveTheGun);
     }
 
 protected:

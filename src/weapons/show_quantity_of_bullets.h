@@ -21,9 +21,9 @@ public:
     std::string textIfInfiniteBullets = "inf";
 
     static void Reflect(platform::Reflection<ShowQuantityOfBullets>& r) {
-        r.Field("weaponToShowBullets", &ShowQuantityOfBullets::weaponToShowBullets)
-            .Field("format", &ShowQuantityOfBullets::format)
-            .Field("textIfInfiniteBullets", &ShowQuantityOfBullets::textIfInfiniteBullets);
+        PLATFORM_FIELD(r, weaponToShowBullets);
+        PLATFORM_FIELD(r, format);
+        PLATFORM_FIELD(r, textIfInfiniteBullets);
     }
 
     platform::Handle<platform::Text> thisText;

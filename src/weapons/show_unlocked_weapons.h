@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
 #include "weapons/item_to_unlock.h"
@@ -12,7 +13,7 @@
 class ShowUnlockedWeapons : public platform::Behaviour {
 public:
     /// Which weapons qualify.
-    enum class OptionsToShowWeapons : int { EnableTheWeaponsOfTheInventory = 0, EnableTheWeaponThatIsUsing = 1 };
+    PLATFORM_NESTED_ENUM(OptionsToShowWeapons, EnableTheWeaponsOfTheInventory = 0, EnableTheWeaponThatIsUsing = 1);
 
     OptionsToShowWeapons whatToShow = OptionsToShowWeapons::EnableTheWeaponsOfTheInventory;
     std::vector<ItemToUnlock> weaponsToShow;
@@ -21,10 +22,10 @@ public:
     platform::Handle<platform::GameObject> objectToEnable;
 
     static void Reflect(platform::Reflection<ShowUnlockedWeapons>& r) {
-        r.Field("whatToShow", &ShowUnlockedWeapons::whatToShow)
-            .Field("weaponsToShow", &ShowUnlockedWeapons::weaponsToShow)
-            .Field("enableObjectInException", &ShowUnlockedWeapons::enableObjectInException)
-            .Field("objectToEnable", &ShowUnlockedWeapons::objectToEnable);
+        PLATFORM_FIELD(r, whatToShow);
+        PLATFORM_FIELD(r, weaponsToShow);
+        PLATFORM_FIELD(r, enableObjectInException);
+        PLATFORM_FIELD(r, objectToEnable);
     }
 
     /// Some weapon qualified at the last refresh.
@@ -40,5 +41,3 @@ public:
 private:
     bool Qualifies(int weaponNumber) const;
 };
-
-PLATFORM_ENUM_NAMES(ShowUnlockedWeapons::OptionsToShowWeapons, "EnableTheWeaponsOfTheInventory", "EnableTheWeaponThatIsUsing");

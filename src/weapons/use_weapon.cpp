@@ -61,24 +61,24 @@ bool LevelIsOver() {
 } // namespace
 
 void UseWeapon::Reflect(platform::Reflection<UseWeapon>& r) {
-    r.Field("usedBy", &UseWeapon::usedBy)
-        .Field("weaponPosition", &UseWeapon::weaponPosition)
-        .Field("weaponTypeToUse", &UseWeapon::weaponTypeToUse)
-        .Field("weaponToUse", &UseWeapon::weaponToUse)
-        .Field("automaticShootingWithTarget", &UseWeapon::automaticShootingWithTarget)
-        .Field("targetDetector", &UseWeapon::targetDetector)
-        .Field("inputControl", &UseWeapon::inputControl)
-        .Field("showGunImage", &UseWeapon::showGunImage)
-        .Field("uIOfGun", &UseWeapon::uIOfGun)
-        .Field("showBulletImage", &UseWeapon::showBulletImage)
-        .Field("uIOfBullet", &UseWeapon::uIOfBullet)
-        .Field("iconIfUseMeleeWeapon", &UseWeapon::iconIfUseMeleeWeapon)
-        .Field("showBulletQuantity", &UseWeapon::showBulletQuantity)
-        .Field("textOfBullets", &UseWeapon::textOfBullets)
-        .Field("formatBulletQuantity", &UseWeapon::formatBulletQuantity)
-        .Field("textInfiniteBullets", &UseWeapon::textInfiniteBullets)
-        .Field("enablePlayerStatesExceptions", &UseWeapon::enablePlayerStatesExceptions)
-        .Field("playerStatesExceptions", &UseWeapon::playerStatesExceptions);
+    PLATFORM_FIELD(r, usedBy);
+    PLATFORM_FIELD(r, weaponPosition);
+    PLATFORM_FIELD(r, weaponTypeToUse);
+    PLATFORM_FIELD(r, weaponToUse);
+    PLATFORM_FIELD(r, automaticShootingWithTarget);
+    PLATFORM_FIELD(r, targetDetector);
+    PLATFORM_FIELD(r, inputControl);
+    PLATFORM_FIELD(r, showGunImage);
+    PLATFORM_FIELD(r, uIOfGun);
+    PLATFORM_FIELD(r, showBulletImage);
+    PLATFORM_FIELD(r, uIOfBullet);
+    PLATFORM_FIELD(r, iconIfUseMeleeWeapon);
+    PLATFORM_FIELD(r, showBulletQuantity);
+    PLATFORM_FIELD(r, textOfBullets);
+    PLATFORM_FIELD(r, formatBulletQuantity);
+    PLATFORM_FIELD(r, textInfiniteBullets);
+    PLATFORM_FIELD(r, enablePlayerStatesExceptions);
+    PLATFORM_FIELD(r, playerStatesExceptions);
 }
 
 // Start ----------------------------------------------------------------------------------------

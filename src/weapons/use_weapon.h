@@ -5,6 +5,7 @@
 
 #include "core/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
@@ -28,9 +29,9 @@ struct WeaponData;
 class UseWeapon : public platform::Behaviour {
 public:
     /// Whose state table is written and whose facing is read.
-    enum class UsedBy : int { Player = 0, Enemy = 1, Mount = 2 };
+    PLATFORM_NESTED_ENUM(UsedBy, Player = 0, Enemy = 1, Mount = 2);
     /// The weapon held at the start: the saved weapon in use, or `weaponToUse`.
-    enum class WeaponTypeToUse : int { UseTheSavedWeapon = 0, UseSpecificWeapon = 1 };
+    PLATFORM_NESTED_ENUM(WeaponTypeToUse, UseTheSavedWeapon = 0, UseSpecificWeapon = 1);
 
     UsedBy usedBy = UsedBy::Player;
     /// The hand: weapons are created at it and attached to it.
@@ -126,6 +127,3 @@ private:
     platform::Handle<platform::Behaviour> m_stoppedMovement;
     bool m_stoppedEnemySpeeds = false;
 };
-
-PLATFORM_ENUM_NAMES(UseWeapon::UsedBy, "Player", "Enemy", "Mount");
-PLATFORM_ENUM_NAMES(UseWeapon::WeaponTypeToUse, "UseTheSavedWeapon", "UseSpecificWeapon");

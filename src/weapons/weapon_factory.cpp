@@ -111,14 +111,14 @@ std::vector<std::string> WeaponFactory::MissingTemplates() const {
 }
 
 void WeaponFactory::Reflect(platform::Reflection<WeaponFactory>& r) {
-    r.Field("weaponCategories", &WeaponFactory::weaponCategories)
-        .Field("bulletData", &WeaponFactory::bulletData)
-        .Field("weaponsData", &WeaponFactory::weaponsData)
-        .Field("bulletNames", &WeaponFactory::bulletNames)
-        .Field("weaponNames", &WeaponFactory::weaponNames)
-        .Field("gunToStartByFirstTime", &WeaponFactory::gunToStartByFirstTime)
-        .Field("startWithGunTheFirsTime", &WeaponFactory::startWithGunTheFirsTime)
-        .Field("savingTypeOfBullets", &WeaponFactory::savingTypeOfBullets);
+    PLATFORM_FIELD(r, weaponCategories);
+    PLATFORM_FIELD(r, bulletData);
+    PLATFORM_FIELD(r, weaponsData);
+    PLATFORM_FIELD(r, bulletNames);
+    PLATFORM_FIELD(r, weaponNames);
+    PLATFORM_FIELD(r, gunToStartByFirstTime);
+    PLATFORM_FIELD(r, startWithGunTheFirsTime);
+    PLATFORM_FIELD(r, savingTypeOfBullets);
 }
 
 template class platform::Catalogue<WeaponFactory>;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/assets/catalogue.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/registry.h"
 #include "platform/core/template_reference.h"
 #include "weapons/bullet_data.h"
@@ -20,13 +21,12 @@ public:
     static constexpr const char* assetName = "Data/WeaponFactory";
 
     /// How a weapon attacks.
-    enum class WeaponType : int { Gun = 0, MeleeWeapon = 1 };
+    PLATFORM_NESTED_ENUM(WeaponType, Gun = 0, MeleeWeapon = 1);
     /// What happens to saved bullet counts when a level (re)starts.
-    enum class TypeSave : int {
+    PLATFORM_NESTED_ENUM(TypeSave,
         RestartBulletsOfCurrentGunWhenRestartLevel = 0,
         RestartBulletsOfAllGunsWhenRestartLevel = 1,
-        SaveTheQuantityOfBullets = 2,
-    };
+        SaveTheQuantityOfBullets = 2);
 
     static constexpr int noWeapon = -1;
 
@@ -121,27 +121,23 @@ struct WeaponData {
     float delayTimeBeforeShotActivation = 0.0f;
 
     static void Reflect(platform::Reflection<WeaponData>& r) {
-        r.Field("weaponGameObject", &WeaponData::weaponGameObject)
-            .Field("shootingEffectGameObject", &WeaponData::shootingEffectGameObject)
-            .Field("defaultBulletQuantity", &WeaponData::defaultBulletQuantity)
-            .Field("infiniteBullets", &WeaponData::infiniteBullets)
-            .Field("timeToNextShot", &WeaponData::timeToNextShot)
-            .Field("bulletToShoot", &WeaponData::bulletToShoot)
-            .Field("startInWeaponInventory", &WeaponData::startInWeaponInventory)
-            .Field("weaponType", &WeaponData::weaponType)
-            .Field("attackDuration", &WeaponData::attackDuration)
-            .Field("weaponCategory", &WeaponData::weaponCategory)
-            .Field("stopMovementWhenAttack", &WeaponData::stopMovementWhenAttack)
-            .Field("iUseACustomMovementScript", &WeaponData::iUseACustomMovementScript)
-            .Field("movementScript", &WeaponData::movementScript)
-            .Field("stoppingTime", &WeaponData::stoppingTime)
-            .Field("delayTimeBeforeAttack", &WeaponData::delayTimeBeforeAttack)
-            .Field("delayTimeBeforeShotActivation", &WeaponData::delayTimeBeforeShotActivation);
+        PLATFORM_FIELD(r, weaponGameObject);
+        PLATFORM_FIELD(r, shootingEffectGameObject);
+        PLATFORM_FIELD(r, defaultBulletQuantity);
+        PLATFORM_FIELD(r, infiniteBullets);
+        PLATFORM_FIELD(r, timeToNextShot);
+        PLATFORM_FIELD(r, bulletToShoot);
+        PLATFORM_FIELD(r, startInWeaponInventory);
+        PLATFORM_FIELD(r, weaponType);
+        PLATFORM_FIELD(r, attackDuration);
+        PLATFORM_FIELD(r, weaponCategory);
+        PLATFORM_FIELD(r, stopMovementWhenAttack);
+        PLATFORM_FIELD(r, iUseACustomMovementScript);
+        PLATFORM_FIELD(r, movementScript);
+        PLATFORM_FIELD(r, stoppingTime);
+        PLATFORM_FIELD(r, delayTimeBeforeAttack);
+        PLATFORM_FIELD(r, delayTimeBeforeShotActivation);
     }
 };
-
-PLATFORM_ENUM_NAMES(WeaponFactory::WeaponType, "Gun", "MeleeWeapon");
-PLATFORM_ENUM_NAMES(WeaponFactory::TypeSave, "RestartBulletsOfCurrentGunWhenRestartLevel", "RestartBulletsOfAllGunsWhenRestartLevel",
-                    "SaveTheQuantityOfBullets");
 
 extern template class platform::Catalogue<WeaponFactory>;

@@ -25,15 +25,14 @@ void ReportMissingTemplates(const WeaponFactory& factory) {
 } // namespace
 
 void RegisterWeaponComponents() {
-    auto& registry = platform::ComponentRegistry::instance();
-    registry.Register<UseWeapon, platform::Behaviour>("UseWeapon");
-    registry.Register<BulletOfWeapon, platform::Behaviour>("BulletOfWeapon");
-    registry.Register<WeaponPickup, platform::Behaviour>("WeaponPickup");
-    registry.Register<ObtainWeapon_OnTrigger, WeaponPickup>("ObtainWeapon_OnTrigger");
-    registry.Register<ObtainBullets_OnTrigger, WeaponPickup>("ObtainBullets_OnTrigger");
-    registry.Register<ShowUnlockedWeapons, platform::Behaviour>("ShowUnlockedWeapons");
-    registry.Register<ShowQuantityOfBullets, platform::Behaviour>("ShowQuantityOfBullets");
-    registry.Register<DestroyAfterSeconds, platform::Behaviour>("DestroyAfterSeconds");
+    PLATFORM_REGISTER_COMPONENT(UseWeapon, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(BulletOfWeapon, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(WeaponPickup, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ObtainWeapon_OnTrigger, WeaponPickup);
+    PLATFORM_REGISTER_COMPONENT(ObtainBullets_OnTrigger, WeaponPickup);
+    PLATFORM_REGISTER_COMPONENT(ShowUnlockedWeapons, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowQuantityOfBullets, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(DestroyAfterSeconds, platform::Behaviour);
     static const bool listening = [] {
         Player::published().Subscribe([](platform::GameObject& player) {
             if (auto* user = player.GetComponent<UseWeapon>()) Player::playerWeapon = user;

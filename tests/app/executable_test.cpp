@@ -66,4 +66,22 @@ TEST(ExecutableTest, HeadlessRunWritesATraceOfWatchedObjects) {
     EXPECT_TRUE(frames[0]["log"].is_array());
 }
 
+TEST(ExecutableTest, AScreenshotOrATraceThatCannotBeWrittenWholeFailsTheRunWithExitOne) {
+    struct Case {
+        std::string flag;
+        std::string message;
+    };
+    // Every write to /dev/full fails as on a full disk; the file opens fine.
+    const Case cases[] = {
+        {"--screenshot /dev/full", "platformer: cannot write the screenshot '/dev/full': /dev/full: cannot write the PNG"},
+        {"--trace /dev/full", "platformer: cannot write the trace file '/dev/full' whole"},
+    };
+    for (const Case& c : cases) {
+        const auto run = RunPlatformer("--headless --frames 30 " + fixtureData + " --scene Plain " + c.flag);
+        EXPECT_EQ(run.exitCode, 1) << c.flag << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.flag << "\n" << run.output;
+        EXPECT_EQ(run.output.find("screenshot written"), std::string::npos) << c.flag << "\n" << run.output;
+    }
+}
+
 } // namespace

@@ -6,7 +6,9 @@
 #include "persistence/objects_in_game.h"
 #include "persistence/player_stats.h"
 #include "persistence/saved_levels.h"
+#include "platform/device/device.h"
 #include "platform/store/key_value_store.h"
+#include "secure_store/device_id_source.h"
 #include "secure_store/tarn_secure_data.h"
 #include "support/run_executable.h"
 #include "support/saved_data_test.h"
@@ -86,6 +88,31 @@ TEST_F(SavesListingTest, TheExecutableListsASaveFolder) {
     for (const char* line : {"The store holds 3 entries.", "  PlayerSelected = 2\n", "  TotalLives = 3 (Int, lives)\n",
                              "  World 2 - Level 3 = 1 (Int, level cleared)\n"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST_F(SavesListingTest, TheExecutableMakesNoDeviceIdentifierForARecordBoundToADevice) {
+    const testing_support::TempFolder saves;
+    DeviceIdSource::Set({});
+    ASSERT_TRUE(KeyValueStore::Open(saves.path()));
+    TarnSecureData::lockToDevice = TarnSecureData::DeviceLockLevel::Soft;
+    TarnSecureData::SetVec2("Checkpoint", {1.5f, -2.0f});
+    TarnSecureData::lockToDevice = TarnSecureData::DeviceLockLevel::None;
+    KeyValueStore::Close();
+    KeyValueStore::UseMemoryOnly();
+    const auto identifier = saves / std::string(platform::Device::identifierFileName);
+    ASSERT_TRUE(std::filesystem::exists(identifier));
+    const std::string flags = "--saves --data " + testing_support::ShippedDataFolder().string() + " --save-dir " + saves.path().string();
+
+    const auto kept = testing_support::RunPlatformer(flags);
+    EXPECT_NE(kept.output.find("Checkpoint = (1.5, -2) (Vec2, bound to this device, object obtained)"), std::string::npos) << kept.output;
+
+    std::filesystem::remove(identifier);
+    const auto missing = testing_support::RunPlatformer(flags);
+    EXPECT_EQ(missing.exitCode, 0) << missing.output;
+    EXPECT_NE(missing.output.find("Checkpoint = (1.5, -2) (Vec2, bound to a device this save folder cannot check, object obtained)"),
+              std::string::npos)
+        << missing.output;
+    EXPECT_FALSE(std::filesystem::exists(identifier)) << "the listing writes nothing";
 }
 
 TEST(SavesFlagTest, IsListedInTheHelpAndNeedsTheDataFolder) {

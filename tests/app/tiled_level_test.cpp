@@ -20,7 +20,7 @@ using testing_support::RunPlatformer;
 /// surface the player's middle is when it stands there.
 constexpr double groundTop = 8.0;
 constexpr double plankTop = 11.0;
-constexpr double standingHeight = 0.74;
+constexpr double heightAboveTheTiles = 0.74;
 
 TEST(TiledLevelTest, TheWorld2LevelDrawnAsAMapIsWonByItsTimeline) {
     const std::string folder = MakeTempFolder("platformer-world2");
@@ -36,12 +36,12 @@ TEST(TiledLevelTest, TheWorld2LevelDrawnAsAMapIsWonByItsTimeline) {
     std::ifstream trace(folder + "/trace.jsonl");
     for (std::string line; std::getline(trace, line);) heights.push_back(json::parse(line)["objects"]["Player"]["position"][1].get<double>());
     ASSERT_EQ(heights.size(), 600u);
-    EXPECT_NEAR(heights.front(), groundTop + standingHeight, 0.05) << "it starts on the merged ground";
+    EXPECT_NEAR(heights.front(), groundTop + heightAboveTheTiles, 0.05) << "it starts on the merged ground";
     // It jumps up through the planks from below and then stands on them for a while.
     int onPlanks = 0;
-    for (double height : heights) onPlanks += std::abs(height - (plankTop + standingHeight)) < 0.02 ? 1 : 0;
+    for (double height : heights) onPlanks += std::abs(height - (plankTop + heightAboveTheTiles)) < 0.02 ? 1 : 0;
     EXPECT_GT(onPlanks, 30) << "frames standing on the one-way planks";
-    EXPECT_NEAR(heights.back(), groundTop + standingHeight, 0.05);
+    EXPECT_NEAR(heights.back(), groundTop + heightAboveTheTiles, 0.05);
 
     const auto saves = RunPlatformer("--saves --data " + data + " --save-dir " + folder).output;
     EXPECT_NE(saves.find("World 2 - Level 1 = 1"), std::string::npos) << saves;

@@ -23,7 +23,7 @@ const std::string demo = std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/ride-t
 /// stands on the player's position is.
 constexpr double goalX = 66.0;
 constexpr double slimeHeight = 1.3;
-constexpr double standingHeight = 0.74;
+constexpr double heightAboveFooting = 0.74;
 
 /// One headless play of the shipped first level with an input script, its trace and the saves
 /// it left behind.
@@ -104,7 +104,7 @@ TEST(WinningAndLosingTest, TheDemoRidesTheSlimeToTheGoalAndClearsTheLevel) {
     EXPECT_FALSE(play.Flag(won, "PlayerIsRidingAMount")) << "the end of the level dismounts the player";
     EXPECT_GT(play.X(won, "Player"), goalX - 2.0) << "the rider moved with the slime to the goal at the right end";
     EXPECT_EQ(play.Lives(900), 3);
-    EXPECT_NEAR(play.Y(900, "Player") - play.Y(900, "Slime Mount"), slimeHeight + standingHeight, 0.05)
+    EXPECT_NEAR(play.Y(900, "Player") - play.Y(900, "Slime Mount"), slimeHeight + heightAboveFooting, 0.05)
         << "the player stands on the slime, not in the air where its seat was";
 
     EXPECT_NE(play.saves.find("World 1 - Level 1 = 1 (Int, level cleared)"), std::string::npos) << play.saves;

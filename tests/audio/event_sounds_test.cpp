@@ -20,6 +20,7 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
+#include "weapons/weapon_factory.h"
 #include "support/combat_test.h"
 
 namespace {
@@ -99,7 +100,8 @@ TEST_F(EventSoundsTest, AnAttackConditionNeedsAWeaponInUseAndShortListsCountAsNo
     const int weapons[] = {-1, 99};
     for (int weapon : weapons) {
         TarnSavedData::WeaponInventory::Weapons::SetWeaponThatIsUsing(weapon);
-        PlayerStates::SetStateValueForAllAttackCategories(true);
+        for (int category = 0; category < WeaponFactory::instance().categoryCount(); ++category)
+            PlayerStates::SetAttackCategoryStateValue(category, true);
         RunFrames(2);
     }
     EXPECT_TRUE(Played().empty());

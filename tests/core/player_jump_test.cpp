@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/player_horizontal_movement.h"
 #include "core/player_jump.h"
 #include "platform/core/log.h"

@@ -89,11 +89,13 @@ TEST_F(PlayerStatesTest, OneWeaponCategoryAtMostIsInUse) {
     }
 }
 
-TEST_F(PlayerStatesTest, AllAttackCategoriesAreSetTogether) {
-    for (int category = 0; category < fixtureCategories; ++category) PlayerStates::SetAttackCategoryStateValue(category, true);
-    PlayerStates::SetStateValueForAllAttackCategories(false);
-    for (int category = 0; category < fixtureCategories; ++category) {
-        EXPECT_EQ(PlayerStates::GetAttackCategoryStateValue(category), false) << category;
+TEST_F(PlayerStatesTest, AllAttackCategoriesAreClearedTogetherWhateverTheArgument) {
+    for (const bool argument : {false, true}) {
+        for (int category = 0; category < fixtureCategories; ++category) PlayerStates::SetAttackCategoryStateValue(category, true);
+        PlayerStates::SetStateValueForAllAttackCategories(argument);
+        for (int category = 0; category < fixtureCategories; ++category) {
+            EXPECT_EQ(PlayerStates::GetAttackCategoryStateValue(category), false) << "argument " << argument << ", category " << category;
+        }
     }
 }
 
@@ -136,9 +138,9 @@ TEST(TarnEnumerationsTest, ValuesAndNamesAreFixed) {
         EXPECT_EQ(c.value, c.expectedValue) << c.expectedName;
         EXPECT_EQ(c.name, c.expectedName) << c.expectedValue;
     }
-    EXPECT_EQ(platform::EnumNames<PlayerStatesEnum>::names.size(), size_t(PlayerStates::stateCount));
-    EXPECT_EQ(platform::EnumNames<PowersEnum>::names.size(), 7u);
-    EXPECT_EQ(platform::EnumNames<EnemyStatesEnum>::names.size(), 7u);
+    EXPECT_EQ(platform::EnumNames<PlayerStatesEnum>::entries.size(), size_t(PlayerStates::stateCount));
+    EXPECT_EQ(platform::EnumNames<PowersEnum>::entries.size(), 7u);
+    EXPECT_EQ(platform::EnumNames<EnemyStatesEnum>::entries.size(), 7u);
 }
 
 } // namespace

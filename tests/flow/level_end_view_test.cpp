@@ -25,7 +25,7 @@ using TarnSavedData::Player::PlayerStats;
 /// Where the player is put in the shipped first level to end it: on the first spikes, at the goal.
 constexpr Vector2 onTheSpikes{43.5f, 0.74f};
 constexpr Vector2 atTheGoal{66.0f, 0.74f};
-constexpr int gems = 1;
+constexpr int gemsScoreType = 1;
 
 /// The shipped first level, played for a moment and then ended by putting the player somewhere.
 class LevelEndViewTest : public testing_support::ShippedLevelTest {
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelEndViewTest, AWinListsTheScoresGatheredAndTheBestTheWinKept) {
     StartLevel(3);
-    TarnSavedData::Scores::Score::SetScoreOfLevel(gems, 2.0f);
+    TarnSavedData::Scores::Score::SetScoreOfLevel(gemsScoreType, 2.0f);
     EndLevelAt(atTheGoal);
     EXPECT_EQ(Details(), "Coins 0   best 0\nGems 2   best 2\nTime 00:01");
 }

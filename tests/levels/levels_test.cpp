@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "levels/level_lists.h"
 #include "levels/levels_manager.h"
 #include "persistence/saved_levels.h"

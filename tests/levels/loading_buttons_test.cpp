@@ -143,11 +143,14 @@ TEST_F(LoadingButtonsTest, TheLoadingScreenShowsAndTheProgressBarFillsWhileTheSc
     EXPECT_GE(std::count_if(fills.begin(), fills.end(), [](float f) { return f > 0.0f; }), 3);
 }
 
-TEST_F(LoadingButtonsTest, ALevelNumberWithoutASceneIsOneErrorAndNoLoad) {
+TEST_F(LoadingButtonsTest, ALevelNumberWithoutASceneIsOneErrorAndNoLoadButThePauseEnds) {
     for (int number : {0, 3, -1}) {
         SCOPED_TRACE(number);
         Log::Clear();
-        AddButton<LoadLevelButton>([&](auto& b) { b.levelToLoad.Index = number; }).LoadLevel();
+        auto& button = AddButton<LoadLevelButton>([&](auto& b) { b.levelToLoad.Index = number; });
+        platform::Time::SetTimeScale(0.0f);
+        button.LoadLevel();
+        EXPECT_EQ(platform::Time::timeScale(), 1.0f);
         RunFrames(30);
         EXPECT_EQ(SceneManager::activeSceneName(), "Level1");
         ASSERT_EQ(Log::CountOf(platform::LogLevel::Error), 1u);

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Mode = EnemyLifeReductor::ActivatorOfAction;
+using EnemyHurtMode = EnemyLifeReductor::ActivatorOfAction;
 using TarnEnumerations::EnemyStatesEnum;
 using testing_support::CombatTest;
 
@@ -24,7 +24,7 @@ protected:
     EnemyLifeTest() { AddGround(-20.0f, 20.0f); }
 
     /// A trigger far from everything that hurts "Enemy" objects it is moved onto.
-    EnemyLifeReductor& AddHazard(Mode mode, float healthToReduce) {
+    EnemyLifeReductor& AddHazard(EnemyHurtMode mode, float healthToReduce) {
         platform::GameObject& hazard = AddObject("Hazard");
         hazard.transform().setPosition({-15.0f, 3.0f, 0.0f});
         hazard.AddComponent<platform::Rigidbody2D>().setIsKinematic(true);
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(EnemyLifeTest, HitsCountDownTheDisplayAndTheFourthKills) {
     EnemyLifeManager& life = AddEnemyWithDisplay(10.0f);
-    EnemyLifeReductor& hazard = AddHazard(Mode::OnTriggerEnter2D, 3.0f);
+    EnemyLifeReductor& hazard = AddHazard(EnemyHurtMode::OnTriggerEnter2D, 3.0f);
     platform::GameObject& enemy = life.gameObject();
     const platform::Handle<platform::GameObject> alive(&enemy);
     RunFrames(1);
@@ -89,7 +89,7 @@ TEST_F(EnemyLifeTest, HitsCountDownTheDisplayAndTheFourthKills) {
 
 TEST_F(EnemyLifeTest, AHitRaisesTheHurtFlagForATenthOfASecond) {
     EnemyLifeManager& life = AddEnemy("Beetle", 0.0f, 10.0f);
-    EnemyLifeReductor& hazard = AddHazard(Mode::OnTriggerEnter2D, 1.0f);
+    EnemyLifeReductor& hazard = AddHazard(EnemyHurtMode::OnTriggerEnter2D, 1.0f);
     const Enemy& states = *life.GetComponent<Enemy>();
     hazard.transform().setPosition(Position(life.gameObject()));
     int raisedFrames = 0;
@@ -105,7 +105,7 @@ TEST_F(EnemyLifeTest, AHitRaisesTheHurtFlagForATenthOfASecond) {
 TEST_F(EnemyLifeTest, AllHealthAtOnceAndStayDrains) {
     struct Case {
         const char* what;
-        Mode mode;
+        EnemyHurtMode mode;
         bool reduceAll;
         float health;
         int frames;
@@ -113,9 +113,9 @@ TEST_F(EnemyLifeTest, AllHealthAtOnceAndStayDrains) {
     };
     // Frames of 1/60 s over physics steps of 1/50 s: a little more than the time the drain needs.
     const Case cases[] = {
-        {"all at once", Mode::OnTriggerEnter2D, true, 50.0f, 3, true},
-        {"4 per second for half a second", Mode::OnTriggerStay2D, false, 2.0f, 32, true},
-        {"4 per second for a third of a second", Mode::OnTriggerStay2D, false, 2.0f, 20, false},
+        {"all at once", EnemyHurtMode::OnTriggerEnter2D, true, 50.0f, 3, true},
+        {"4 per second for half a second", EnemyHurtMode::OnTriggerStay2D, false, 2.0f, 32, true},
+        {"4 per second for a third of a second", EnemyHurtMode::OnTriggerStay2D, false, 2.0f, 20, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,7 +135,7 @@ TEST_F(EnemyLifeTest, AllHealthAtOnceAndStayDrains) {
 
 TEST_F(EnemyLifeTest, ASpecificEnemyIsHurtWhereverItIsAndNothingHappensWhenItIsGoneOrNoEnemy) {
     EnemyLifeManager& far = AddEnemy("Far", 12.0f, 5.0f);
-    EnemyLifeReductor& button = AddHazard(Mode::OnTriggerEnter2D, 2.0f);
+    EnemyLifeReductor& button = AddHazard(EnemyHurtMode::OnTriggerEnter2D, 2.0f);
     button.specificEnemy = true;
     button.enemy = &far.gameObject();
     button.tagsThatActivatesTheAction = {"Player"};

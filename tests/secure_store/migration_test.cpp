@@ -44,6 +44,34 @@ TEST_F(MigrationTest, PlainIntegersFloatsAndTextsMoveIntoRecords) {
     EXPECT_TRUE(platform::Log::lines().empty());
 }
 
+TEST_F(MigrationTest, APlainEntryOfAnotherKindIsConvertedAndMoved) {
+    KeyValueStore::SetInt("Accumulated-1", 12);
+    KeyValueStore::SetFloat("Health", 2.6f);
+    KeyValueStore::SetString("Lives", "4");
+    KeyValueStore::SetInt("Level", 3);
+    EXPECT_EQ(TarnSecureData::GetFloat("Accumulated-1", 5.0f), 12.0f);
+    EXPECT_EQ(TarnSecureData::GetInt("Health", 0), 3);
+    EXPECT_EQ(TarnSecureData::GetInt("Lives", 0), 4);
+    EXPECT_EQ(TarnSecureData::GetString("Level"), "3");
+    for (const char* key : {"Accumulated-1", "Health", "Lives", "Level"}) {
+        EXPECT_FALSE(KeyValueStore::HasKey(key)) << key;
+        EXPECT_TRUE(KeyValueStore::HasKey(TarnSecureData::EncryptKey(key))) << key;
+    }
+    EXPECT_EQ(TarnSecureData::GetFloat("Accumulated-1", 5.0f), 12.0f) << "read again from its record";
+    EXPECT_TRUE(platform::Log::lines().empty());
+}
+
+TEST_F(MigrationTest, APlainEntryThatIsNoNumberStaysWithAWarning) {
+    KeyValueStore::SetString("TotalLives", "many");
+    KeyValueStore::SetFloat("Health", 3e9f);
+    EXPECT_EQ(TarnSecureData::GetInt("TotalLives", 3), 3);
+    EXPECT_EQ(TarnSecureData::GetInt("Health", 5), 5) << "beyond a whole number's range";
+    EXPECT_EQ(KeyValueStore::GetString("TotalLives"), "many");
+    EXPECT_EQ(KeyValueStore::GetFloat("Health"), 3e9f);
+    ASSERT_EQ(platform::Log::CountOf(platform::LogLevel::Warning), 2u);
+    EXPECT_TRUE(platform::Log::Contains(plainWarning));
+}
+
 TEST_F(MigrationTest, PreservedPlainEntriesStayAndGiveTheirValue) {
     TarnSecureData::preservePlainPrefs = true;
     KeyValueStore::SetInt("TotalLives", 7);

@@ -54,6 +54,32 @@ TEST_F(SecureStoreSettingsTest, BadFieldsAreNamedButTheirValuesNeverLogged) {
     for (const char* secret : {"1234", "-5", "s3cr3t", "typo"}) EXPECT_FALSE(Log::Contains(secret)) << secret;
 }
 
+TEST_F(SecureStoreSettingsTest, KeysOutsideTheirDocumentedFormAreRefused) {
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"cryptoKey", "5B9E2D", "six lower-case hexadecimal characters"}, {"cryptoKey", "5b9e2", "six lower-case hexadecimal characters"},
+        {"cryptoKey", "5b9e2dd", "six lower-case hexadecimal characters"}, {"cryptoKey", "5b9e2g", "six lower-case hexadecimal characters"},
+        {"defaultKey", "738", "four digits"}, {"defaultKey", "73845", "four digits"}, {"defaultKey", "73a4", "four digits"},
+    };
+    const SecureStoreSettings defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
+        Log::Clear();
+        Json document;
+        document["secureStore"][c.field] = c.value;
+        const auto settings = SecureStoreSettings::FromDocument(document, "game.json");
+        EXPECT_EQ(settings.cryptoKey, defaults.cryptoKey);
+        EXPECT_EQ(settings.defaultKey, defaults.defaultKey);
+        ASSERT_EQ(Log::CountOf(platform::LogLevel::Error), 1u);
+        EXPECT_TRUE(Log::Contains(std::string("game.json, field 'secureStore.") + c.field + "': expected " + c.expected + "; the default is kept"));
+        EXPECT_FALSE(Log::Contains(c.value));
+    }
+}
+
 TEST_F(SecureStoreSettingsTest, TheGameSettingsFileIsComplete) {
     platform::DataFolder::SetRoot(testing_support::ShippedDataFolder());
     platform::Assets::ClearCache();

@@ -1,6 +1,5 @@
 #include "support/engine_test.h"
 
-#include "app/components.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/game_state.h"
 #include "platform/core/layers.h"
@@ -17,7 +16,7 @@ EngineTest::EngineTest() {
     platform::Random::Seed(1);
     platform::DataFolder::SetRoot(PLATFORMER_FIXTURES_DIR);
     platform::GameState::Reset();
-    app::RegisterAllComponents();
+    RegisterLinkedComponents();
     RegisterProbe();
     ProbeEvents().clear();
     engine = std::make_unique<platform::Engine>();

@@ -9,9 +9,13 @@
 
 namespace testing_support {
 
-/// A fresh engine for each test, game state as a new game starts it, every component type
-/// registered, the log kept quiet (and readable through `platform::Log`), and the data folder
-/// pointing at `tests/fixtures`.
+/// Registers the component types of every library the test executable links; each test
+/// executable defines it (tests/CMakeLists.txt writes it from the linked libraries).
+void RegisterLinkedComponents();
+
+/// A fresh engine for each test, game state as a new game starts it, every linked component
+/// type registered, the log kept quiet (and readable through `platform::Log`), and the data
+/// folder pointing at `tests/fixtures`.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();

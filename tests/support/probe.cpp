@@ -7,7 +7,7 @@ std::vector<std::string>& ProbeEvents() {
     return events;
 }
 
-void RegisterProbe() { platform::ComponentRegistry::instance().Register<Probe, platform::Behaviour>("Probe"); }
+void RegisterProbe() { PLATFORM_REGISTER_COMPONENT(Probe, platform::Behaviour); }
 
 std::vector<std::string> EventsMatching(const std::string& fragment) {
     std::vector<std::string> matching;

@@ -24,13 +24,13 @@ public:
     platform::Handle<platform::GameObject> prefab;
 
     static void Reflect(platform::Reflection<Probe>& r) {
-        r.Field("count", &Probe::count)
-            .Field("speed", &Probe::speed)
-            .Field("label", &Probe::label)
-            .Field("numbers", &Probe::numbers)
-            .Field("target", &Probe::target)
-            .Field("partner", &Probe::partner)
-            .Field("prefab", &Probe::prefab);
+        PLATFORM_FIELD(r, count);
+        PLATFORM_FIELD(r, speed);
+        PLATFORM_FIELD(r, label);
+        PLATFORM_FIELD(r, numbers);
+        PLATFORM_FIELD(r, target);
+        PLATFORM_FIELD(r, partner);
+        PLATFORM_FIELD(r, prefab);
     }
 
     void Awake() override { Record("Awake"); }

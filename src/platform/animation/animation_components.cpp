@@ -5,6 +5,6 @@
 
 namespace platform {
 
-void RegisterAnimationComponents() { ComponentRegistry::instance().Register<Animator, Behaviour>("Animator"); }
+void RegisterAnimationComponents() { PLATFORM_REGISTER_COMPONENT(Animator, Behaviour); }
 
 } // namespace platform

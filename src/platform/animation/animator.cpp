@@ -4,10 +4,16 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace platform {
+
+void Animator::Reflect(Reflection<Animator>& r) {
+    PLATFORM_FIELD(r, controller);
+    PLATFORM_FIELD(r, speed);
+}
 
 void Animator::Awake() { Prepare(); }
 

@@ -7,7 +7,7 @@
 
 #include "platform/animation/animator_controller.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 
@@ -23,10 +23,7 @@ public:
     AnimatorControllerRef controller;
     float speed = 1.0f;
 
-    static void Reflect(Reflection<Animator>& r) {
-        r.Field("controller", &Animator::controller);
-        r.Field("speed", &Animator::speed);
-    }
+    static void Reflect(Reflection<Animator>& r);
 
     void SetBool(std::string_view parameter, bool value);
     /// The parameter's value; false (and a warning) for an unknown one.

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/data_folder.h"
 #include "platform/render/sprite_library.h"
 
@@ -187,11 +189,8 @@ AnimatorControllerRef AnimatorController::Get(std::string_view name, std::string
     const std::string key(name);
     if (const auto found = cache.controllers.find(key); found != cache.controllers.end()) return found->second;
 
-    const auto path = DataFolder::Resolve("animations/" + key + ".json");
-    if (!std::filesystem::exists(path)) {
-        error = "animation controller '" + key + "' not found (" + path.string() + ")";
-        return nullptr;
-    }
+    std::filesystem::path path;
+    if (!DataFolder::FindAsset("animation controller", "animations", key, ".json", path, error)) return nullptr;
     Json document;
     if (!DataFolder::ReadJson(path, document, error)) return nullptr;
     auto controller = std::make_shared<AnimatorController>();

@@ -1,5 +1,7 @@
 #include "platform/assets/assets.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/asset_cache.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
@@ -25,16 +27,9 @@ AssetCache<Json>& jsonFiles() {
 } // namespace
 
 bool Assets::PathOf(std::string_view name, std::string_view extension, std::filesystem::path& path, std::string& error) {
-    const std::filesystem::path relative(std::string(name) + std::string(extension));
-    bool leaves = name.empty() || relative.is_absolute();
-    for (const auto& part : relative)
-        if (part == "..") leaves = true;
-    if (leaves) {
-        error = "the asset name \"" + std::string(name) + "\" does not name a file inside the data folder";
-        return false;
-    }
-    path = DataFolder::Resolve(relative.string());
-    return true;
+    if (DataFolder::AssetPath("", name, extension, path, error)) return true;
+    error = "the asset name " + error;
+    return false;
 }
 
 const Json* Assets::LoadJson(std::string_view name) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/registry.h"
 
 namespace platform {
@@ -32,10 +34,10 @@ struct GameSettings {
     SettingsSection secureStore;
 
     static void Reflect(Reflection<GameSettings>& r) {
-        r.Field("firstScene", &GameSettings::firstScene);
-        r.Field("scenes", &GameSettings::scenes);
-        r.Field("advertisingGameId", &GameSettings::advertisingGameId);
-        r.Field("secureStore", &GameSettings::secureStore);
+        PLATFORM_FIELD(r, firstScene);
+        PLATFORM_FIELD(r, scenes);
+        PLATFORM_FIELD(r, advertisingGameId);
+        PLATFORM_FIELD(r, secureStore);
     }
 
     /// The asset the settings are read from.

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/clip_file.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
@@ -18,26 +20,18 @@ std::unordered_map<std::string, AudioClipPtr>& cache() {
     return clips;
 }
 
-/// A clip name stays inside `sounds/`: relative, without "..".
-bool isClipName(const std::filesystem::path& name) {
-    if (name.empty() || name.is_absolute() || name.has_root_name()) return false;
-    for (const auto& part : name)
-        if (part == "..") return false;
-    return true;
-}
-
 AudioClipPtr find(std::string_view name, std::string& error) {
-    const std::filesystem::path relative(name);
-    if (!isClipName(relative)) {
-        error = "\"" + std::string(name) + "\" is not a clip name (a path under sounds/, without \"..\")";
+    std::filesystem::path base;
+    if (!DataFolder::AssetPath("sounds", name, "", base, error)) {
+        error = "the clip name " + error;
         return nullptr;
     }
-    const auto base = DataFolder::Resolve("sounds") / relative;
+    const std::filesystem::path relative(name);
     std::vector<std::filesystem::path> candidates;
     if (relative.has_extension()) candidates = {base};
     else candidates = {std::filesystem::path(base).concat(".wav"), std::filesystem::path(base).concat(".ogg")};
     for (const auto& path : candidates) {
-        if (!std::filesystem::is_regular_file(path)) continue;
+        if (std::error_code failure; !std::filesystem::is_regular_file(path, failure)) continue;
         ClipFormat format;
         std::string reason;
         if (!ReadClipFile(path, format, reason)) {

@@ -5,8 +5,16 @@
 #include "platform/audio/audio_module.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 
 namespace platform {
+
+void AudioSource::Reflect(Reflection<AudioSource>& r) {
+    PLATFORM_FIELD(r, clip);
+    PLATFORM_PROPERTY(r, volume, setVolume);
+    PLATFORM_FIELD(r, loop);
+    PLATFORM_FIELD(r, playOnAwake);
+}
 
 namespace {
 

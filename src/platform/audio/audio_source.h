@@ -5,7 +5,7 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 
@@ -24,12 +24,7 @@ public:
     bool playOnAwake = true;
     // The designer field `volume` (0 to 1, default 1) is reached through volume() and setVolume().
 
-    static void Reflect(Reflection<AudioSource>& r) {
-        r.Field("clip", &AudioSource::clip);
-        r.Property("volume", &AudioSource::volume, &AudioSource::setVolume);
-        r.Field("loop", &AudioSource::loop);
-        r.Field("playOnAwake", &AudioSource::playOnAwake);
-    }
+    static void Reflect(Reflection<AudioSource>& r);
 
     float volume() const { return m_volume; }
     /// Takes effect at once, also on sounds already playing; clamped to 0..1.

@@ -1,6 +1,7 @@
 #include "platform/audio/mixer_audio_backend.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include <SDL2/SDL_mixer.h>
-
 #include "platform/audio/audio_backend.h"
+
+struct Mix_Chunk;
 
 namespace platform {
 

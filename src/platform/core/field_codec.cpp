@@ -1,11 +1,34 @@
 #include "platform/core/field_codec.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 std::string describeJson(const Json& value) {
     std::string text = value.dump();
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
+}
+
+std::optional<int64_t> wholeNumberOf(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto number = json.get<uint64_t>();
+        if (std::in_range<int64_t>(number)) return static_cast<int64_t>(number);
+        return std::nullopt;
+    }
+    if (json.is_number_integer()) return json.get<int64_t>();
+    // 2^63 itself is past the end of the range; every double below it converts exactly.
+    constexpr double limit = 9223372036854775808.0;
+    if (json.is_number_float()) {
+        const double number = json.get<double>();
+        if (std::trunc(number) == number && number >= -limit && number < limit) return static_cast<int64_t>(number);
+    }
+    return std::nullopt;
 }
 
 void ReadContext::Fail(std::string_view message) {
@@ -22,6 +45,68 @@ std::string ReadContext::Location() const {
     return (m_location.empty() ? "" : m_location + ", ") + "field '" + field + "'";
 }
 
+bool ReadWholeNumber(const Json& json, int64_t& value, int64_t lowest, int64_t highest, ReadContext& context) {
+    const std::optional<int64_t> number = wholeNumberOf(json);
+    if (number && *number >= lowest && *number <= highest) {
+        value = *number;
+        return true;
+    }
+    if (number || json.is_number_unsigned())
+        context.Fail("expected a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ", got " + describeJson(json));
+    else
+        context.Fail("expected a whole number, got " + describeJson(json));
+    return false;
+}
+
+bool ReadNumber(const Json& json, double& value, double magnitude, ReadContext& context) {
+    if (!json.is_number()) {
+        context.Fail("expected a number, got " + describeJson(json));
+        return false;
+    }
+    const double number = json.get<double>();
+    if (std::abs(number) > magnitude) {
+        context.Fail("expected a number of at most " + describeJson(magnitude) + " either way, got " + describeJson(json));
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+bool ReadListSize(const Json& json, size_t& size, ReadContext& context) {
+    if (!json.is_array()) {
+        context.Fail("expected a list, got " + describeJson(json));
+        return false;
+    }
+    size = json.size();
+    return true;
+}
+
+const Json& ListElement(const Json& json, size_t index) { return json[index]; }
+
+void ForEachField(const Json& json, ReadContext& context, const std::function<void(const std::string&, const Json&)>& read) {
+    if (!json.is_object()) {
+        context.Fail("expected an object with fields, got " + describeJson(json));
+        return;
+    }
+    for (auto it = json.begin(); it != json.end() && !context.failed(); ++it) read(it.key(), it.value());
+}
+
+bool ParseSceneReference(const Json& json, SceneReference& reference) {
+    if (json.is_null()) {
+        reference = {SceneReference::Kind::None, {}};
+        return true;
+    }
+    if (json.is_object() && json.size() == 1 && json.contains("template") && json["template"].is_string()) {
+        reference = {SceneReference::Kind::Template, json["template"].get<std::string>()};
+        return true;
+    }
+    if (json.is_string()) {
+        reference = {SceneReference::Kind::Path, json.get<std::string>()};
+        return true;
+    }
+    return false;
+}
+
 void FieldCodec<bool>::Read(const Json& json, bool& value, ReadContext& context) {
     if (json.is_boolean()) value = json.get<bool>();
     else context.Fail("expected true or false, got " + describeJson(json));
@@ -30,6 +115,50 @@ void FieldCodec<bool>::Read(const Json& json, bool& value, ReadContext& context)
 void FieldCodec<std::string>::Read(const Json& json, std::string& value, ReadContext& context) {
     if (json.is_string()) value = json.get<std::string>();
     else context.Fail("expected a text, got " + describeJson(json));
+}
+
+namespace {
+
+std::string enumeratorNames(std::span<const EnumEntry> entries) {
+    std::string known;
+    for (const EnumEntry& entry : entries) known += (known.empty() ? "" : ", ") + std::string(entry.name);
+    return known;
+}
+
+/// "0 to 2: A, B, C" when the values count up from 0, else "A = 1, B = 4".
+std::string numberedEnumerators(std::span<const EnumEntry> entries) {
+    bool counting = true;
+    for (size_t i = 0; i < entries.size(); ++i) counting = counting && entries[i].value == static_cast<long long>(i);
+    if (counting) return "0 to " + std::to_string(entries.size() - 1) + ": " + enumeratorNames(entries);
+    std::string known;
+    for (const EnumEntry& entry : entries) known += (known.empty() ? "" : ", ") + std::string(entry.name) + " = " + std::to_string(entry.value);
+    return known;
+}
+
+} // namespace
+
+void ReadEnumValue(const Json& json, long long& value, std::span<const EnumEntry> entries, ReadContext& context) {
+    if (json.is_number_integer()) {
+        const auto number = json.get<long long>();
+        const bool named = std::any_of(entries.begin(), entries.end(), [&](const EnumEntry& entry) { return entry.value == number; });
+        if (!entries.empty() && !named) {
+            context.Fail("value " + std::to_string(number) + " names nothing (" + numberedEnumerators(entries) + ")");
+            return;
+        }
+        value = number;
+        return;
+    }
+    if (json.is_string()) {
+        const auto text = json.get<std::string>();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const EnumEntry& e) { return e.name == text; });
+        if (entry != entries.end()) {
+            value = entry->value;
+            return;
+        }
+        context.Fail("unknown value \"" + text + "\"" + (entries.empty() ? "" : " (one of: " + enumeratorNames(entries) + ")"));
+        return;
+    }
+    context.Fail("expected a name or a number, got " + describeJson(json));
 }
 
 namespace {
@@ -45,7 +174,8 @@ bool readNumbers(const Json& json, float* out, size_t minCount, size_t maxCount,
             context.Fail(std::string("expected ") + what + ", got " + describeJson(json));
             return false;
         }
-        out[i] = json[i].get<float>();
+        FieldCodec<float>::Read(json[i], out[i], context);
+        if (context.failed()) return false;
     }
     return true;
 }
@@ -84,7 +214,9 @@ void FieldCodec<Color>::Read(const Json& json, Color& value, ReadContext& contex
 
 void FieldCodec<Quaternion>::Read(const Json& json, Quaternion& value, ReadContext& context) {
     if (json.is_number()) {
-        value = fromZ(json.get<float>());
+        float degrees = 0.0f;
+        FieldCodec<float>::Read(json, degrees, context);
+        if (!context.failed()) value = fromZ(degrees);
         return;
     }
     float degrees[3];

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
@@ -78,19 +85,29 @@ struct RemapTable {
 template <class V, class Enable = void>
 struct FieldCodec;
 
-/// Names of an enumeration's values for designer files; specialise with `PLATFORM_ENUM_NAMES`.
-template <class E>
-struct EnumNames {
-    static constexpr std::array<std::string_view, 0> names{};
-};
-
-#define PLATFORM_ENUM_NAMES(Enum, ...)                                                   \
-    template <>                                                                          \
-    struct platform::EnumNames<Enum> {                                                   \
-        static constexpr auto names = std::to_array<std::string_view>({__VA_ARGS__}); \
-    }
-
 std::string describeJson(const Json& value);
+
+/// A whole number of designer data from `lowest` to `highest` (a number with a fraction is
+/// refused); false with the error set.
+bool ReadWholeNumber(const Json& json, int64_t& value, int64_t lowest, int64_t highest, ReadContext& context);
+/// Any number of designer data of at most `magnitude` either way; false with the error set.
+bool ReadNumber(const Json& json, double& value, double magnitude, ReadContext& context);
+/// The element count of a designer list; false with the error set when `json` is no list.
+bool ReadListSize(const Json& json, size_t& size, ReadContext& context);
+const Json& ListElement(const Json& json, size_t index);
+
+/// Calls `read` with each field of a designer object until an error is set; an error when
+/// `json` is no object.
+void ForEachField(const Json& json, ReadContext& context, const std::function<void(const std::string&, const Json&)>& read);
+
+/// Where a scene reference points: nowhere, at a template's original, or at an object path.
+struct SceneReference {
+    enum class Kind { None, Template, Path };
+    Kind kind = Kind::None;
+    std::string name;
+};
+/// False when `json` is none of the three forms.
+bool ParseSceneReference(const Json& json, SceneReference& reference);
 
 template <class V>
 concept HasRemap = requires(V& v, const RemapTable& t) { FieldCodec<V>::Remap(v, t); };
@@ -110,17 +127,18 @@ struct FieldCodec<bool> {
     static void Read(const Json& json, bool& value, ReadContext& context);
 };
 
+/// The whole number `json` holds, when it holds one that a 64-bit integer can.
+std::optional<int64_t> wholeNumberOf(const Json& json);
+
 template <class V>
     requires(std::is_integral_v<V> && !std::is_same_v<V, bool>)
 struct FieldCodec<V> {
     static void Read(const Json& json, V& value, ReadContext& context) {
-        if (json.is_number_integer()) {
-            value = json.get<V>();
-        } else if (json.is_number_float() && json.get<double>() == static_cast<double>(static_cast<long long>(json.get<double>()))) {
-            value = static_cast<V>(json.get<double>());
-        } else {
-            context.Fail("expected a whole number, got " + describeJson(json));
-        }
+        constexpr auto lowest = static_cast<int64_t>(std::numeric_limits<V>::min());
+        constexpr auto highest =
+            static_cast<int64_t>(std::min<uintmax_t>(std::numeric_limits<V>::max(), std::numeric_limits<int64_t>::max()));
+        int64_t number = 0;
+        if (ReadWholeNumber(json, number, lowest, highest, context)) value = static_cast<V>(number);
     }
 };
 
@@ -128,8 +146,8 @@ template <class V>
     requires std::is_floating_point_v<V>
 struct FieldCodec<V> {
     static void Read(const Json& json, V& value, ReadContext& context) {
-        if (json.is_number()) value = json.get<V>();
-        else context.Fail("expected a number, got " + describeJson(json));
+        double number = 0.0;
+        if (ReadNumber(json, number, std::numeric_limits<V>::max(), context)) value = static_cast<V>(number);
     }
 };
 
@@ -138,51 +156,16 @@ struct FieldCodec<std::string> {
     static void Read(const Json& json, std::string& value, ReadContext& context);
 };
 
-/// The name of an enumeration value from its `PLATFORM_ENUM_NAMES`, or "" when it has none.
-template <class E>
-    requires std::is_enum_v<E>
-constexpr std::string_view EnumName(E value) {
-    constexpr auto& names = EnumNames<E>::names;
-    const auto index = static_cast<long long>(value);
-    if (index < 0 || index >= static_cast<long long>(names.size())) return {};
-    return names[static_cast<size_t>(index)];
-}
+/// Reads an enumeration by name or by number; with enumerators known, a number must name one.
+void ReadEnumValue(const Json& json, long long& value, std::span<const EnumEntry> entries, ReadContext& context);
 
-/// An enumeration is written by name or by number; with names known, a number must name one.
 template <class E>
     requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void Read(const Json& json, E& value, ReadContext& context) {
-        constexpr auto& names = EnumNames<E>::names;
-        if (json.is_number_integer()) {
-            const auto number = json.get<long long>();
-            if (!names.empty() && (number < 0 || number >= static_cast<long long>(names.size()))) {
-                context.Fail("value " + std::to_string(number) + " names nothing (0 to " + std::to_string(names.size() - 1) + ": " +
-                             knownNames() + ")");
-                return;
-            }
-            value = static_cast<E>(number);
-            return;
-        }
-        if (json.is_string()) {
-            const auto text = json.get<std::string>();
-            for (size_t i = 0; i < names.size(); ++i) {
-                if (names[i] == text) {
-                    value = static_cast<E>(i);
-                    return;
-                }
-            }
-            context.Fail("unknown value \"" + text + "\"" + (names.empty() ? "" : " (one of: " + knownNames() + ")"));
-            return;
-        }
-        context.Fail("expected a name or a number, got " + describeJson(json));
-    }
-
-private:
-    static std::string knownNames() {
-        std::string known;
-        for (auto name : EnumNames<E>::names) known += (known.empty() ? "" : ", ") + std::string(name);
-        return known;
+        long long number = static_cast<long long>(value);
+        ReadEnumValue(json, number, EnumNames<E>::entries, context);
+        value = static_cast<E>(number);
     }
 };
 
@@ -207,21 +190,19 @@ struct FieldCodec<Quaternion> {
 template <class V>
 struct FieldCodec<std::vector<V>> {
     static void Read(const Json& json, std::vector<V>& value, ReadContext& context) {
-        if (!json.is_array()) {
-            context.Fail("expected a list, got " + describeJson(json));
-            return;
-        }
+        size_t size = 0;
+        if (!ReadListSize(json, size, context)) return;
         // Sized first so that elements keep their addresses while references are bound later.
         value.clear();
-        value.resize(json.size());
-        for (size_t i = 0; i < json.size() && !context.failed(); ++i) {
+        value.resize(size);
+        for (size_t i = 0; i < size && !context.failed(); ++i) {
             ReadContext::Scope scope(context, "[" + std::to_string(i) + "]");
             if constexpr (std::is_same_v<V, bool>) {
                 bool element = false;
-                FieldCodec<bool>::Read(json[i], element, context);
+                FieldCodec<bool>::Read(ListElement(json, i), element, context);
                 value[i] = element;
             } else {
-                ReadField(json[i], value[i], context);
+                ReadField(ListElement(json, i), value[i], context);
             }
         }
     }
@@ -252,7 +233,9 @@ struct FieldCodec<Handle<T>> {
 
 template <class T>
 void FieldCodec<Handle<T>>::Read(const Json& json, Handle<T>& value, ReadContext& context) {
-    if (json.is_null()) {
+    SceneReference reference;
+    const bool wellFormed = ParseSceneReference(json, reference);
+    if (wellFormed && reference.kind == SceneReference::Kind::None) {
         value.reset();
         return;
     }
@@ -261,9 +244,13 @@ void FieldCodec<Handle<T>>::Read(const Json& json, Handle<T>& value, ReadContext
         context.Fail("references to objects are not possible here");
         return;
     }
-    if (json.is_object() && json.size() == 1 && json.contains("template") && json["template"].is_string()) {
+    if (!wellFormed) {
+        context.Fail("expected an object path, {\"template\": name} or null, got " + describeJson(json));
+        return;
+    }
+    if (reference.kind == SceneReference::Kind::Template) {
         std::string error;
-        GameObject* original = references->Template(json["template"].get<std::string>(), error);
+        GameObject* original = references->Template(reference.name, error);
         if (!original) {
             context.Fail(error);
             return;
@@ -273,19 +260,15 @@ void FieldCodec<Handle<T>>::Read(const Json& json, Handle<T>& value, ReadContext
         } else {
             T* component = original->GetComponent<T>();
             if (!component) {
-                context.Fail("template \"" + json["template"].get<std::string>() + "\" has no such component");
+                context.Fail("template \"" + reference.name + "\" has no such component");
                 return;
             }
             value = component;
         }
         return;
     }
-    if (!json.is_string()) {
-        context.Fail("expected an object path, {\"template\": name} or null, got " + describeJson(json));
-        return;
-    }
     Handle<T>* target = &value;
-    references->Defer(json.get<std::string>(), [target](GameObject& object) -> std::string {
+    references->Defer(std::move(reference.name), [target](GameObject& object) -> std::string {
         if constexpr (std::is_same_v<T, GameObject>) {
             *target = &object;
         } else {

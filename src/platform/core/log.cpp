@@ -31,6 +31,31 @@ const char* toString(LogLevel level) {
     return "info";
 }
 
+std::string OneLine(std::string_view text) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\\': line += "\\\\"; break;
+            case '\n': line += "\\n"; break;
+            case '\r': line += "\\r"; break;
+            case '\t': line += "\\t"; break;
+            case '\0': line += "\\0"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7f) {
+                    line += "\\x";
+                    line += digits[byte >> 4];
+                    line += digits[byte & 0xf];
+                } else {
+                    line += c;
+                }
+        }
+    }
+    return line;
+}
+
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -42,9 +67,7 @@ void Log::ErrorOnce(std::string_view text) {
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = state();
     s.lines.push_back({level, std::string(text)});
-    if (s.echo) {
-        std::fprintf(stderr, "[%s] %.*s\n", toString(level), static_cast<int>(text.size()), text.data());
-    }
+    if (s.echo) std::fprintf(stderr, "[%s] %s\n", toString(level), OneLine(text).c_str());
 }
 
 const std::vector<LogLine>& Log::lines() { return state().lines; }

@@ -41,4 +41,8 @@ public:
 
 const char* toString(LogLevel level);
 
+/// `text` as one printable line: line breaks, NULs and other control characters (names from
+/// data may hold them) written as escapes such as \n, \0 and \x1b, backslashes doubled.
+std::string OneLine(std::string_view text);
+
 } // namespace platform

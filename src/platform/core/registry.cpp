@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <stdexcept>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/transform.h"
@@ -23,7 +24,7 @@ const FieldDescriptor<Component>* TypeInfo::field(std::string_view name) const {
 namespace {
 
 struct BehaviourFields {
-    static void Reflect(Reflection<Behaviour>& r) { r.Property("enabled", &Behaviour::enabled, &Behaviour::setEnabled); }
+    static void Reflect(Reflection<Behaviour>& r) { PLATFORM_PROPERTY(r, enabled, setEnabled); }
 };
 
 std::string readableName(const std::type_info& type) {
@@ -70,6 +71,21 @@ TypeInfo& ComponentRegistry::Add(const std::type_info& type, std::string name, c
     m_byName[std::move(name)] = std::move(info);
     m_byType[std::type_index(type)] = &added;
     return added;
+}
+
+const TypeInfo* ComponentRegistry::CheckRegistration(const std::type_info& type, const std::string& name,
+                                                     const std::type_info& base) const {
+    const auto isRegistered = [this](const TypeInfo* info) { return info && Find(info->name()) == info; };
+    if (const TypeInfo* known = Find(type); isRegistered(known)) {
+        if (known->name() == name) return known;
+        throw std::logic_error("component type \"" + name + "\" is already registered as \"" + known->name() + "\"");
+    }
+    if (Find(name)) throw std::logic_error("component type \"" + name + "\" is registered twice, for two different classes");
+    if (!isRegistered(Find(base))) {
+        throw std::logic_error("component type \"" + name + "\" is registered before its base " + readableName(base) +
+                               "; register the base first");
+    }
+    return nullptr;
 }
 
 const TypeInfo* ComponentRegistry::Find(std::string_view name) const {

@@ -12,6 +12,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/component.h"
 #include "platform/core/field_codec.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 
@@ -31,10 +32,11 @@ struct FieldDescriptor {
     }
 };
 
-/// Collects the designer fields a type lists in its `static void Reflect(Reflection<T>&)`.
 template <class T>
 class Reflection {
 public:
+    using Owner = T;
+
     /// A public member field, read and copied through its `FieldCodec`.
     template <class C, class V>
         requires std::is_base_of_v<C, T>
@@ -86,20 +88,16 @@ const std::vector<FieldDescriptor<T>>& recordFields() {
 template <class Owner>
 void ReadFields(const Json& json, Owner& owner, const std::vector<FieldDescriptor<Owner>>& fields, ReadContext& context,
                 std::initializer_list<std::string_view> ignored = {}) {
-    if (!json.is_object()) {
-        context.Fail("expected an object with fields, got " + describeJson(json));
-        return;
-    }
-    for (auto it = json.begin(); it != json.end() && !context.failed(); ++it) {
-        if (std::find(ignored.begin(), ignored.end(), it.key()) != ignored.end()) continue;
-        ReadContext::Scope scope(context, it.key());
-        const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == it.key(); });
+    ForEachField(json, context, [&](const std::string& key, const Json& value) {
+        if (std::find(ignored.begin(), ignored.end(), key) != ignored.end()) return;
+        ReadContext::Scope scope(context, key);
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == key; });
         if (field == fields.end()) {
             context.Fail("unknown field");
             return;
         }
-        field->read(owner, it.value(), context);
-    }
+        field->read(owner, value, context);
+    });
 }
 
 /// Designer records (catalogue entries, parallel-list entries) are read field by field.
@@ -142,7 +140,9 @@ class ComponentRegistry {
 public:
     static ComponentRegistry& instance();
 
-    /// Registers `T` under `name`, deriving from the registered type `Base`.
+    /// Registers `T` under `name`, deriving from the registered type `Base`; normally through
+    /// `PLATFORM_REGISTER_COMPONENT`. Registering `T` again under its name changes nothing.
+    /// Throws `std::logic_error` when `Base` is not registered yet or `name` is taken by another type.
     template <class T, class Base>
     const TypeInfo& Register(std::string name);
 
@@ -156,6 +156,9 @@ public:
 private:
     ComponentRegistry();
     TypeInfo& Add(const std::type_info& type, std::string name, const TypeInfo* base);
+    /// The description of `type` when it is already registered as `name`; throws when
+    /// `type` or `name` is registered otherwise, or `base` is not registered.
+    const TypeInfo* CheckRegistration(const std::type_info& type, const std::string& name, const std::type_info& base) const;
 
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> m_byName;
     std::unordered_map<std::type_index, TypeInfo*> m_byType;
@@ -165,9 +168,8 @@ private:
 template <class T, class Base>
 const TypeInfo& ComponentRegistry::Register(std::string name) {
     static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Component, Base>);
-    if (const TypeInfo* known = Find(typeid(T)); known && Find(known->name()) == known) return *known;
-    const TypeInfo* base = Find(typeid(Base));
-    TypeInfo& info = Add(typeid(T), std::move(name), base);
+    if (const TypeInfo* known = CheckRegistration(typeid(T), name, typeid(Base))) return *known;
+    TypeInfo& info = Add(typeid(T), std::move(name), Find(typeid(Base)));
     if constexpr (!std::is_abstract_v<T>) info.m_create = [] { return std::unique_ptr<Component>(new T()); };
     info.m_hooks = HooksOf<T>();
     if constexpr (Reflected<T>) {
@@ -188,3 +190,19 @@ const TypeInfo& ComponentRegistry::Register(std::string name) {
 }
 
 } // namespace platform
+
+namespace platform {
+
+/// The name a type registers under: its class name as written, which must be unqualified (a
+/// qualified one fails to compile), since data files name types without their namespace.
+consteval const char* RegisteredName(const char* className) {
+    for (const char* c = className; *c; ++c)
+        if (*c == ':') throw "register the type from inside its namespace, by its class name alone";
+    return className;
+}
+
+} // namespace platform
+
+/// Registers the component type `Type` under its own name, deriving from the registered `Base`.
+#define PLATFORM_REGISTER_COMPONENT(Type, Base) \
+    ::platform::ComponentRegistry::instance().Register<Type, Base>(::platform::RegisteredName(#Type))

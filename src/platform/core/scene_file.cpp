@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
@@ -275,15 +277,12 @@ bool SceneFile::Build(const Json& document, std::string_view fileLabel, std::vec
 std::string SceneFile::PathOf(std::string_view sceneName) { return DataFolder::Resolve("scenes/" + std::string(sceneName) + ".json").string(); }
 
 Scene* SceneFile::Load(std::string_view sceneName, std::string& error) {
-    const std::string path = PathOf(sceneName);
-    if (!std::filesystem::exists(path)) {
-        error = "scene '" + std::string(sceneName) + "' not found (" + path + ")";
-        return nullptr;
-    }
+    std::filesystem::path path;
+    if (!DataFolder::FindAsset("scene", "scenes", sceneName, ".json", path, error)) return nullptr;
     Json document;
     if (!DataFolder::ReadJson(path, document, error)) return nullptr;
     std::vector<std::unique_ptr<GameObject>> roots;
-    if (!Build(document, path, roots, error)) return nullptr;
+    if (!Build(document, path.string(), roots, error)) return nullptr;
     Engine& engine = Engine::current();
     Scene& scene = engine.CreateScene(std::string(sceneName));
     engine.AddRoots(scene, std::move(roots));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/data_folder.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_file.h"
@@ -19,11 +21,8 @@ GameObject* TemplateLibrary::Get(std::string_view name, std::string& error) {
         error = "template '" + key + "' refers to itself";
         return nullptr;
     }
-    const auto path = DataFolder::Resolve("templates/" + key + ".json");
-    if (!std::filesystem::exists(path)) {
-        error = "template '" + key + "' not found (" + path.string() + ")";
-        return nullptr;
-    }
+    std::filesystem::path path;
+    if (!DataFolder::FindAsset("template", "templates", key, ".json", path, error)) return nullptr;
     Json document;
     if (!DataFolder::ReadJson(path, document, error)) return nullptr;
 

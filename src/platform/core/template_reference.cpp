@@ -1,5 +1,7 @@
 #include "platform/core/template_reference.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 

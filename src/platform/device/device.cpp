@@ -97,6 +97,14 @@ std::string identifierIn(const std::filesystem::path& folder) {
 
 } // namespace
 
+std::optional<std::string> Device::KeptIdentifier() {
+    const std::filesystem::path& folder = KeyValueStore::folder();
+    if (folder.empty()) return std::nullopt;
+    std::string identifier = readIdentifier(folder / identifierFileName);
+    if (identifier.empty()) return std::nullopt;
+    return identifier;
+}
+
 const std::string& Device::uniqueIdentifier() {
     struct Known {
         std::filesystem::path folder;

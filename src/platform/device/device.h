@@ -17,6 +17,9 @@ public:
     /// the save folder (`KeyValueStore::folder()`), so every later run finds the same one.
     /// Without a save folder it lasts for this run only.
     static const std::string& uniqueIdentifier();
+    /// The identifier kept in the save folder, without making one: nothing when the folder
+    /// holds none (tools that must leave the folder as it is).
+    static std::optional<std::string> KeptIdentifier();
 
     /// The platform the game runs on, or the one being simulated.
     static PlatformKind platformKind();

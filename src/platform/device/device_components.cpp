@@ -6,7 +6,7 @@
 namespace platform {
 
 void RegisterDeviceComponents() {
-    ComponentRegistry::instance().Register<PlaceholderAdvertisement, Behaviour>("PlaceholderAdvertisement");
+    PLATFORM_REGISTER_COMPONENT(PlaceholderAdvertisement, Behaviour);
 }
 
 } // namespace platform

@@ -1,9 +1,14 @@
 #include "platform/device/placeholder_advertisement.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 
 namespace platform {
+
+void PlaceholderAdvertisement::Reflect(Reflection<PlaceholderAdvertisement>& r) {
+    PLATFORM_FIELD(r, seconds);
+}
 
 void PlaceholderAdvertisement::Update() {
     m_elapsed += Time::unscaledDeltaTime();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/device/advertising_service.h"
 
 namespace platform {
@@ -14,7 +14,7 @@ public:
     /// Seconds of real time the placeholder stays unless skipped.
     float seconds = 5.0f;
 
-    static void Reflect(Reflection<PlaceholderAdvertisement>& r) { r.Field("seconds", &PlaceholderAdvertisement::seconds); }
+    static void Reflect(Reflection<PlaceholderAdvertisement>& r);
 
     /// Called once when the placeholder ends.
     AdvertisingService::Completion onFinished;

@@ -3,9 +3,8 @@
 namespace platform {
 
 std::string_view NameOf(PlatformKind kind) {
-    const auto& names = EnumNames<PlatformKind>::names;
-    const auto index = static_cast<size_t>(kind);
-    return index < names.size() ? names[index] : std::string_view("Unknown");
+    const std::string_view name = EnumName(kind);
+    return name.empty() ? std::string_view("Unknown") : name;
 }
 
 bool IsMobile(PlatformKind kind) { return kind == PlatformKind::Android || kind == PlatformKind::IOS; }

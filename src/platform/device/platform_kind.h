@@ -2,20 +2,19 @@
 
 #include <string_view>
 
-#include "platform/core/field_codec.h"
+#include "platform/core/enum_names.h"
 
 namespace platform {
 
 /// The kinds of platform the game runs on. Designer data names them as written here
 /// (`"Linux"`, `"Android"`, ...), or by number in this order.
-enum class PlatformKind {
+PLATFORM_ENUM(PlatformKind,
     Linux,
     Windows,
     MacOS,
     Android,
     IOS,
-    Web,
-};
+    Web);
 
 /// The kind's name in designer data and logs.
 std::string_view NameOf(PlatformKind kind);
@@ -23,5 +22,3 @@ std::string_view NameOf(PlatformKind kind);
 bool IsMobile(PlatformKind kind);
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::PlatformKind, "Linux", "Windows", "MacOS", "Android", "IOS", "Web");

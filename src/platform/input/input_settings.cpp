@@ -1,7 +1,8 @@
 #include "platform/input/input_settings.h"
 
 #include <algorithm>
-#include <filesystem>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
@@ -10,11 +11,10 @@ namespace platform {
 
 InputSettings InputSettings::Load() {
     const auto path = DataFolder::Resolve("settings/input.json");
-    if (!std::filesystem::exists(path)) return {};
     Json document;
     std::string error;
-    if (!DataFolder::ReadJson(path, document, error)) {
-        Log::Error(error);
+    if (!DataFolder::ReadOptionalJson(path, document, error)) {
+        if (!error.empty()) Log::Error(error);
         return {};
     }
     InputSettings settings;

@@ -14,8 +14,8 @@ struct InputSettings {
     float joystickDeadZone = 0.15f;
 
     static void Reflect(Reflection<InputSettings>& r) {
-        r.Field("mouseAsTouch", &InputSettings::mouseAsTouch);
-        r.Field("joystickDeadZone", &InputSettings::joystickDeadZone);
+        PLATFORM_FIELD(r, mouseAsTouch);
+        PLATFORM_FIELD(r, joystickDeadZone);
     }
 
     /// The settings of the data folder; the defaults when the file is absent, and one error

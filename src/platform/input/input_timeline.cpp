@@ -1,7 +1,12 @@
 #include "platform/input/input_timeline.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/data_folder.h"
 #include "platform/input/input.h"
@@ -87,11 +92,12 @@ private:
 
     bool ReadJoystick(const Json& json, int& joystick) {
         ReadContext::Scope scope(m_context, "joystick");
-        if (!json.is_number_integer() || json.get<int>() < 1 || json.get<int>() > joystickCount) {
+        const std::optional<int64_t> number = json.is_number_integer() ? wholeNumberOf(json) : std::nullopt;
+        if (!number || *number < 1 || *number > joystickCount) {
             m_context.Fail("expected a joystick number from 1 to " + std::to_string(joystickCount) + ", got " + describeJson(json));
             return false;
         }
-        joystick = json.get<int>();
+        joystick = static_cast<int>(*number);
         return true;
     }
 
@@ -135,11 +141,12 @@ private:
         if (json.contains("id")) {
             ReadContext::Scope scope(m_context, "id");
             const Json& id = json["id"];
-            if (!id.is_number_integer() || id.get<int>() < 0) {
+            const std::optional<int64_t> number = id.is_number_integer() ? wholeNumberOf(id) : std::nullopt;
+            if (!number || *number < 0 || *number > std::numeric_limits<int>::max()) {
                 m_context.Fail("expected a finger number from 0, got " + describeJson(id));
                 return;
             }
-            action.fingerId = id.get<int>();
+            action.fingerId = static_cast<int>(*number);
         }
         if (!ReadPhase(json, action.kind)) return;
         if (json.contains("position")) {
@@ -207,7 +214,7 @@ private:
                                                   : "no joystick axis has this name (\"X axis\", \"Y axis\", \"3rd axis\" ... \"28th axis\")");
                 return;
             }
-            if (!it.value().is_number() || it.value().get<float>() < -1.0f || it.value().get<float>() > 1.0f) {
+            if (!it.value().is_number() || !(std::abs(it.value().get<double>()) <= 1.0)) {
                 m_context.Fail("expected an axis value from -1 to 1, got " + describeJson(it.value()));
                 return;
             }

@@ -1,10 +1,12 @@
 #include "platform/physics/box_collider2d.h"
 
+#include "platform/core/registry.h"
+
 #include <cmath>
 
 namespace platform {
 
-void BoxCollider2D::Reflect(Reflection<BoxCollider2D>& r) { r.Property("size", &BoxCollider2D::size, &BoxCollider2D::setSize); }
+void BoxCollider2D::Reflect(Reflection<BoxCollider2D>& r) { PLATFORM_PROPERTY(r, size, setSize); }
 
 void BoxCollider2D::setSize(Vector2 size) {
     if (m_size == size) return;

@@ -1,11 +1,13 @@
 #include "platform/physics/circle_collider2d.h"
 
+#include "platform/core/registry.h"
+
 #include <cmath>
 
 namespace platform {
 
 void CircleCollider2D::Reflect(Reflection<CircleCollider2D>& r) {
-    r.Property("radius", &CircleCollider2D::radius, &CircleCollider2D::setRadius);
+    PLATFORM_PROPERTY(r, radius, setRadius);
 }
 
 void CircleCollider2D::setRadius(float radius) {

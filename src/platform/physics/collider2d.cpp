@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -23,12 +24,12 @@ bool acceptable(const Collider2D& collider, const char* field, float value) {
 } // namespace
 
 void Collider2D::Reflect(Reflection<Collider2D>& r) {
-    r.Property("isTrigger", &Collider2D::isTrigger, &Collider2D::setIsTrigger)
-        .Property("offset", &Collider2D::offset, &Collider2D::setOffset)
-        .Property("density", &Collider2D::density, &Collider2D::setDensity)
-        .Property("friction", &Collider2D::friction, &Collider2D::setFriction)
-        .Property("bounciness", &Collider2D::bounciness, &Collider2D::setBounciness)
-        .Property("usedByEffector", &Collider2D::usedByEffector, &Collider2D::setUsedByEffector);
+    PLATFORM_PROPERTY(r, isTrigger, setIsTrigger);
+    PLATFORM_PROPERTY(r, offset, setOffset);
+    PLATFORM_PROPERTY(r, density, setDensity);
+    PLATFORM_PROPERTY(r, friction, setFriction);
+    PLATFORM_PROPERTY(r, bounciness, setBounciness);
+    PLATFORM_PROPERTY(r, usedByEffector, setUsedByEffector);
 }
 
 void Collider2D::setIsTrigger(bool trigger) {

@@ -1,9 +1,11 @@
 #include "platform/physics/edge_collider2d.h"
 
+#include "platform/core/registry.h"
+
 namespace platform {
 
 void EdgeCollider2D::Reflect(Reflection<EdgeCollider2D>& r) {
-    r.Property("points", &EdgeCollider2D::points, &EdgeCollider2D::setPoints);
+    PLATFORM_PROPERTY(r, points, setPoints);
 }
 
 void EdgeCollider2D::setPoints(const std::vector<Vector2>& points) {

@@ -1,5 +1,6 @@
 #include "platform/physics/physics_components.h"
 
+#include "platform/core/registry.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/edge_collider2d.h"
@@ -11,15 +12,14 @@
 namespace platform {
 
 void RegisterPhysicsComponents() {
-    ComponentRegistry& registry = ComponentRegistry::instance();
-    registry.Register<Rigidbody2D, Component>("Rigidbody2D");
-    registry.Register<Collider2D, Behaviour>("Collider2D");
-    registry.Register<BoxCollider2D, Collider2D>("BoxCollider2D");
-    registry.Register<CircleCollider2D, Collider2D>("CircleCollider2D");
-    registry.Register<PolygonCollider2D, Collider2D>("PolygonCollider2D");
-    registry.Register<EdgeCollider2D, Collider2D>("EdgeCollider2D");
-    registry.Register<TilemapCollider2D, Collider2D>("TilemapCollider2D");
-    registry.Register<PlatformEffector2D, Behaviour>("PlatformEffector2D");
+    PLATFORM_REGISTER_COMPONENT(Rigidbody2D, Component);
+    PLATFORM_REGISTER_COMPONENT(Collider2D, Behaviour);
+    PLATFORM_REGISTER_COMPONENT(BoxCollider2D, Collider2D);
+    PLATFORM_REGISTER_COMPONENT(CircleCollider2D, Collider2D);
+    PLATFORM_REGISTER_COMPONENT(PolygonCollider2D, Collider2D);
+    PLATFORM_REGISTER_COMPONENT(EdgeCollider2D, Collider2D);
+    PLATFORM_REGISTER_COMPONENT(TilemapCollider2D, Collider2D);
+    PLATFORM_REGISTER_COMPONENT(PlatformEffector2D, Behaviour);
 }
 
 } // namespace platform

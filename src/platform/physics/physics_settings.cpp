@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
@@ -83,12 +85,12 @@ void ReadIgnoredPairs(const Json& json, std::string_view label, PhysicsSettings&
 } // namespace
 
 void PhysicsSettings::Reflect(Reflection<PhysicsSettings>& r) {
-    r.Field("gravity", &PhysicsSettings::gravity)
-        .Field("velocityIterations", &PhysicsSettings::velocityIterations)
-        .Field("positionIterations", &PhysicsSettings::positionIterations)
-        .Field("queriesHitTriggers", &PhysicsSettings::queriesHitTriggers)
-        .Field("queriesStartInColliders", &PhysicsSettings::queriesStartInColliders)
-        .Field("continuousCollision", &PhysicsSettings::continuousCollision);
+    PLATFORM_FIELD(r, gravity);
+    PLATFORM_FIELD(r, velocityIterations);
+    PLATFORM_FIELD(r, positionIterations);
+    PLATFORM_FIELD(r, queriesHitTriggers);
+    PLATFORM_FIELD(r, queriesStartInColliders);
+    PLATFORM_FIELD(r, continuousCollision);
 }
 
 std::array<uint32_t, Layers::count> PhysicsSettings::allLayersCollide() {
@@ -106,11 +108,10 @@ void PhysicsSettings::SetLayersCollide(int a, int b, bool collide) {
 
 PhysicsSettings PhysicsSettings::Load() {
     const std::filesystem::path path = DataFolder::Resolve(settingsFile);
-    if (!std::filesystem::exists(path)) return {};
     Json document;
     std::string error;
-    if (!DataFolder::ReadJson(path, document, error)) {
-        Log::Error(error + "; the physics settings keep their defaults");
+    if (!DataFolder::ReadOptionalJson(path, document, error)) {
+        if (!error.empty()) Log::Error(error + "; the physics settings keep their defaults");
         return {};
     }
     return FromJson(document, path.string());

@@ -16,8 +16,8 @@ public:
     float surfaceArc = 180.0f;
 
     static void Reflect(Reflection<PlatformEffector2D>& r) {
-        r.Field("useOneWay", &PlatformEffector2D::useOneWay);
-        r.Field("surfaceArc", &PlatformEffector2D::surfaceArc);
+        PLATFORM_FIELD(r, useOneWay);
+        PLATFORM_FIELD(r, surfaceArc);
     }
 
     /// Whether a body touching the platform along `normal` (unit, from the platform towards the

@@ -1,12 +1,13 @@
 #include "platform/physics/polygon_collider2d.h"
 
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/physics/polygon_geometry.h"
 
 namespace platform {
 
 void PolygonCollider2D::Reflect(Reflection<PolygonCollider2D>& r) {
-    r.Property("points", &PolygonCollider2D::points, &PolygonCollider2D::setPoints);
+    PLATFORM_PROPERTY(r, points, setPoints);
 }
 
 void PolygonCollider2D::setPoints(const std::vector<Vector2>& points) {

@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 #include "platform/physics/physics_world.h"
 
 namespace platform {
@@ -21,17 +22,17 @@ void refuse(const Rigidbody2D& rigidbody, const std::string& what) {
 } // namespace
 
 void Rigidbody2D::Reflect(Reflection<Rigidbody2D>& r) {
-    r.Property("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::setBodyType)
-        .Property("simulated", &Rigidbody2D::simulated, &Rigidbody2D::setSimulated)
-        .Property("useAutoMass", &Rigidbody2D::useAutoMass, &Rigidbody2D::setUseAutoMass)
-        .Property("mass", &Rigidbody2D::mass, &Rigidbody2D::setMass)
-        .Property("linearDrag", &Rigidbody2D::linearDrag, &Rigidbody2D::setLinearDrag)
-        .Property("angularDrag", &Rigidbody2D::angularDrag, &Rigidbody2D::setAngularDrag)
-        .Property("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::setGravityScale)
-        .Property("collisionDetection", &Rigidbody2D::collisionDetection, &Rigidbody2D::setCollisionDetection)
-        .Property("sleepMode", &Rigidbody2D::sleepMode, &Rigidbody2D::setSleepMode)
-        .Property("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::setFreezeRotation)
-        .Property("interpolation", &Rigidbody2D::interpolation, &Rigidbody2D::setInterpolation);
+    PLATFORM_PROPERTY(r, bodyType, setBodyType);
+    PLATFORM_PROPERTY(r, simulated, setSimulated);
+    PLATFORM_PROPERTY(r, useAutoMass, setUseAutoMass);
+    PLATFORM_PROPERTY(r, mass, setMass);
+    PLATFORM_PROPERTY(r, linearDrag, setLinearDrag);
+    PLATFORM_PROPERTY(r, angularDrag, setAngularDrag);
+    PLATFORM_PROPERTY(r, gravityScale, setGravityScale);
+    PLATFORM_PROPERTY(r, collisionDetection, setCollisionDetection);
+    PLATFORM_PROPERTY(r, sleepMode, setSleepMode);
+    PLATFORM_PROPERTY(r, freezeRotation, setFreezeRotation);
+    PLATFORM_PROPERTY(r, interpolation, setInterpolation);
 }
 
 // Settings --------------------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/physics/physics_ids.h"
 
 namespace platform {
@@ -18,17 +19,17 @@ class Rigidbody2D final : public Component {
 public:
     /// Dynamic bodies are moved by forces and contacts; kinematic ones only by their velocity
     /// (they push dynamic bodies and carry them by friction); static ones never move.
-    enum class BodyType { Dynamic, Kinematic, Static };
+    PLATFORM_NESTED_ENUM(BodyType, Dynamic, Kinematic, Static);
     /// Continuous detection sweeps a fast body against other moving bodies too (bullets);
     /// every dynamic body is always swept against static ones.
-    enum class CollisionDetection { Discrete, Continuous };
+    PLATFORM_NESTED_ENUM(CollisionDetection, Discrete, Continuous);
     /// Whether a body at rest may fall asleep (and stop costing time) and how it starts.
-    enum class SleepMode { StartAwake, NeverSleep, StartAsleep };
+    PLATFORM_NESTED_ENUM(SleepMode, StartAwake, NeverSleep, StartAsleep);
     /// A force acts over the step (newtons); an impulse changes the velocity at once (N·s).
     enum class ForceMode { Force, Impulse };
     /// Where the body is drawn between physics steps: where the last step left it, or moving
     /// smoothly from the pose before the last step to it (one step behind, never ahead).
-    enum class Interpolation { None, Interpolate };
+    PLATFORM_NESTED_ENUM(Interpolation, None, Interpolate);
 
 private:
     // Designer fields, through the accessors below.
@@ -123,8 +124,3 @@ private:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::Rigidbody2D::BodyType, "Dynamic", "Kinematic", "Static");
-PLATFORM_ENUM_NAMES(platform::Rigidbody2D::CollisionDetection, "Discrete", "Continuous");
-PLATFORM_ENUM_NAMES(platform::Rigidbody2D::SleepMode, "StartAwake", "NeverSleep", "StartAsleep");
-PLATFORM_ENUM_NAMES(platform::Rigidbody2D::Interpolation, "None", "Interpolate");

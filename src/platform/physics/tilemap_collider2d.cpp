@@ -3,7 +3,7 @@
 namespace platform {
 
 void TilemapCollider2D::Reflect(Reflection<TilemapCollider2D>& r) {
-    r.Property("boxes", &TilemapCollider2D::boxes, &TilemapCollider2D::setBoxes);
+    PLATFORM_PROPERTY(r, boxes, setBoxes);
 }
 
 void TilemapCollider2D::setBoxes(const std::vector<Box>& boxes) {

@@ -1,6 +1,9 @@
 #include "platform/render/bitmap.h"
 
+#include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 #include <SDL2/SDL_image.h>
 
@@ -29,6 +32,33 @@ bool LoadImageFile(const std::filesystem::path& path, Bitmap& out, std::string& 
     return true;
 }
 
+namespace {
+
+/// An SDL stream that appends whatever is written to `bytes`.
+SDL_RWops* memoryOutput(std::vector<char>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& out = *static_cast<std::vector<char>*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const char*>(data);
+        out.insert(out.end(), first, first + size * count);
+        return count;
+    };
+    return stream;
+}
+
+/// Encodes the surface as a PNG in memory.
+bool encodePng(SDL_Surface* surface, std::vector<char>& bytes) {
+    SDL_RWops* stream = memoryOutput(bytes);
+    if (!stream) return false;
+    const bool encoded = IMG_SavePNG_RW(surface, stream, 0) == 0;
+    SDL_FreeRW(stream);
+    return encoded;
+}
+
+} // namespace
+
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path, std::string& error) {
     if (bitmap.empty()) {
         error = path.string() + ": there is no picture to write";
@@ -40,10 +70,23 @@ bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path, std::strin
         error = path.string() + ": " + SDL_GetError();
         return false;
     }
-    const bool written = IMG_SavePNG(surface, path.string().c_str()) == 0;
+    // Encoded first, then written and closed with every step checked: the image library does
+    // not look at the results of its own writes, so a full disk would give a cut file.
+    std::vector<char> bytes;
+    const bool encoded = encodePng(surface, bytes);
     SDL_FreeSurface(surface);
-    if (!written) error = path.string() + ": cannot write the PNG (" + IMG_GetError() + ")";
-    return written;
+    if (!encoded) {
+        error = path.string() + ": cannot encode the PNG (" + IMG_GetError() + ")";
+        return false;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        error = path.string() + ": cannot write the PNG (" + std::strerror(errno) + ")";
+        return false;
+    }
+    return true;
 }
 
 } // namespace platform

@@ -4,10 +4,16 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/render/screen.h"
 
 namespace platform {
+
+void Camera::Reflect(Reflection<Camera>& r) {
+    PLATFORM_FIELD(r, orthographicSize);
+    PLATFORM_FIELD(r, backgroundColor);
+}
 
 namespace {
 std::vector<Camera*>& enabledCameras() {

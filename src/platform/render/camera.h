@@ -2,7 +2,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/affine2d.h"
 
 namespace platform {
@@ -17,10 +17,7 @@ public:
     float orthographicSize = 5.0f;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
-    static void Reflect(Reflection<Camera>& r) {
-        r.Field("orthographicSize", &Camera::orthographicSize);
-        r.Field("backgroundColor", &Camera::backgroundColor);
-    }
+    static void Reflect(Reflection<Camera>& r);
 
     /// The camera that draws the world: the first enabled one tagged "MainCamera", otherwise
     /// the first enabled one; nullptr when there is none.

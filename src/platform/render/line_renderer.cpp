@@ -5,9 +5,20 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 
 namespace platform {
+
+void LineRenderer::Reflect(Reflection<LineRenderer>& r) {
+    PLATFORM_FIELD(r, positions);
+    PLATFORM_FIELD(r, startWidth);
+    PLATFORM_FIELD(r, endWidth);
+    PLATFORM_FIELD(r, startColor);
+    PLATFORM_FIELD(r, endColor);
+    PLATFORM_FIELD(r, useWorldSpace);
+    PLATFORM_FIELD(r, loop);
+}
 
 namespace {
 

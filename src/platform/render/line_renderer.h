@@ -20,15 +20,7 @@ public:
     /// The last point joins the first.
     bool loop = false;
 
-    static void Reflect(Reflection<LineRenderer>& r) {
-        r.Field("positions", &LineRenderer::positions);
-        r.Field("startWidth", &LineRenderer::startWidth);
-        r.Field("endWidth", &LineRenderer::endWidth);
-        r.Field("startColor", &LineRenderer::startColor);
-        r.Field("endColor", &LineRenderer::endColor);
-        r.Field("useWorldSpace", &LineRenderer::useWorldSpace);
-        r.Field("loop", &LineRenderer::loop);
-    }
+    static void Reflect(Reflection<LineRenderer>& r);
 
     int positionCount() const { return static_cast<int>(positions.size()); }
     /// Grows (with points at the origin) or shrinks the list of points.

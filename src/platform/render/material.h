@@ -15,10 +15,10 @@ struct Material {
     Vector2 mainTextureScale{1.0f};
 
     static void Reflect(Reflection<Material>& r) {
-        r.Field("mainTexture", &Material::mainTexture);
-        r.Field("color", &Material::color);
-        r.Field("mainTextureOffset", &Material::mainTextureOffset);
-        r.Field("mainTextureScale", &Material::mainTextureScale);
+        PLATFORM_FIELD(r, mainTexture);
+        PLATFORM_FIELD(r, color);
+        PLATFORM_FIELD(r, mainTextureOffset);
+        PLATFORM_FIELD(r, mainTextureScale);
     }
 
     /// Where a point of the shape, in fractions of it, lies on the picture.

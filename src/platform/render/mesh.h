@@ -16,9 +16,9 @@ struct Mesh {
     std::vector<int> triangles;
 
     static void Reflect(Reflection<Mesh>& r) {
-        r.Field("vertices", &Mesh::vertices);
-        r.Field("uv", &Mesh::uv);
-        r.Field("triangles", &Mesh::triangles);
+        PLATFORM_FIELD(r, vertices);
+        PLATFORM_FIELD(r, uv);
+        PLATFORM_FIELD(r, triangles);
     }
 
     /// An empty text when the mesh can be drawn, otherwise what is wrong with it.

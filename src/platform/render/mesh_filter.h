@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/mesh.h"
 
 namespace platform {
@@ -11,7 +11,7 @@ class MeshFilter final : public Component {
 public:
     Mesh mesh;
 
-    static void Reflect(Reflection<MeshFilter>& r) { r.Field("mesh", &MeshFilter::mesh); }
+    static void Reflect(Reflection<MeshFilter>& r);
 };
 
 } // namespace platform

@@ -11,14 +11,13 @@
 namespace platform {
 
 void RegisterRenderComponents() {
-    auto& registry = ComponentRegistry::instance();
-    registry.Register<Camera, Behaviour>("Camera");
-    registry.Register<Renderer, Behaviour>("Renderer");
-    registry.Register<SpriteRenderer, Renderer>("SpriteRenderer");
-    registry.Register<LineRenderer, Renderer>("LineRenderer");
-    registry.Register<MeshFilter, Component>("MeshFilter");
-    registry.Register<MeshRenderer, Renderer>("MeshRenderer");
-    registry.Register<TileLayerRenderer, Renderer>("TileLayerRenderer");
+    PLATFORM_REGISTER_COMPONENT(Camera, Behaviour);
+    PLATFORM_REGISTER_COMPONENT(Renderer, Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SpriteRenderer, Renderer);
+    PLATFORM_REGISTER_COMPONENT(LineRenderer, Renderer);
+    PLATFORM_REGISTER_COMPONENT(MeshFilter, Component);
+    PLATFORM_REGISTER_COMPONENT(MeshRenderer, Renderer);
+    PLATFORM_REGISTER_COMPONENT(TileLayerRenderer, Renderer);
 }
 
 } // namespace platform

@@ -28,16 +28,14 @@ void RenderModule::Draw() {
     m_backend->Present(m_frame);
 }
 
-bool RenderModule::SaveScreenshot(const std::filesystem::path& file) {
+bool RenderModule::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
     Build();
     Bitmap pixels;
-    if (!m_backend->Capture(m_frame, pixels)) return false;
-    std::string error;
-    if (!SavePng(pixels, file, error)) {
-        Log::Error("screenshot: " + error);
+    if (!m_backend->Capture(m_frame, pixels)) {
+        error = "the frame cannot be read back from the display";
         return false;
     }
-    return true;
+    return SavePng(pixels, file, error);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <memory>
 
 #include "platform/core/engine_module.h"
@@ -23,8 +24,8 @@ public:
     void BeginFrame() override;
     void Draw() override;
 
-    /// Draws the scene as it stands and writes it as a PNG; false (and an error line) on failure.
-    bool SaveScreenshot(const std::filesystem::path& file);
+    /// Draws the scene as it stands and writes it as a PNG; false with `error` set on failure.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
 
 private:
     void Build();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/drawable.h"
 #include "platform/render/material.h"
 #include "platform/render/sorting_layer.h"
@@ -15,11 +15,7 @@ public:
     int sortingOrder = 0;
     Material material;
 
-    static void Reflect(Reflection<Renderer>& r) {
-        r.Field("sortingLayer", &Renderer::sortingLayer);
-        r.Field("sortingOrder", &Renderer::sortingOrder);
-        r.Field("material", &Renderer::material);
-    }
+    static void Reflect(Reflection<Renderer>& r);
 
     DrawKey drawKey() const override;
     void OnEnable() override { StartDrawing(); }

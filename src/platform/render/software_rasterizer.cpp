@@ -296,12 +296,16 @@ bool quadAt(const std::vector<int32_t>& indices, const std::vector<Vertex>& vert
     int ownCount = 0;
     for (int i = 0; i < 3; ++i) {
         const bool inSecond = first[i] == second[0] || first[i] == second[1] || first[i] == second[2];
-        if (inSecond) shared[sharedCount++] = first[i];
-        else own[ownCount++] = first[i];
+        if (inSecond && sharedCount < 2) shared[sharedCount++] = first[i];
+        else if (!inSecond && ownCount < 1) own[ownCount++] = first[i];
+        else return false;
     }
-    if (sharedCount != 2 || ownCount != 1) return false;
-    for (int i = 0; i < 3; ++i)
-        if (second[i] != shared[0] && second[i] != shared[1]) own[ownCount++] = second[i];
+    if (shared[0] == shared[1]) return false;
+    for (int i = 0; i < 3; ++i) {
+        if (second[i] == shared[0] || second[i] == shared[1]) continue;
+        if (ownCount == 2) return false;
+        own[ownCount++] = second[i];
+    }
     if (ownCount != 2) return false;
     const Vector2 p = vertices[shared[0]].position;
     const Vector2 q = vertices[shared[1]].position;

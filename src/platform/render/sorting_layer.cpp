@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 
@@ -28,11 +30,10 @@ LayerList& layerList() {
     list.names = {"Default"};
     ++list.generation;
     const auto path = DataFolder::Resolve("settings/sorting_layers.json");
-    if (!std::filesystem::exists(path)) return list;
     Json document;
     std::string error;
-    if (!DataFolder::ReadJson(path, document, error)) {
-        Log::Error(error);
+    if (!DataFolder::ReadOptionalJson(path, document, error)) {
+        if (!error.empty()) Log::Error(error);
         return list;
     }
     ReadContext context(nullptr, path.string());

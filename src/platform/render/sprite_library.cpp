@@ -1,5 +1,7 @@
 #include "platform/render/sprite_library.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 
@@ -145,18 +147,15 @@ void SpriteLibrary::ForgetIfDataFolderMoved() {
 const SpriteLibrary::Sheet& SpriteLibrary::LoadSheet(const std::string& sheetName) {
     if (const auto found = m_sheets.find(sheetName); found != m_sheets.end()) return found->second;
     Sheet& sheet = m_sheets[sheetName];
-    const auto picture = DataFolder::Resolve("sprites/" + sheetName + ".png");
+    std::filesystem::path picture;
+    if (!DataFolder::FindAsset("picture", "sprites", sheetName, ".png", picture, sheet.error)) return sheet;
     Bitmap pixels;
-    if (!std::filesystem::exists(picture)) {
-        sheet.error = "no file " + picture.string();
-        return sheet;
-    }
     if (!LoadImageFile(picture, pixels, sheet.error)) return sheet;
     auto texture = std::make_shared<const Texture>(sheetName, std::move(pixels));
 
     SheetSettings settings;
     const auto sidecar = DataFolder::Resolve("sprites/" + sheetName + ".json");
-    if (std::filesystem::exists(sidecar)) {
+    if (std::string ignored; DataFolder::Exists(sidecar, ignored)) {
         Json document;
         if (!DataFolder::ReadJson(sidecar, document, sheet.error)) return sheet;
         if (!readSidecar(document, sidecar.string(), sheetName, texture, settings, sheet.parts, sheet.error)) return sheet;

@@ -1,8 +1,18 @@
 #include "platform/render/sprite_renderer.h"
 
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 
 namespace platform {
+
+void SpriteRenderer::Reflect(Reflection<SpriteRenderer>& r) {
+    PLATFORM_FIELD(r, sprite);
+    PLATFORM_FIELD(r, color);
+    PLATFORM_FIELD(r, flipX);
+    PLATFORM_FIELD(r, flipY);
+    PLATFORM_FIELD(r, drawMode);
+    PLATFORM_FIELD(r, size);
+}
 
 bool SpriteRenderer::PixelCorners(const FrameContext& frame, Vector2 (&pixels)[4]) const {
     if (!sprite || !frame.camera) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/enum_names.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_library.h"
 
@@ -10,7 +11,7 @@ namespace platform {
 class SpriteRenderer final : public Renderer {
 public:
     /// `Simple` draws the sprite once; `Tiled` repeats it over `size` world units.
-    enum class DrawMode { Simple, Tiled };
+    PLATFORM_NESTED_ENUM(DrawMode, Simple, Tiled);
 
     SpriteRef sprite;
     Color color;
@@ -19,14 +20,7 @@ public:
     DrawMode drawMode = DrawMode::Simple;
     Vector2 size{1.0f, 1.0f};
 
-    static void Reflect(Reflection<SpriteRenderer>& r) {
-        r.Field("sprite", &SpriteRenderer::sprite);
-        r.Field("color", &SpriteRenderer::color);
-        r.Field("flipX", &SpriteRenderer::flipX);
-        r.Field("flipY", &SpriteRenderer::flipY);
-        r.Field("drawMode", &SpriteRenderer::drawMode);
-        r.Field("size", &SpriteRenderer::size);
-    }
+    static void Reflect(Reflection<SpriteRenderer>& r);
 
     bool MayShow(const FrameContext& frame) const override;
     void Draw(FrameContext& frame) override;
@@ -37,5 +31,3 @@ private:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::SpriteRenderer::DrawMode, "Simple", "Tiled");

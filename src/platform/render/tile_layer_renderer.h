@@ -30,9 +30,9 @@ public:
     Vector2 parallaxOrigin{0.0f};
 
     static void Reflect(Reflection<TileLayerRenderer>& r) {
-        r.Field("color", &TileLayerRenderer::color);
-        r.Field("parallaxFactor", &TileLayerRenderer::parallaxFactor);
-        r.Field("parallaxOrigin", &TileLayerRenderer::parallaxOrigin);
+        PLATFORM_FIELD(r, color);
+        PLATFORM_FIELD(r, parallaxFactor);
+        PLATFORM_FIELD(r, parallaxOrigin);
     }
 
     /// The grid: `cells` row by row from the top, `columns` wide; `cellSize` in world units.

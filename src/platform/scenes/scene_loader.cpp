@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/assets/assets.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_file.h"
@@ -34,9 +35,9 @@ bool SceneLoader::CheckName(std::string_view name) const {
         return false;
     }
     std::filesystem::path inData;
-    std::string ignored;
-    if (!Assets::PathOf("scenes/" + std::string(name), ".json", inData, ignored)) {
-        Log::Error("the scene name '" + std::string(name) + "' does not name a file inside the data folder" + currentStays());
+    std::string refused;
+    if (!DataFolder::AssetPath("scenes", name, ".json", inData, refused)) {
+        Log::Error("the scene name " + refused + currentStays());
         return false;
     }
     const auto& scenes = m_settings.scenes;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/store/save_folder.h"
+#include "platform/store/save_folder_lock.h"
 #include "platform/store/store_file.h"
 
 namespace platform {
@@ -18,6 +21,7 @@ struct StoreState {
     StoreChanges changes;
     bool clearFile = false;
     std::unique_ptr<StoreFile> file;
+    SaveFolderLock lock;
     std::filesystem::path folder;
     bool writeFailing = false;
     uint64_t fileWrites = 0;
@@ -61,9 +65,26 @@ void set(std::string_view key, T value) {
     remember(key, KeyValueStore::Value(std::move(value)));
 }
 
+/// The error line for changes that are lost as the store closes without being able to write them.
+std::string unsavedChanges(const StoreState& store) {
+    constexpr size_t namedKeys = 10;
+    std::vector<std::string> keys;
+    for (const auto& [key, change] : store.changes) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    std::string lost = store.clearFile ? "the deletion of every entry" : "";
+    for (size_t i = 0; i < std::min(keys.size(), namedKeys); ++i) lost += (lost.empty() ? "'" : ", '") + keys[i] + "'";
+    if (keys.size() > namedKeys) lost += " and " + std::to_string(keys.size() - namedKeys) + " more";
+    return "the save store '" + store.file->path().string() + "' cannot be written as the game closes; not saved: " + lost;
+}
+
 } // namespace
 
 bool KeyValueStore::HasKey(std::string_view key) { return state().entries.contains(key); }
+std::optional<KeyValueStore::Value> KeyValueStore::Get(std::string_view key) {
+    const auto found = state().entries.find(key);
+    if (found == state().entries.end()) return std::nullopt;
+    return found->second;
+}
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) { return getAs<int>(key, defaultValue); }
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) { return getAs<float>(key, defaultValue); }
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -149,8 +170,13 @@ bool KeyValueStore::Open(const std::filesystem::path& folder) {
         return false;
     }
     store.folder = folder;
+    if (!store.lock.Take(folder, error)) {
+        Log::Error(error + "; this run keeps its saves in memory only");
+        return false;
+    }
     std::vector<Entry> loaded;
     store.file = StoreFile::Open(folder / fileName, loaded);
+    if (!store.file) store.lock.Release();
     for (auto& entry : loaded) store.entries.insert_or_assign(std::move(entry.key), std::move(entry.value));
     return store.file != nullptr;
 }
@@ -158,7 +184,9 @@ bool KeyValueStore::Open(const std::filesystem::path& folder) {
 void KeyValueStore::Close() {
     Save();
     StoreState& store = state();
+    if (store.file && (store.clearFile || !store.changes.empty())) Log::Error(unsavedChanges(store));
     store.file.reset();
+    store.lock.Release();
     store.changes.clear();
     store.clearFile = false;
     store.writeFailing = false;

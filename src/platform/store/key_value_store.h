@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,8 @@ public:
     static constexpr std::string_view fileName = "store.sqlite3";
 
     static bool HasKey(std::string_view key);
+    /// The entry under `key` of whatever kind it is; nothing when there is none.
+    static std::optional<Value> Get(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});

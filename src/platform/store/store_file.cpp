@@ -29,13 +29,9 @@ constexpr const char* createSchema =
 /// Files SQLite keeps beside the store while it is open.
 constexpr const char* companionSuffixes[] = {"-wal", "-shm"};
 
-StoreTrouble troubleOf(int resultCode, bool fileExisted) {
-    if (IsDamage(resultCode)) return StoreTrouble::Damaged;
-    const int primary = resultCode & 0xff;
-    // A file that is there but cannot be opened counts as unreadable.
-    if (fileExisted && (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH)) return StoreTrouble::Damaged;
-    return StoreTrouble::Unavailable;
-}
+/// Only what SQLite itself reports as damage moves a file aside: a file that cannot be opened
+/// may be intact (its journal blocked, its permissions changed) and is left as it is.
+StoreTrouble troubleOf(int resultCode) { return IsDamage(resultCode) ? StoreTrouble::Damaged : StoreTrouble::Unavailable; }
 
 std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
     return std::filesystem::path(path.string() + suffix);
@@ -126,7 +122,7 @@ StoreFile::Attempt StoreFile::TryOpen(const std::filesystem::path& path, std::ve
 
     std::unique_ptr<StoreFile> file(new StoreFile(path));
     SqliteDatabase& database = file->m_database;
-    auto failure = [&](int resultCode) { return Attempt{nullptr, troubleOf(resultCode, existed), ResultText(resultCode)}; };
+    auto failure = [&](int resultCode) { return Attempt{nullptr, troubleOf(resultCode), ResultText(resultCode)}; };
 
     int result = database.Open(path);
     if (result != SQLITE_OK) return failure(result);

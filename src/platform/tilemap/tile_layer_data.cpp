@@ -1,7 +1,11 @@
 #include "platform/tilemap/tile_layer_data.h"
 
+#include "platform/core/registry.h"
+
 #include <sodium.h>
 #include <zlib.h>
+
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
+#include "platform/core/registry.h"
 #include "platform/physics/platform_effector2d.h"
 #include "platform/physics/tilemap_collider2d.h"
 #include "platform/render/tile_layer_renderer.h"

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/field_codec.h"
 #include "platform/tilemap/cell_boxes.h"
 #include "platform/tilemap/tiled_tileset.h"

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/registry.h"
 #include "platform/tilemap/tiled_map.h"
 #include "platform/tilemap/tiled_properties.h"

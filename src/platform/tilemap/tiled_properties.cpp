@@ -1,6 +1,10 @@
 #include "platform/tilemap/tiled_properties.h"
 
+#include "platform/core/registry.h"
+
 #include <algorithm>
+
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

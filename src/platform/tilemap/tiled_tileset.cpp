@@ -2,7 +2,10 @@
 
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/data_folder.h"
+#include "platform/core/registry.h"
 #include "platform/render/bitmap.h"
 #include "platform/tilemap/tiled_properties.h"
 

@@ -11,7 +11,7 @@ class Button final : public Selectable {
 public:
     UiEvent<> onClick;
 
-    static void Reflect(Reflection<Button>& r) { r.Field("onClick", &Button::onClick); }
+    static void Reflect(Reflection<Button>& r);
 
     void OnPointerClick(const PointerEventData& event) override;
 };

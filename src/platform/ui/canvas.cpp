@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -10,6 +11,15 @@
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
+
+void Canvas::Reflect(Reflection<Canvas>& r) {
+    PLATFORM_FIELD(r, renderMode);
+    PLATFORM_FIELD(r, scaleWithScreenSize);
+    PLATFORM_FIELD(r, referenceResolution);
+    PLATFORM_FIELD(r, matchWidthOrHeight);
+    PLATFORM_FIELD(r, sortingLayer);
+    PLATFORM_FIELD(r, sortingOrder);
+}
 
 namespace {
 

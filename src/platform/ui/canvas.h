@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/reflection.h"
 #include "platform/render/drawable.h"
 #include "platform/render/sorting_layer.h"
 #include "platform/ui/ui_placement.h"
@@ -31,7 +32,7 @@ struct PlacedGraphic {
 /// renderers by `sortingLayer` and `sortingOrder`. A canvas inside another one is part of it.
 class Canvas final : public Behaviour, public Drawable {
 public:
-    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+    PLATFORM_NESTED_ENUM(RenderMode, ScreenSpaceOverlay, WorldSpace);
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     bool scaleWithScreenSize = true;
@@ -40,14 +41,7 @@ public:
     SortingLayer sortingLayer;
     int sortingOrder = 0;
 
-    static void Reflect(Reflection<Canvas>& r) {
-        r.Field("renderMode", &Canvas::renderMode);
-        r.Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize);
-        r.Field("referenceResolution", &Canvas::referenceResolution);
-        r.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-        r.Field("sortingLayer", &Canvas::sortingLayer);
-        r.Field("sortingOrder", &Canvas::sortingOrder);
-    }
+    static void Reflect(Reflection<Canvas>& r);
 
     /// Screen pixels per canvas unit of an overlay canvas.
     float scaleFactor() const;
@@ -68,5 +62,3 @@ private:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::Canvas::RenderMode, "ScreenSpaceOverlay", "WorldSpace");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/affine2d.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/rect.h"
@@ -18,10 +18,7 @@ public:
     Color color;
     bool raycastTarget = true;
 
-    static void Reflect(Reflection<Graphic>& r) {
-        r.Field("color", &Graphic::color);
-        r.Field("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void Reflect(Reflection<Graphic>& r);
 
     /// Multiplies `color` as it is drawn: buttons and the other selectables show their state
     /// (highlighted, pressed, disabled) with it.

@@ -1,10 +1,21 @@
 #include "platform/ui/image.h"
 
+#include "platform/core/registry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace platform {
+
+void Image::Reflect(Reflection<Image>& r) {
+    PLATFORM_FIELD(r, sprite);
+    PLATFORM_FIELD(r, imageType);
+    PLATFORM_FIELD(r, fillMethod);
+    PLATFORM_FIELD(r, fillOrigin);
+    PLATFORM_FIELD(r, fillAmount);
+    PLATFORM_FIELD(r, fillClockwise);
+}
 
 namespace {
 

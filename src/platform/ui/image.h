@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/enum_names.h"
 #include "platform/render/sprite_library.h"
 #include "platform/ui/graphic.h"
 
@@ -12,8 +13,8 @@ namespace platform {
 /// the centre starting at the bottom (0), right (1), top (2) or left (3), clockwise or not.
 class Image final : public Graphic {
 public:
-    enum class Type { Simple, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    PLATFORM_NESTED_ENUM(Type, Simple, Filled);
+    PLATFORM_NESTED_ENUM(FillMethod, Horizontal, Vertical, Radial360);
 
     SpriteRef sprite;
     Type imageType = Type::Simple;
@@ -22,14 +23,7 @@ public:
     float fillAmount = 1.0f;
     bool fillClockwise = true;
 
-    static void Reflect(Reflection<Image>& r) {
-        r.Field("sprite", &Image::sprite);
-        r.Field("imageType", &Image::imageType);
-        r.Field("fillMethod", &Image::fillMethod);
-        r.Field("fillOrigin", &Image::fillOrigin);
-        r.Field("fillAmount", &Image::fillAmount);
-        r.Field("fillClockwise", &Image::fillClockwise);
-    }
+    static void Reflect(Reflection<Image>& r);
 
     /// Sets `fillAmount`, kept within 0 to 1.
     void SetFillAmount(float amount);
@@ -38,6 +32,3 @@ public:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::Image::Type, "Simple", "Filled");
-PLATFORM_ENUM_NAMES(platform::Image::FillMethod, "Horizontal", "Vertical", "Radial360");

@@ -1,6 +1,13 @@
 #include "platform/ui/raw_image.h"
 
+#include "platform/core/registry.h"
+
 namespace platform {
+
+void RawImage::Reflect(Reflection<RawImage>& r) {
+    PLATFORM_FIELD(r, texture);
+    PLATFORM_FIELD(r, uvRect);
+}
 
 void RawImage::Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) {
     const Rgba8 tint = toRgba8(shownColor());

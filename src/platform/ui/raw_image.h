@@ -13,10 +13,7 @@ public:
     SpriteRef texture;
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
-    static void Reflect(Reflection<RawImage>& r) {
-        r.Field("texture", &RawImage::texture);
-        r.Field("uvRect", &RawImage::uvRect);
-    }
+    static void Reflect(Reflection<RawImage>& r);
 
     void Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) override;
 };

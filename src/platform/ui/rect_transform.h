@@ -2,7 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/rect.h"
 
 namespace platform {
@@ -23,13 +23,7 @@ public:
     Vector2 sizeDelta{0.0f, 0.0f};
     Vector2 pivot{0.5f, 0.5f};
 
-    static void Reflect(Reflection<RectTransform>& r) {
-        r.Field("anchorMin", &RectTransform::anchorMin);
-        r.Field("anchorMax", &RectTransform::anchorMax);
-        r.Field("anchoredPosition", &RectTransform::anchoredPosition);
-        r.Field("sizeDelta", &RectTransform::sizeDelta);
-        r.Field("pivot", &RectTransform::pivot);
-    }
+    static void Reflect(Reflection<RectTransform>& r);
 
     /// Its rectangle in its own space, in canvas units (empty outside a canvas).
     Rect rect() const;

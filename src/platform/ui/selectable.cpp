@@ -1,9 +1,19 @@
 #include "platform/ui/selectable.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
+
+void Selectable::Reflect(Reflection<Selectable>& r) {
+    PLATFORM_FIELD(r, interactable);
+    PLATFORM_FIELD(r, targetGraphic);
+    PLATFORM_FIELD(r, normalColor);
+    PLATFORM_FIELD(r, highlightedColor);
+    PLATFORM_FIELD(r, pressedColor);
+    PLATFORM_FIELD(r, disabledColor);
+}
 
 void Selectable::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();

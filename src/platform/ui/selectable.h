@@ -3,7 +3,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/pointer.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -21,14 +21,7 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
-    static void Reflect(Reflection<Selectable>& r) {
-        r.Field("interactable", &Selectable::interactable);
-        r.Field("targetGraphic", &Selectable::targetGraphic);
-        r.Field("normalColor", &Selectable::normalColor);
-        r.Field("highlightedColor", &Selectable::highlightedColor);
-        r.Field("pressedColor", &Selectable::pressedColor);
-        r.Field("disabledColor", &Selectable::disabledColor);
-    }
+    static void Reflect(Reflection<Selectable>& r);
 
     /// Interactable, enabled and on an active object.
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }

@@ -4,10 +4,22 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/ui/ui_placement.h"
 
 namespace platform {
+
+void Slider::Reflect(Reflection<Slider>& r) {
+    PLATFORM_FIELD(r, fillRect);
+    PLATFORM_FIELD(r, handleRect);
+    PLATFORM_FIELD(r, direction);
+    PLATFORM_FIELD(r, minValue);
+    PLATFORM_FIELD(r, maxValue);
+    PLATFORM_FIELD(r, wholeNumbers);
+    PLATFORM_PROPERTY(r, value, SetValueWithoutNotify);
+    PLATFORM_FIELD(r, onValueChanged);
+}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/enum_names.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
@@ -14,7 +15,7 @@ namespace platform {
 /// whenever the value changes.
 class Slider final : public Selectable {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    PLATFORM_NESTED_ENUM(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
 
     Handle<RectTransform> fillRect;
     Handle<RectTransform> handleRect;
@@ -24,16 +25,7 @@ public:
     bool wholeNumbers = false;
     UiEvent<float> onValueChanged;
 
-    static void Reflect(Reflection<Slider>& r) {
-        r.Field("fillRect", &Slider::fillRect);
-        r.Field("handleRect", &Slider::handleRect);
-        r.Field("direction", &Slider::direction);
-        r.Field("minValue", &Slider::minValue);
-        r.Field("maxValue", &Slider::maxValue);
-        r.Field("wholeNumbers", &Slider::wholeNumbers);
-        r.Property("value", &Slider::value, &Slider::SetValueWithoutNotify);
-        r.Field("onValueChanged", &Slider::onValueChanged);
-    }
+    static void Reflect(Reflection<Slider>& r);
 
     /// The value, kept within the range (and whole when `wholeNumbers`).
     float value() const;
@@ -57,5 +49,3 @@ private:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::Slider::Direction, "LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom");

@@ -1,9 +1,20 @@
 #include "platform/ui/text.h"
 
+#include "platform/core/registry.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
+
+void Text::Reflect(Reflection<Text>& r) {
+    PLATFORM_FIELD(r, text);
+    PLATFORM_FIELD(r, font);
+    PLATFORM_FIELD(r, fontSize);
+    PLATFORM_FIELD(r, fontStyle);
+    PLATFORM_FIELD(r, alignment);
+    PLATFORM_FIELD(r, wrap);
+}
 
 namespace {
 

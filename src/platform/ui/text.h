@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/enum_names.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_rendering.h"
 
@@ -11,7 +12,7 @@ namespace platform {
 /// by `alignment`. With `wrap`, lines break to fit the rectangle's width.
 class Text final : public Graphic {
 public:
-    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    PLATFORM_NESTED_ENUM(Alignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight);
     using FontStyle = TextLayout::Style;
 
     std::string text;
@@ -21,14 +22,7 @@ public:
     Alignment alignment = Alignment::UpperLeft;
     bool wrap = true;
 
-    static void Reflect(Reflection<Text>& r) {
-        r.Field("text", &Text::text);
-        r.Field("font", &Text::font);
-        r.Field("fontSize", &Text::fontSize);
-        r.Field("fontStyle", &Text::fontStyle);
-        r.Field("alignment", &Text::alignment);
-        r.Field("wrap", &Text::wrap);
-    }
+    static void Reflect(Reflection<Text>& r);
 
     void SetText(std::string value) { text = std::move(value); }
 
@@ -40,7 +34,3 @@ private:
 };
 
 } // namespace platform
-
-PLATFORM_ENUM_NAMES(platform::Text::Alignment, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
-                    "LowerLeft", "LowerCenter", "LowerRight");
-PLATFORM_ENUM_NAMES(platform::TextLayout::Style, "Normal", "Bold", "Italic", "BoldAndItalic");

@@ -28,13 +28,11 @@ public:
 
     TTF_Font* Get(const std::string& name, int pixelSize) {
         if (!Start()) return nullptr;
-        std::filesystem::path file = Locate(name);
+        std::string problem;
+        std::filesystem::path file = Locate(name, problem);
         if (file.empty()) {
-            if (m_reported.insert(name).second) {
-                Log::Error("font '" + name + "' not found (" + DataFolder::Resolve("fonts/" + name + ".ttf").string() + "); using " +
-                           defaultFontName);
-            }
-            file = Locate(defaultFontName);
+            if (m_reported.insert(name).second) Log::Error(problem + "; using " + defaultFontName);
+            file = Locate(defaultFontName, problem);
             if (file.empty()) return nullptr;
         }
         const auto key = std::make_pair(file.string(), pixelSize);
@@ -58,11 +56,13 @@ private:
         return true;
     }
 
-    static std::filesystem::path Locate(const std::string& name) {
-        const auto own = DataFolder::Resolve("fonts/" + name + ".ttf");
-        if (std::filesystem::exists(own)) return own;
+    /// The data folder's font `name`, else the system's; empty with `problem` set when neither is there.
+    static std::filesystem::path Locate(const std::string& name, std::string& problem) {
+        std::filesystem::path own;
+        if (DataFolder::FindAsset("font", "fonts", name, ".ttf", own, problem)) return own;
+        if (own.empty()) return {};  // a refused name is not looked for among the system's fonts either
         const std::filesystem::path system = std::string(systemFontFolder) + name + ".ttf";
-        if (std::filesystem::exists(system)) return system;
+        if (std::string ignored; DataFolder::Exists(system, ignored)) return system;
         return {};
     }
 

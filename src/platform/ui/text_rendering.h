@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "platform/core/enum_names.h"
 #include "platform/render/texture.h"
 
 namespace platform {
 
 /// How a run of text is set.
 struct TextLayout {
-    enum class Style { Normal, Bold, Italic, BoldAndItalic };
+    PLATFORM_NESTED_ENUM(Style, Normal, Bold, Italic, BoldAndItalic);
     enum class Align { Left, Center, Right };
 
     std::string text;

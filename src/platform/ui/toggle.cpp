@@ -1,6 +1,14 @@
 #include "platform/ui/toggle.h"
 
+#include "platform/core/registry.h"
+
 namespace platform {
+
+void Toggle::Reflect(Reflection<Toggle>& r) {
+    PLATFORM_PROPERTY(r, isOn, SetIsOnWithoutNotify);
+    PLATFORM_FIELD(r, graphic);
+    PLATFORM_FIELD(r, onValueChanged);
+}
 
 void Toggle::SetIsOn(bool on) {
     if (m_isOn == on) return;

@@ -12,11 +12,7 @@ public:
     Handle<Graphic> graphic;
     UiEvent<bool> onValueChanged;
 
-    static void Reflect(Reflection<Toggle>& r) {
-        r.Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify);
-        r.Field("graphic", &Toggle::graphic);
-        r.Field("onValueChanged", &Toggle::onValueChanged);
-    }
+    static void Reflect(Reflection<Toggle>& r);
 
     bool isOn() const { return m_isOn; }
     /// Sets the value, running `onValueChanged` when it changes.

@@ -14,17 +14,16 @@
 namespace platform {
 
 void RegisterUiComponents() {
-    auto& registry = ComponentRegistry::instance();
-    registry.Register<RectTransform, Component>("RectTransform");
-    registry.Register<Canvas, Behaviour>("Canvas");
-    registry.Register<Graphic, Behaviour>("Graphic");
-    registry.Register<Image, Graphic>("Image");
-    registry.Register<RawImage, Graphic>("RawImage");
-    registry.Register<Text, Graphic>("Text");
-    registry.Register<Selectable, Behaviour>("Selectable");
-    registry.Register<Button, Selectable>("Button");
-    registry.Register<Toggle, Selectable>("Toggle");
-    registry.Register<Slider, Selectable>("Slider");
+    PLATFORM_REGISTER_COMPONENT(RectTransform, Component);
+    PLATFORM_REGISTER_COMPONENT(Canvas, Behaviour);
+    PLATFORM_REGISTER_COMPONENT(Graphic, Behaviour);
+    PLATFORM_REGISTER_COMPONENT(Image, Graphic);
+    PLATFORM_REGISTER_COMPONENT(RawImage, Graphic);
+    PLATFORM_REGISTER_COMPONENT(Text, Graphic);
+    PLATFORM_REGISTER_COMPONENT(Selectable, Behaviour);
+    PLATFORM_REGISTER_COMPONENT(Button, Selectable);
+    PLATFORM_REGISTER_COMPONENT(Toggle, Selectable);
+    PLATFORM_REGISTER_COMPONENT(Slider, Selectable);
 
     auto& methods = MethodRegistry::instance();
     methods.Register<Image>("SetFillAmount", &Image::SetFillAmount);

@@ -1,5 +1,7 @@
 #include "platform/ui/ui_event.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 namespace detail {

@@ -1,4 +1,6 @@
 #include "platform/assets/asset_cache.h"
+
+#include <nlohmann/json.hpp>
 #include "platform/assets/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -14,21 +16,21 @@ struct Weapon {
     int bullets = 10;
 
     static void Reflect(Reflection<Weapon>& r) {
-        r.Field("name", &Weapon::name);
-        r.Field("timeToNextShot", &Weapon::timeToNextShot);
-        r.Field("bullets", &Weapon::bullets);
+        PLATFORM_FIELD(r, name);
+        PLATFORM_FIELD(r, timeToNextShot);
+        PLATFORM_FIELD(r, bullets);
     }
 };
 
-struct Catalogue {
+struct ItemList {
     std::vector<std::string> categories{"Default"};
     std::vector<Weapon> weapons;
     Handle<GameObject> effect;
 
-    static void Reflect(Reflection<Catalogue>& r) {
-        r.Field("categories", &Catalogue::categories);
-        r.Field("weapons", &Catalogue::weapons);
-        r.Field("effect", &Catalogue::effect);
+    static void Reflect(Reflection<ItemList>& r) {
+        PLATFORM_FIELD(r, categories);
+        PLATFORM_FIELD(r, weapons);
+        PLATFORM_FIELD(r, effect);
     }
 };
 
@@ -46,7 +48,7 @@ TEST_F(AssetsTest, JsonIsParsedOnceAndKept) {
 }
 
 TEST_F(AssetsTest, DataIsMappedOntoTheRecordAndLeftOutFieldsKeepTheirDefaults) {
-    const auto catalogue = Assets::LoadData<Catalogue>("assets/Catalogue");
+    const auto catalogue = Assets::LoadData<ItemList>("assets/Catalogue");
     EXPECT_EQ(catalogue.categories, (std::vector<std::string>{"Guns", "Swords"}));
     ASSERT_EQ(catalogue.weapons.size(), 2u);
     EXPECT_EQ(catalogue.weapons[0].timeToNextShot, 0.25f);
@@ -61,7 +63,7 @@ TEST_F(AssetsTest, DataIsMappedOntoTheRecordAndLeftOutFieldsKeepTheirDefaults) {
 TEST_F(AssetsTest, AMissingAssetIsReportedOnceByFileAndGivesNothing) {
     EXPECT_EQ(Assets::LoadJson("assets/Missing"), nullptr);
     EXPECT_EQ(Assets::LoadJson("assets/Missing"), nullptr);
-    const auto catalogue = Assets::LoadData<Catalogue>("assets/Missing");
+    const auto catalogue = Assets::LoadData<ItemList>("assets/Missing");
     EXPECT_TRUE(catalogue.weapons.empty());
     EXPECT_EQ(catalogue.categories, std::vector<std::string>{"Default"});
     ASSERT_EQ(Log::CountOf(LogLevel::Error), 1u);
@@ -87,7 +89,7 @@ TEST_F(AssetsTest, BadDataNamesTheFileAndTheFieldAndGivesADefaultRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asset);
         Log::Clear();
-        const auto catalogue = Assets::LoadData<Catalogue>(c.asset);
+        const auto catalogue = Assets::LoadData<ItemList>(c.asset);
         EXPECT_TRUE(catalogue.weapons.empty());
         EXPECT_FALSE(catalogue.effect);
         ASSERT_EQ(Log::CountOf(LogLevel::Error), 1u);

@@ -22,7 +22,10 @@ public:
     int defaultName = 0;
     std::vector<std::string> names;
 
-    static void Reflect(Reflection<Roster>& r) { r.Field("defaultName", &Roster::defaultName).Field("names", &Roster::names); }
+    static void Reflect(Reflection<Roster>& r) {
+        PLATFORM_FIELD(r, defaultName);
+        PLATFORM_FIELD(r, names);
+    }
 
     std::vector<std::string> ConfigurationProblems() const {
         if (defaultName >= 0 && static_cast<size_t>(defaultName) < names.size()) return {};

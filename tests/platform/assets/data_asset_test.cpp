@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,7 @@ namespace {
 using namespace platform;
 using testing_support::ScratchDataFolder;
 
-enum class Shade { Light, Dark };
-
-} // namespace
-
-PLATFORM_ENUM_NAMES(Shade, "Light", "Dark");
-
-namespace {
+PLATFORM_ENUM(Shade, Light, Dark);
 
 struct Sample {
     int count = 3;
@@ -30,7 +25,10 @@ struct Sample {
     std::vector<TemplateReference> templates;
 
     static void Reflect(Reflection<Sample>& r) {
-        r.Field("count", &Sample::count).Field("title", &Sample::title).Field("shade", &Sample::shade).Field("templates", &Sample::templates);
+        PLATFORM_FIELD(r, count);
+        PLATFORM_FIELD(r, title);
+        PLATFORM_FIELD(r, shade);
+        PLATFORM_FIELD(r, templates);
     }
 };
 
@@ -38,7 +36,7 @@ struct Sample {
 struct CheckedSample {
     int count = 0;
 
-    static void Reflect(Reflection<CheckedSample>& r) { r.Field("count", &CheckedSample::count); }
+    static void Reflect(Reflection<CheckedSample>& r) { PLATFORM_FIELD(r, count); }
     std::vector<std::string> ConfigurationProblems() const {
         if (count >= 0) return {};
         return {"field 'count': " + std::to_string(count) + " is negative"};
@@ -67,12 +65,17 @@ TEST_F(DataAssetTest, ReadsListedFieldsAndKeepsDefaultsOfMissingOnes) {
 TEST_F(DataAssetTest, BadFileGivesOneErrorNamingFileAndFieldAndAnEmptyAsset) {
     struct Case {
         const char* what;
-        const char* text;
+        std::optional<std::string> text;
         const char* error;
     };
     const Case cases[] = {
-        {"no file", nullptr, "Sample.json: cannot be read"},
+        {"no file", std::nullopt, "Sample.json: cannot be read"},
         {"syntax", "{\"count\": 1,\n}", "Sample.json: syntax error at line 2, column 1"},
+        {"number beyond a double", "{\"title\": \"x\",\n \"count\": 1e999}", "Sample.json: number out of range at line 2, column "},
+        {"nesting past the limit", "{\"templates\": " + std::string(300, '[') + std::string(300, ']') + "}",
+         "Sample.json: lists and objects nested deeper than 256 levels"},
+        {"whole number past its type", R"({"count": 4294967297})", "field 'count': expected a whole number from -2147483648 to 2147483647"},
+        {"whole number beyond 64 bits", R"({"count": 1e300})", "field 'count': expected a whole number, got 1e+300"},
         {"not an object", "[1]", "Sample.json: expected an object with fields, got [1]"},
         {"unknown field", R"({"cuont": 1})", "Sample.json, field 'cuont': unknown field"},
         {"wrong type", R"({"count": "many"})", "Sample.json, field 'count': expected a whole number, got \"many\""},
@@ -83,7 +86,7 @@ TEST_F(DataAssetTest, BadFileGivesOneErrorNamingFileAndFieldAndAnEmptyAsset) {
     };
     for (const Case& c : cases) {
         ScratchDataFolder scratch;
-        if (c.text) scratch.Write("Data/Sample.json", c.text);
+        if (c.text) scratch.Write("Data/Sample.json", *c.text);
         Log::Clear();
         DataAsset<Sample> asset("Data/Sample");
         EXPECT_EQ(asset.Get().title, "none") << c.what << ": a failed load leaves the defaults";

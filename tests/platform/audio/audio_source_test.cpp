@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"
@@ -91,7 +93,7 @@ TEST_F(AudioSourceTest, UnreadableAndOutsideClipNamesAreErrors) {
     EXPECT_TRUE(Log::Contains("the clip \"broken\""));
     EXPECT_TRUE(Log::Contains("cannot be read"));
     EXPECT_EQ(AudioClips::Load("../scenes/secret"), nullptr);
-    EXPECT_TRUE(Log::Contains("\"../scenes/secret\" is not a clip name"));
+    EXPECT_TRUE(Log::Contains("the clip name \"../scenes/secret\" does not name a file inside the data folder: it has a \"..\" step"));
     EXPECT_EQ(Log::CountOf(LogLevel::Error), 2u);
 }
 

@@ -1,4 +1,6 @@
 #include "platform/core/engine.h"
+
+#include <nlohmann/json.hpp>
 #include "platform/core/data_folder.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene_file.h"
@@ -49,7 +51,7 @@ TEST_F(SceneFileTest, BadDataGivesOneErrorNamingFileObjectComponentAndField) {
         {"syntax error", "{\"objects\": [\n  {\"name\": \"P\",}\n]}", "level.json: syntax error at line 2, column 16"},
         {"no object list", R"({"things": []})", "level.json: expected an object with a list \"objects\""},
         {"a number too large to read", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "speed": 1e999}]}]})",
-         "level.json: [json.exception.out_of_range.406] number overflow parsing '1e999'"},
+         "level.json: number out of range at line 1, column "},
     };
     for (const BadData& bad : cases) {
         const std::string error = BuildError(bad.text);

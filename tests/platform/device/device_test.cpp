@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/store/key_value_store.h"

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "input_test_support.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"

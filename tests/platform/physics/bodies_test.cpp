@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "physics_fixture.h"
 
@@ -227,6 +229,32 @@ TEST_F(BodiesTest, BadSettingsAreRefusedWithOneErrorLine) {
     EXPECT_FALSE(std::isnan(body.velocity().x));
     EXPECT_EQ(Log::CountOf(LogLevel::Error), 3u);
     EXPECT_TRUE(Log::Contains("object 'Crate': Rigidbody2D mass must be above 0, not -1"));
+}
+
+TEST_F(BodiesTest, APositionBox2DCannotTakeIsRefusedWithAnErrorLine) {
+    auto linesWith = [](const std::string& fragment) {
+        return std::count_if(Log::lines().begin(), Log::lines().end(), [&](const LogLine& line) { return line.text.find(fragment) != std::string::npos; });
+    };
+    for (const Vector2 bad : {Vector2(0.0f, INFINITY), Vector2(NAN, 0.0f), Vector2(1e30f, 0.0f), Vector2(0.0f, -2e6f)}) {
+        SCOPED_TRACE(testing::Message() << bad.x << ", " << bad.y);
+        Log::Clear();
+        // A new body and a new static collider start at the origin (their colliders, out there, take no part).
+        GameObject& crate = Box("Crate", bad);
+        GameObject& zone = Zone("Zone", bad, {1.0f, 1.0f});
+        Step(2);
+        EXPECT_TRUE(Log::Contains("object 'Crate': its position or rotation is not finite or lies beyond 1000000 units; its body starts at the origin"));
+        EXPECT_TRUE(Log::Contains("object 'Zone': its position or rotation is not finite or lies beyond 1000000 units; its body starts at the origin"));
+
+        // A body moved there in code stays where it was.
+        GameObject& moved = Box("Moved", {5.0f, 5.0f}, {1.0f, 1.0f}, Rigidbody2D::BodyType::Kinematic);
+        Step();
+        moved.transform().setPosition({bad.x, bad.y, 0.0f});
+        Step(2);
+        EXPECT_EQ(linesWith("object 'Moved': its position or rotation is not finite or lies beyond 1000000 units; its body stays where it was"), 1);
+        EXPECT_EQ(Body(moved).position(), Vector2(5.0f, 5.0f));
+        for (GameObject* object : {&crate, &zone, &moved}) platform::Destroy(object);
+        Step();
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "physics_fixture.h"
+
+#include <nlohmann/json.hpp>
 #include "platform/core/scene_file.h"
 #include "platform/physics/edge_collider2d.h"
 

@@ -9,15 +9,13 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_module.h"
 #include "platform/render/software_renderer.h"
+#include "opaque_pixels.h"
 #include "support/engine_test.h"
 
 namespace {
 
 using namespace platform;
-
-constexpr uint32_t black = packPixel(0, 0, 0, 255);
-constexpr uint32_t red = packPixel(255, 0, 0, 255);
-constexpr uint32_t blue = packPixel(0, 0, 255, 255);
+using namespace render_testing;
 
 /// A picture whose left half is red and right half blue.
 SpriteRef halves() {

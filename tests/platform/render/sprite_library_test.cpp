@@ -13,16 +13,14 @@
 #include "platform/render/software_renderer.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/sprite_renderer.h"
+#include "opaque_pixels.h"
 #include "support/engine_test.h"
 
 namespace {
 
 using namespace platform;
+using namespace render_testing;
 namespace fs = std::filesystem;
-
-constexpr uint32_t red = packPixel(255, 0, 0, 255);
-constexpr uint32_t green = packPixel(0, 255, 0, 255);
-constexpr uint32_t magenta = packPixel(255, 0, 255, 255);
 
 /// A data folder of its own, with sprites written by the test.
 class SpriteLibraryTest : public testing_support::EngineTest {

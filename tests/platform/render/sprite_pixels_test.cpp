@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -10,15 +14,13 @@
 #include "platform/render/software_renderer.h"
 #include "platform/render/sorting_layer.h"
 #include "platform/render/sprite_renderer.h"
+#include "opaque_pixels.h"
 #include "support/engine_test.h"
 
 namespace {
 
 using namespace platform;
-
-constexpr uint32_t black = packPixel(0, 0, 0, 255);
-constexpr uint32_t red = packPixel(255, 0, 0, 255);
-constexpr uint32_t blue = packPixel(0, 0, 255, 255);
+using namespace render_testing;
 
 /// A sprite `pixels` wide and high at 10 pixels per unit, its left half `left`, its right half `right`.
 SpriteRef halves(uint32_t left, uint32_t right, int pixels = 10) {
@@ -231,6 +233,43 @@ TEST(SoftwareRasterizerTest, RectanglesAndTrianglesCoverTheSamePixelsOnce) {
         ASSERT_EQ(fast.pixels, exact.pixels) << low.x << "," << low.y;
         // No pixel along the shared diagonal is blended twice: every covered pixel is alike.
         for (uint32_t pixel : exact.pixels) ASSERT_TRUE(pixel == black || pixel == packPixel(128, 0, 0, 255));
+    }
+}
+
+/// Triangles drawn from `vertices` by `indices`, all in one run.
+Bitmap rasterizeTriangles(std::span<const Vertex> vertices, std::span<const int32_t> indices) {
+    DrawList list;
+    list.Reset({0.0f, 0.0f, 0.0f, 1.0f});
+    Vertex* added = list.AddTriangles(nullptr, vertices.size(), indices);
+    std::copy(vertices.begin(), vertices.end(), added);
+    Bitmap picture(40, 40);
+    Rasterize(list, picture);
+    return picture;
+}
+
+TEST(SoftwareRasterizerTest, TwoTrianglesThatAreNotASplitRectangleAreDrawnOneByOne) {
+    const Rgba8 opaque{255, 0, 0, 255};
+    const std::vector<Vertex> vertices = {{{2, 2}, opaque, {}},   {{18, 2}, opaque, {}},  {{18, 18}, opaque, {}},
+                                          {{22, 22}, opaque, {}}, {{38, 22}, opaque, {}}, {{38, 38}, opaque, {}}};
+    struct Case {
+        const char* what;
+        std::array<int32_t, 6> indices;
+    };
+    const Case cases[] = {
+        {"no shared corner", {0, 1, 2, 3, 4, 5}},
+        {"one shared corner", {0, 1, 2, 2, 3, 4}},
+        {"a repeated corner in the first", {0, 0, 1, 0, 2, 3}},
+        {"a repeated corner in the second", {0, 1, 2, 3, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        const std::span<const int32_t> all(c.indices);
+        const Bitmap together = rasterizeTriangles(vertices, all);
+        const Bitmap first = rasterizeTriangles(vertices, all.first(3));
+        const Bitmap second = rasterizeTriangles(vertices, all.last(3));
+        for (size_t i = 0; i < together.pixels.size(); ++i) {
+            const bool covered = first.pixels[i] != black || second.pixels[i] != black;
+            ASSERT_EQ(together.pixels[i], covered ? red : black) << c.what << ", pixel " << i;
+        }
     }
 }
 

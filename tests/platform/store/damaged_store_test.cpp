@@ -4,6 +4,8 @@
 #include "platform/core/log.h"
 #include "platform/store/save_folder.h"
 #include "store_test_support.h"
+#include "support/run_executable.h"
+#include "support/scratch_data_folder.h"
 
 namespace {
 
@@ -126,6 +128,39 @@ TEST_F(DamagedStoreNamingTest, ADatabaseThatIsNoStoreIsNotTakenOver) {
         std::filesystem::remove(storeFile());
     }
     EXPECT_EQ(damagedFiles(folder.path()).size(), 3u);
+}
+
+using UnavailableStoreTest = DamagedStoreTest;
+
+TEST_F(UnavailableStoreTest, AnIntactStoreWhoseJournalCannotBeOpenedIsLeftAsItIs) {
+    WriteStore();
+    const std::string intactBytes = contentsOf(storeFile());
+    std::filesystem::create_directory(folder / "store.sqlite3-wal");
+    Log::Clear();
+
+    EXPECT_FALSE(KeyValueStore::Open(folder.path()));
+    ASSERT_EQ(Log::count(), 1u);
+    EXPECT_TRUE(Log::Contains("cannot be used (unable to open database file); this run keeps its saves in memory only")) << Log::lines()[0].text;
+    EXPECT_TRUE(damagedFiles(folder.path()).empty());
+    EXPECT_EQ(contentsOf(storeFile()), intactBytes);
+
+    std::filesystem::remove(folder / "store.sqlite3-wal");
+    Reopen();
+    EXPECT_EQ(KeyValueStore::Entries().size(), 400u);
+}
+
+TEST_F(UnavailableStoreTest, ASecondCopyOfTheGameOnTheSameFolderSaysItIsInUse) {
+    ASSERT_TRUE(KeyValueStore::Open(folder.path()));
+    KeyValueStore::SetInt("lives", 3);
+    KeyValueStore::Save();
+    const auto second = testing_support::RunPlatformer("--headless --frames 1 --data " + testing_support::ShippedDataFolder().string() +
+                                                       " --save-dir " + folder.path().string());
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("the save folder '" + folder.path().string() +
+                                 "' is in use by another copy of the game; this run keeps its saves in memory only"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(FileEntry("lives"), "integer 3");
 }
 
 } // namespace

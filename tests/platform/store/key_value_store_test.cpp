@@ -15,6 +15,13 @@ using store_testing::StoreTest;
 
 using KeyValueStoreTest = StoreTest;
 
+/// Another copy of the game in the middle of a write to the store file: until it ends, the
+/// file cannot be written (as on a full disk).
+void BeginWriteInAnotherGame(SqliteDatabase& otherGame, const std::filesystem::path& file) {
+    ASSERT_EQ(otherGame.Open(file), SQLITE_OK);
+    ASSERT_EQ(otherGame.Execute("BEGIN IMMEDIATE"), SQLITE_OK);
+}
+
 mode_t permissionsOf(const std::filesystem::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return 0;
@@ -130,8 +137,7 @@ TEST_F(KeyValueStoreTest, NaNIsRefusedAndTheEntryStays) {
 TEST_F(KeyValueStoreTest, AFailedSaveKeepsTheChangesUntilTheFileCanBeWritten) {
     ASSERT_TRUE(KeyValueStore::Open(folder.path()));
     SqliteDatabase otherGame;
-    ASSERT_EQ(otherGame.Open(storeFile()), SQLITE_OK);
-    ASSERT_EQ(otherGame.Execute("BEGIN IMMEDIATE"), SQLITE_OK);
+    BeginWriteInAnotherGame(otherGame, storeFile());
 
     KeyValueStore::SetInt("lives", 3);
     KeyValueStore::Save();
@@ -144,6 +150,18 @@ TEST_F(KeyValueStoreTest, AFailedSaveKeepsTheChangesUntilTheFileCanBeWritten) {
     KeyValueStore::Save();
     EXPECT_EQ(FileEntry("lives"), "integer 3");
     EXPECT_EQ(FileEntry("coins"), "integer 9");
+}
+
+TEST_F(KeyValueStoreTest, ChangesThatCannotBeWrittenAtCloseAreNamedInOneErrorLine) {
+    ASSERT_TRUE(KeyValueStore::Open(folder.path()));
+    SqliteDatabase otherGame;
+    BeginWriteInAnotherGame(otherGame, storeFile());
+    KeyValueStore::SetInt("lives", 3);
+    KeyValueStore::SetString("name", "Tarn");
+    KeyValueStore::Close();
+    EXPECT_EQ(Log::CountOf(LogLevel::Error), 2u) << "the failed write, then what it loses";
+    EXPECT_TRUE(Log::Contains("cannot be written as the game closes; not saved: 'lives', 'name'"));
+    ASSERT_EQ(otherGame.Execute("ROLLBACK"), SQLITE_OK);
 }
 
 TEST_F(KeyValueStoreTest, WithoutAFolderTheStoreLivesInMemory) {

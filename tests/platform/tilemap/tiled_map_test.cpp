@@ -192,13 +192,13 @@ TEST_F(BrokenMapTest, EachEncodingOfTileDataReadsTheSameCells) {
         {"zlib", "eJxjYMAOWCC4AVmMCQnDACMUYwNA8QZGJDXYMABHwAEa"},
         {"gzip", "H4sIAAAAAAACA2NgwA5YILgBWYwJCcMAIxRjA0DxBkYkNdgwAP3f7ySAAAAA"},
     };
-    for (const auto& [compression, data] : encodings) {
-        SCOPED_TRACE(compression);
+    for (const auto& encoding : encodings) {
+        SCOPED_TRACE(encoding.first);
         WriteMap([&](Json& map) {
             Json& layer = GroundLayer(map);
             layer["encoding"] = "base64";
-            layer["compression"] = compression;
-            layer["data"] = data;
+            layer["compression"] = encoding.first;
+            layer["data"] = encoding.second;
         });
         ASSERT_TRUE(SceneManager::LoadScene("Broken")) << Log::lines().back().text;
         const auto* ground = Object("World/Ground").GetComponent<TileLayerRenderer>();

@@ -31,7 +31,7 @@ public:
 class UiListenersTest : public testing_support::EngineTest {
 protected:
     UiListenersTest() {
-        ComponentRegistry::instance().Register<TestCounter, Behaviour>("TestCounter");
+        PLATFORM_REGISTER_COMPONENT(TestCounter, Behaviour);
         auto& methods = MethodRegistry::instance();
         methods.Register<TestCounter>("Increment", &TestCounter::Increment);
         methods.Register<TestCounter>("Add", &TestCounter::Add);

@@ -1,6 +1,10 @@
 #include "platform/physics/detail/poses.h"
 
 #include <cmath>
+#include <cstdint>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
 
 namespace platform::physics_detail {
 
@@ -25,6 +29,22 @@ Quaternion halfTurn(const b2Rot& rotation) {
 }
 
 } // namespace
+
+bool Usable(const Pose& pose) {
+    return std::isfinite(pose.angle) && std::abs(pose.position.x) <= maxBodyCoordinate && std::abs(pose.position.y) <= maxBodyCoordinate;
+}
+
+std::string UnusablePose(const GameObject& object) {
+    return "object '" + object.name + "': its position or rotation is not finite or lies beyond " +
+           std::to_string(static_cast<int64_t>(maxBodyCoordinate)) + " units";
+}
+
+Pose StartingPoseOf(const GameObject& object) {
+    const Pose pose = PoseOf(object.transform());
+    if (Usable(pose)) return pose;
+    Log::ErrorOnce(UnusablePose(object) + "; its body starts at the origin");
+    return {};
+}
 
 Pose PoseOf(const Transform& transform) {
     const bool root = transform.parent() == nullptr;

@@ -24,7 +24,7 @@ b2BodyType toB2(Rigidbody2D::BodyType type) {
 uint32_t WorldState::CreateBody(Rigidbody2D& rigidbody, Vector2 velocity, float angularVelocity) {
     GameObject& object = rigidbody.gameObject();
     const uint32_t id = NewBodySlot();
-    const Pose pose = PoseOf(object.transform());
+    const Pose pose = StartingPoseOf(object);
 
     b2BodyDef definition;
     definition.type = toB2(rigidbody.bodyType());
@@ -121,7 +121,7 @@ void WorldState::ApplyMass(uint32_t id) {
 uint32_t WorldState::StaticBodyFor(GameObject& object) {
     if (const auto found = m_staticBodies.find(&object); found != m_staticBodies.end()) return found->second;
     const uint32_t id = NewBodySlot();
-    const Pose pose = PoseOf(object.transform());
+    const Pose pose = StartingPoseOf(object);
     b2BodyDef definition;
     definition.type = b2_staticBody;
     definition.position = pose.position;

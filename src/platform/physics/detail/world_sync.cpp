@@ -28,8 +28,8 @@ void WorldState::SyncBody(BodySlot& slot) {
     b2Body& body = *slot.body;
     const Pose current{body.GetPosition(), body.GetAngle()};
     if (NearlyEqual(pose, current)) return;
-    if (!pose.position.IsValid() || !std::isfinite(pose.angle)) {
-        Log::Error("object '" + slot.object->name + "': its position or rotation is not finite; its body stays where it was");
+    if (!Usable(pose)) {
+        Log::Error(UnusablePose(*slot.object) + "; its body stays where it was");
         return;
     }
     // A teleport: the body keeps its velocity, and whatever rested on it must notice.

@@ -1,0 +1,60 @@
+#include "app/data_folder_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "app/error_line.h"
+#include "platform/core/data_folder.h"
+
+namespace app {
+
+namespace {
+
+/// The JSON files of `settings/` in the data folder, in name order; false with `error` set when
+/// the folder cannot be listed.
+bool settingsFiles(std::vector<std::filesystem::path>& files, std::string& error) {
+    const auto folder = platform::DataFolder::Resolve("settings");
+    std::error_code failure;
+    if (!std::filesystem::exists(folder, failure)) {
+        if (failure) error = folder.string() + ": cannot be read: " + failure.message();
+        return !failure;
+    }
+    for (std::filesystem::directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure))
+        if (it->path().extension() == ".json") files.push_back(it->path());
+    if (failure) {
+        error = folder.string() + ": cannot be read: " + failure.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    return true;
+}
+
+} // namespace
+
+bool UseDataFolder(const std::string& folder) {
+    std::error_code failure;
+    const auto status = std::filesystem::status(folder, failure);
+    if (!std::filesystem::is_directory(status)) {
+        const bool unknown = failure && status.type() != std::filesystem::file_type::not_found;
+        PrintError("the data folder '" + folder + (unknown ? "' cannot be read: " + failure.message() : "' does not exist"));
+        return false;
+    }
+    platform::DataFolder::SetRoot(folder);
+    std::vector<std::filesystem::path> files;
+    std::string error;
+    if (!settingsFiles(files, error)) {
+        PrintError(error);
+        return false;
+    }
+    for (const auto& file : files) {
+        platform::Json document;
+        if (!platform::DataFolder::ReadJson(file, document, error)) {
+            PrintError(error);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace app
