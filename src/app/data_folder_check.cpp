@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/error_line.h"
 #include "platform/core/data_folder.h"
 
