@@ -116,24 +116,53 @@ void Game::InstallDisplay() {
 
 int Game::Run() {
     if (!Start()) return BadInput;
-    const int code = m_events ? RunWindowed() : RunHeadless();
-    const bool traced = FinishTrace();
-    const bool pictured = m_options.screenshotFile.empty() || SaveScreenshot();
-    return traced && pictured ? code : Failure;
+    if (m_events) RunWindowed();
+    else RunHeadless();
+    return Finish();
 }
 
-int Game::RunWindowed() {
+bool Game::PlayFrame(float seconds) {
+    m_engine->Tick(seconds);
+    m_trace.WriteFrame();
+    ++m_framesPlayed;
+    const int frames = m_events ? m_options.frames.value_or(0) : m_options.frames.value_or(demoFrames);
+    return !(frames && m_framesPlayed >= frames) && !(m_events && m_events->quitRequested());
+}
+
+void Game::RunWindowed() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (int frame = 0; !m_events->quitRequested() && (!m_options.frames || frame < *m_options.frames); ++frame) {
+    for (bool playing = true; playing;) {
         const auto now = Clock::now();
-        m_engine->Tick(std::chrono::duration<float>(now - last).count());
+        playing = PlayFrame(std::chrono::duration<float>(now - last).count());
         last = now;
-        m_trace.WriteFrame();
         const auto spent = Clock::now() - now;
         if (spent < shortestFrame) std::this_thread::sleep_for(shortestFrame - spent);
     }
-    return Success;
+}
+
+void Game::RunHeadless() {
+    if (m_options.frames.value_or(demoFrames) <= 0) return;
+    while (PlayFrame(m_options.frameSeconds)) {
+    }
+}
+
+int Game::Finish() {
+    if (!m_events) PrintSummary();
+    const bool traced = FinishTrace();
+    const bool pictured = m_options.screenshotFile.empty() || SaveScreenshot();
+    return traced && pictured ? Success : Failure;
+}
+
+void Game::PrintSummary() const {
+    size_t objects = 0;
+    m_engine->ForEachObject(true, [&](GameObject&) { ++objects; });
+    std::printf("platformer: ran %d frames (%.2f s of game time) in scene '%s'; %zu objects; %zu warnings, %zu errors\n", m_framesPlayed,
+                Time::time(), m_engine->activeScene().name().c_str(), objects, Log::CountOf(LogLevel::Warning),
+                Log::CountOf(LogLevel::Error));
+    // Before its first frame the player has not started: its values are not yet the level's.
+    if (m_framesPlayed == 0) return;
+    if (const std::string player = PlayerSummary(); !player.empty()) std::printf("platformer: %s\n", player.c_str());
 }
 
 bool Game::FinishTrace() {
@@ -149,23 +178,6 @@ bool Game::SaveScreenshot() {
     }
     std::printf("platformer: screenshot written to %s\n", m_options.screenshotFile.c_str());
     return true;
-}
-
-int Game::RunHeadless() {
-    const int frames = m_options.frames.value_or(demoFrames);
-    for (int frame = 0; frame < frames; ++frame) {
-        m_engine->Tick(m_options.frameSeconds);
-        m_trace.WriteFrame();
-    }
-    size_t objects = 0;
-    m_engine->ForEachObject(true, [&](GameObject&) { ++objects; });
-    std::printf("platformer: ran %d frames (%.2f s of game time) in scene '%s'; %zu objects; %zu warnings, %zu errors\n", frames,
-                Time::time(), m_engine->activeScene().name().c_str(), objects, Log::CountOf(LogLevel::Warning),
-                Log::CountOf(LogLevel::Error));
-    // Before its first frame the player has not started: its values are not yet the level's.
-    if (frames == 0) return Success;
-    if (const std::string player = PlayerSummary(); !player.empty()) std::printf("platformer: %s\n", player.c_str());
-    return Success;
 }
 
 } // namespace app

@@ -27,8 +27,16 @@ public:
     int Run();
 
     /// Sets the game up and loads its first scene, as `Run` does first; false for bad input
-    /// (after one line on standard error).
+    /// (after one line on standard error). A host that owns the frame loop (a browser page)
+    /// then calls `PlayFrame` until it says the run is over, then `Finish`.
     bool Start();
+    /// Plays one frame of `seconds`; false once the run is over (its frames played, or the
+    /// window closed).
+    bool PlayFrame(float seconds);
+    /// Ends the run: a headless run's summary, the screenshot; the exit code.
+    int Finish();
+    /// Prints what the run came to: frames, scene, objects, log counts, how the player stands.
+    void PrintSummary() const;
     /// The engine, once started; benchmarks and tests drive its frames.
     platform::Engine& engine() { return *m_engine; }
 
@@ -37,8 +45,8 @@ private:
     bool InstallInput();
     /// A window when there is a display and the run is not headless; drawing into memory otherwise.
     void InstallDisplay();
-    int RunWindowed();
-    int RunHeadless();
+    void RunWindowed();
+    void RunHeadless();
     /// False, after one error line, when the trace could not be written whole.
     bool FinishTrace();
     bool SaveScreenshot();
@@ -48,6 +56,7 @@ private:
     TraceWriter m_trace;
     platform::SdlEvents* m_events = nullptr;
     platform::RenderModule* m_render = nullptr;
+    int m_framesPlayed = 0;
 };
 
 } // namespace app

@@ -7,11 +7,7 @@
 
 int main(int argc, char** argv) {
     app::Options options;
-    std::string error;
-    if (!app::ParseOptions(argc, argv, options, error)) {
-        app::PrintError(error);
-        return app::BadInput;
-    }
+    if (!app::ParseOptionsOrSayWhy(argc, argv, options)) return app::BadInput;
     if (options.help) {
         std::fputs(app::HelpText().c_str(), stdout);
         return app::Success;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/error_line.h"
 #include "platform/core/number_text.h"
 
 namespace app {
@@ -99,6 +100,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         }
     }
     return true;
+}
+
+bool ParseOptionsOrSayWhy(int argc, const char* const* argv, Options& options) {
+    std::string error;
+    if (ParseOptions(argc, argv, options, error)) return true;
+    PrintError(error);
+    return false;
 }
 
 } // namespace app

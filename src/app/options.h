@@ -26,6 +26,8 @@ struct Options {
 
 /// Reads the arguments; false with `error` set for a wrong flag or value.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+/// Reads the arguments; for a wrong flag or value prints the one error line and returns false.
+bool ParseOptionsOrSayWhy(int argc, const char* const* argv, Options& options);
 
 /// The text `--help` prints.
 std::string HelpText();

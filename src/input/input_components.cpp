@@ -1,8 +1,14 @@
 #include "input/input_components.h"
 
 #include "input/input_controls.h"
+#include "input/mobile_input_button.h"
+#include "input/press_button_with_input_control.h"
+#include "input/virtual_joystick.h"
 #include "platform/core/registry.h"
 
 void RegisterGameInputComponents() {
     PLATFORM_REGISTER_COMPONENT(InputControls, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(MobileInputButton, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(VirtualJoystick, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(PressButtonWithInputControl, platform::Behaviour);
 }

@@ -52,6 +52,8 @@ struct ControlFlags {
 struct FlagTable {
     std::vector<ControlFlags> controls;
     bool built = false;
+    /// The `useControlsInUI` of the catalogue they were built for.
+    bool onScreenControls = false;
     /// Gameplay input is held back (see `InputControls::HoldBackGameplayInput`).
     bool heldBack = false;
     /// Gameplay input is let through at the next pass over the devices.
@@ -219,18 +221,37 @@ void InputControls::HoldBackGameplayInput(bool holdBack) {
 bool InputControls::gameplayInputHeldBack() { return flagTable().heldBack; }
 
 void InputControls::Press(Source source, int inputNumber) {
-    if (ControlFlags* flags = flagsOf(inputNumber)) {
-        flags->down |= bit(source);
-        flags->pressed |= bit(source);
-    }
+    RaiseDownEdge(source, inputNumber);
+    SetHeld(source, inputNumber, true);
 }
 
 void InputControls::Release(Source source, int inputNumber) {
-    if (ControlFlags* flags = flagsOf(inputNumber)) {
-        flags->pressed &= static_cast<SourceMask>(~bit(source));
-        flags->up |= bit(source);
-        flags->hidden &= static_cast<SourceMask>(~bit(source));
+    SetHeld(source, inputNumber, false);
+    RaiseUpEdge(source, inputNumber);
+}
+
+void InputControls::RaiseDownEdge(Source source, int inputNumber) {
+    if (ControlFlags* flags = flagsOf(inputNumber)) flags->down |= bit(source);
+}
+
+void InputControls::RaiseUpEdge(Source source, int inputNumber) {
+    if (ControlFlags* flags = flagsOf(inputNumber)) flags->up |= bit(source);
+}
+
+void InputControls::SetHeld(Source source, int inputNumber, bool held) {
+    ControlFlags* flags = flagsOf(inputNumber);
+    if (!flags) return;
+    if (held) {
+        flags->pressed |= bit(source);
+        return;
     }
+    flags->pressed &= static_cast<SourceMask>(~bit(source));
+    flags->hidden &= static_cast<SourceMask>(~bit(source));
+}
+
+bool InputControls::OnScreenControlsUsed() {
+    const FlagTable& table = flagTable();
+    return table.built ? table.onScreenControls : InputControlsManager::instance().useControlsInUI;
 }
 
 // Life -----------------------------------------------------------------------------------------
@@ -243,6 +264,7 @@ void InputControls::OnEnable() {
     table = FlagTable{};
     table.controls.assign(count, ControlFlags{});
     table.built = true;
+    table.onScreenControls = inputControlsManager->useControlsInUI;
     swipeHolds().fill(SwipeHold{});
     enterInDownJoystickAxisNegative.assign(count, false);
     enterInDownJoystickAxisPositive.assign(count, false);

@@ -70,6 +70,15 @@ public:
     static void Press(Source source, int inputNumber);
     /// The source lets go of the control: an up edge, and no longer held.
     static void Release(Source source, int inputNumber);
+    /// The source gives the control a down edge only; it holds it or not as before.
+    static void RaiseDownEdge(Source source, int inputNumber);
+    /// The source gives the control an up edge only.
+    static void RaiseUpEdge(Source source, int inputNumber);
+    /// The source holds the control, or stops holding it, with no edge.
+    static void SetHeld(Source source, int inputNumber, bool held);
+    /// On-screen buttons and virtual joysticks act: `useControlsInUI` of the catalogue the flags
+    /// were last built for (the shared catalogue before any reader became active).
+    static bool OnScreenControlsUsed();
 
     /// The catalogue this reader reads: the shared one, taken when the reader becomes active,
     /// unless another was given before.

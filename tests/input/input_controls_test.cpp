@@ -15,12 +15,14 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_event_system.h"
+#include "support/control_edges.h"
 #include "support/engine_test.h"
 
 namespace {
 
 using namespace platform;
 using Source = InputControls::Source;
+using namespace input_test;
 
 enum Control { Left, Right, Jump, Crouch, Fire, Look, controlCount };
 
@@ -44,31 +46,6 @@ InputControlsManager TestCatalogue() {
     return catalogue;
 }
 
-/// What a control read in one frame's Update.
-struct Edges {
-    bool held, down, up;
-    bool operator==(const Edges&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Edges& e) { return out << "{held " << e.held << ", down " << e.down << ", up " << e.up << "}"; }
-
-const Edges idle{false, false, false};
-const Edges pressed{true, true, false};
-const Edges held{true, false, false};
-const Edges released{false, false, true};
-
-/// Records what every control reads in each of its Updates.
-class ControlWatcher : public Behaviour {
-public:
-    std::vector<std::vector<Edges>> seen = std::vector<std::vector<Edges>>(controlCount);
-
-    void Update() override {
-        for (int control = 0; control < controlCount; ++control)
-            seen[static_cast<size_t>(control)].push_back(
-                {InputControls::GetControl(control), InputControls::GetControlDown(control), InputControls::GetControlUp(control)});
-    }
-    const std::vector<Edges>& of(Control control) const { return seen[static_cast<size_t>(control)]; }
-};
-
 class InputControlsTest : public testing_support::EngineTest {
 protected:
     /// A fresh engine playing `timeline`, with a watcher and then a reader of `catalogue`.
@@ -78,6 +55,7 @@ protected:
         engine->AddModule(std::make_unique<InputModule>()).AddSource(std::make_unique<TimelineInputSource>(std::move(timeline)));
         engine->AddModule(std::make_unique<UiEventSystem>()).SetPointerProvider([] { return Input::Pointers(); });
         watcher = &GameObject::Create("Watcher").AddComponent<ControlWatcher>();
+        watcher->Watch(controlCount);
         readerObject = &GameObject::Create("Reader");
         readerObject->SetActive(false);
         reader = &readerObject->AddComponent<InputControls>();
@@ -93,8 +71,6 @@ protected:
     GameObject* readerObject = nullptr;
     InputControls* reader = nullptr;
 };
-
-using Frames = std::vector<Edges>;
 
 TEST_F(InputControlsTest, ButtonsGiveDownInThePressFrameHeldAfterAndUpInTheReleaseFrame) {
     struct Case {

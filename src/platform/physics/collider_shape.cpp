@@ -34,7 +34,7 @@ ColliderShape ColliderShape::Polygon(const Vector2* corners, int count) {
     std::copy(corners, corners + shape.pointCount, shape.points.begin());
     auto first = shape.points.begin();
     auto last = first + shape.pointCount;
-    if (SignedArea({first, last}) < 0.0f) std::reverse(first, last);
+    if (SignedArea({shape.points.data(), static_cast<size_t>(shape.pointCount)}) < 0.0f) std::reverse(first, last);
     // One canonical starting corner, so that the same outline compares equal however it was built.
     const auto lowest = std::min_element(first, last, [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::rotate(first, lowest, last);

@@ -24,6 +24,7 @@ struct StoreState {
     SaveFolderLock lock;
     std::filesystem::path folder;
     bool writeFailing = false;
+    uint64_t fileWrites = 0;
 
     /// A program that ends without closing the store still gets its writes saved; nothing is
     /// logged this late, as the log may already be gone.
@@ -137,7 +138,10 @@ void KeyValueStore::Save() {
     store.writeFailing = false;
     store.changes.clear();
     store.clearFile = false;
+    ++store.fileWrites;
 }
+
+uint64_t KeyValueStore::fileWrites() { return state().fileWrites; }
 
 std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
     std::vector<Entry> all;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ public:
     /// Writes everything set so far to lasting storage now, in one transaction. When the file
     /// cannot be written the changes stay pending for the next call (one error line).
     static void Save();
+    /// How many times changes reached the file in this process: a host that must copy the file
+    /// elsewhere after each write (a browser's storage) watches it.
+    static uint64_t fileWrites();
     /// Every entry, sorted by key (for listing tools and tests).
     static std::vector<Entry> Entries();
     /// Forgets every entry held in memory and keeps nothing (tests start from here). An open

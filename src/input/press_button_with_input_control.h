@@ -1,0 +1,19 @@
+#pragma once
+
+#include "input/list_of_input_controls.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/registry.h"
+
+/// Lets an input control click the UI element on its object: when the control goes down (a
+/// key, a swipe), the element's click handlers run as if it were tapped, also while the game is
+/// paused.
+class PressButtonWithInputControl : public platform::Behaviour {
+public:
+    TarnLists::ListOfInputControls inputControl;
+
+    static void Reflect(platform::Reflection<PressButtonWithInputControl>& r) {
+        r.Field("inputControl", &PressButtonWithInputControl::inputControl);
+    }
+
+    void Update() override;
+};
