@@ -1,4 +1,6 @@
 // Feeds arbitrary text to the animation controller reader: a controller or one error.
+#include <nlohmann/json.hpp>
+
 #include "fuzz_data_folder.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/data_folder.h"

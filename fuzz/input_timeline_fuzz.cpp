@@ -1,4 +1,6 @@
 // Feeds arbitrary text to the input timeline reader: a timeline or one error, never a crash.
+#include <nlohmann/json.hpp>
+
 #include "fuzz_data_folder.h"
 #include "platform/core/data_folder.h"
 #include "platform/input/input_timeline.h"

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "fuzz_data_folder.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
