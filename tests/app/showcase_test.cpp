@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -14,30 +13,17 @@
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_event_system.h"
 #include "support/engine_test.h"
+#include "support/run_executable.h"
 
 namespace {
 
 using namespace platform;
 namespace fs = std::filesystem;
 
-/// Runs the game with `arguments`; its standard output, and its exit code in `code`.
-std::string RunGame(const std::string& arguments, int& code) {
-    const std::string command = std::string(PLATFORMER_EXECUTABLE) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[512];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = pipe ? pclose(pipe) : -1;
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
-}
-
 TEST(ShowcaseTest, AHeadlessRunWritesTheLastFrameOfTheShowcase) {
     const fs::path picture = fs::temp_directory_path() / ("showcase_" + std::to_string(::getpid()) + ".png");
-    int code = -1;
-    const std::string output = RunGame("--headless --data " + std::string(PLATFORMER_SOURCE_DIR) + "/data --scene Showcase --frames 30 --screenshot " +
-                                       picture.string(),
-                                   code);
+    const auto [code, output] = testing_support::RunPlatformer("--headless --data " + std::string(PLATFORMER_SOURCE_DIR) +
+                                                               "/data --scene Showcase --frames 30 --screenshot " + picture.string());
     EXPECT_EQ(code, 0) << output;
     EXPECT_NE(output.find("0 warnings, 0 errors"), std::string::npos) << output;
     EXPECT_NE(output.find("screenshot written to " + picture.string()), std::string::npos) << output;
@@ -57,10 +43,8 @@ TEST(ShowcaseTest, AHeadlessRunWritesTheLastFrameOfTheShowcase) {
 }
 
 TEST(ShowcaseTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    int code = -1;
-    const std::string output = RunGame("--headless --data " + std::string(PLATFORMER_SOURCE_DIR) +
-                                       "/data --scene Showcase --frames 1 --screenshot /nonexistent/folder/shot.png",
-                                   code);
+    const auto [code, output] = testing_support::RunPlatformer("--headless --data " + std::string(PLATFORMER_SOURCE_DIR) +
+                                                               "/data --scene Showcase --frames 1 --screenshot /nonexistent/folder/shot.png");
     EXPECT_EQ(code, 1) << output;
     EXPECT_NE(output.find("cannot write the screenshot"), std::string::npos) << output;
 }
