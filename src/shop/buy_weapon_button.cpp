@@ -5,6 +5,7 @@
 #include "persistence/weapon_inventory.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "shop/weapon_box.h"
 #include "weapons/show_unlocked_weapons.h"
 #include "weapons/use_weapon.h"
 #include "weapons/weapon_factory.h"
@@ -24,5 +25,6 @@ void BuyWeaponButton::Grant() {
         const platform::GameObject& holder = user->gameObject();
         if (holder.tag == tags::player || holder.GetComponent<Player>()) user->ChangeWeapon(weapon);
     }
+    WeaponBox::RefreshAll();
     ShowUnlockedWeapons::RefreshAll();
 }

@@ -7,8 +7,16 @@
 #include "shop/buy_power_button.h"
 #include "shop/buy_weapon_button.h"
 #include "shop/call_modal_example.h"
+#include "shop/character_box.h"
+#include "shop/clothing_item_instantiator.h"
+#include "shop/item_box.h"
 #include "shop/modal_panel.h"
+#include "shop/select_character_button.h"
+#include "shop/select_item_button.h"
+#include "shop/select_weapon_button.h"
+#include "shop/selector_button.h"
 #include "shop/time_upgrading_button.h"
+#include "shop/weapon_box.h"
 
 namespace shop {
 
@@ -23,6 +31,16 @@ void RegisterShopComponents() {
     PLATFORM_REGISTER_COMPONENT(BuyBulletsButton, PurchaseButton);
     PLATFORM_REGISTER_COMPONENT(BuyPowerButton, PurchaseButton);
     PLATFORM_REGISTER_COMPONENT(TimeUpgradingButton, ShopOffer);
+    PLATFORM_REGISTER_COMPONENT(SelectionBox, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(RefreshingSelectionBox, SelectionBox);
+    PLATFORM_REGISTER_COMPONENT(CharacterBox, RefreshingSelectionBox);
+    PLATFORM_REGISTER_COMPONENT(ItemBox, RefreshingSelectionBox);
+    PLATFORM_REGISTER_COMPONENT(WeaponBox, SelectionBox);
+    PLATFORM_REGISTER_COMPONENT(SelectCharacterButton, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SelectWeaponButton, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SelectItemButton, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(SelectorButton, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ClothingItemInstantiator, platform::Behaviour);
 }
 
 } // namespace shop

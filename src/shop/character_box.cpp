@@ -1,0 +1,15 @@
+#include "shop/character_box.h"
+
+#include "persistence/player_selection.h"
+
+using TarnSavedData::Player::PlayerSelection;
+
+std::string CharacterBox::ProblemOfTheThing() const {
+    const int count = static_cast<int>(PlayerSelection::playersManager().playerNames.size());
+    if (character.Index >= 0 && character.Index < count) return {};
+    return "character " + std::to_string(character.Index) + " is not in the roster";
+}
+
+bool CharacterBox::IsInInventory() const { return PlayerSelection::PlayerIsUnlocked(character.Index); }
+
+bool CharacterBox::IsChosen() const { return PlayerSelection::GetPlayerSelected() == character.Index; }

@@ -1,0 +1,19 @@
+#include "shop/item_box.h"
+
+#include "persistence/clothing_inventory.h"
+#include "shop/clothing_factory.h"
+
+using TarnSavedData::ClothingInventory;
+
+std::string ItemBox::ProblemOfTheThing() const {
+    const int count = static_cast<int>(ClothingFactory::instance().items.size());
+    if (item.Index >= 0 && item.Index < count) return {};
+    return "clothing item " + std::to_string(item.Index) + " is not in the clothing catalogue";
+}
+
+bool ItemBox::IsInInventory() const { return ClothingInventory::IsItemInInventory(item.Index); }
+
+bool ItemBox::IsChosen() const {
+    const int category = ClothingFactory::instance().items[static_cast<size_t>(item.Index)].category;
+    return ClothingInventory::GetItemPlacedInCategory(category) == item.Index;
+}

@@ -1,0 +1,20 @@
+#include "shop/weapon_box.h"
+
+#include "persistence/weapon_inventory.h"
+#include "platform/core/engine.h"
+#include "weapons/weapon_factory.h"
+
+using TarnSavedData::WeaponInventory::Weapons;
+
+void WeaponBox::RefreshAll() {
+    for (WeaponBox* box : platform::FindObjectsOfType<WeaponBox>()) box->RefreshSelection();
+}
+
+std::string WeaponBox::ProblemOfTheThing() const {
+    if (weapon.Index >= 0 && weapon.Index < WeaponFactory::instance().weaponCount()) return {};
+    return "weapon " + std::to_string(weapon.Index) + " is not in the weapon catalogue";
+}
+
+bool WeaponBox::IsInInventory() const { return Weapons::IsWeaponInInventory(weapon.Index); }
+
+bool WeaponBox::IsChosen() const { return Weapons::GetWeaponThatIsUsing() == weapon.Index; }
