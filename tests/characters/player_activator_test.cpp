@@ -4,10 +4,13 @@
 
 #include "characters/player_activator.h"
 #include "core/player.h"
+#include "core/player_jump.h"
 #include "persistence/player_selection.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/saved_data_test.h"
 
 namespace {
@@ -121,6 +124,46 @@ TEST_F(PlayerActivatorTest, WithoutAMatchingVariantTheDefaultOrTheFirstPlaysAfte
         EXPECT_EQ(ActivatorErrors() - errors, 1u);
         if (GameObject* kept = GameObject::Find("Player " + std::to_string(c.expected))) engine->DestroyImmediate(*kept);
     }
+}
+
+TEST_F(PlayerActivatorTest, TheKeptVariantReceivesWhatThePlayerObjectSharesAndKeepsItsOwnLook) {
+    UseRoster();
+    GameObject& holder = GameObject::Create("Player");
+    holder.SetActive(false);
+    holder.transform().setPosition({3.0f, 1.0f, 0.0f});
+    auto& activator = holder.AddComponent<PlayerActivator>();
+    activator.playerToActivate = 2;
+    holder.AddComponent<platform::SpriteRenderer>().color = {1.0f, 1.0f, 1.0f, 1.0f};
+    holder.AddComponent<Player>();
+    auto& jump = holder.AddComponent<PlayerJump>();
+    jump.jumpForce = 9.0f;
+    GameObject& feet = GameObject::Create("Feet", &holder.transform());
+    feet.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
+    jump.groundChecker = &feet.transform();
+    for (int character : {0, 2}) {
+        GameObject& variant = GameObject::Create("Player", &holder.transform());
+        variant.SetActive(false);
+        variant.AddComponent<Player>().playerIdentification = character;
+        variant.AddComponent<platform::SpriteRenderer>().color = {0.5f, 0.5f * character, 0.5f, 1.0f};
+    }
+    holder.SetActive(true);
+    RunFrames(1);
+
+    GameObject* kept = GameObject::Find("Player");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Player::instance(), kept);
+    EXPECT_EQ(kept->GetComponent<Player>()->playerIdentification, 2);
+    EXPECT_EQ(kept->GetComponents<Player>().size(), 1u) << "the variant's own hub stays, the shared one is not copied";
+    EXPECT_FLOAT_EQ(kept->GetComponent<platform::SpriteRenderer>()->color.g, 1.0f) << "the variant's own look";
+    const PlayerJump* keptJump = kept->GetComponent<PlayerJump>();
+    ASSERT_TRUE(keptJump);
+    EXPECT_FLOAT_EQ(keptJump->jumpForce, 9.0f);
+    ASSERT_TRUE(keptJump->groundChecker.get());
+    EXPECT_EQ(keptJump->groundChecker->parent(), &kept->transform()) << "the shared feet went with the shared jump";
+    EXPECT_FLOAT_EQ(keptJump->groundChecker->position().y, 0.5f);
+    EXPECT_FLOAT_EQ(kept->transform().position().x, 3.0f);
+    EXPECT_EQ(platform::FindObjectsOfType<Player>(true).size(), 1u) << "the emptied player object and the other variant are gone";
+    EXPECT_EQ(ActivatorErrors(), 0u);
 }
 
 } // namespace
