@@ -6,7 +6,7 @@
 
 /// Lets an input control click the UI element on its object: when the control goes down (a
 /// key, a swipe), the element's click handlers run as if it were tapped, also while the game is
-/// paused.
+/// paused; not while another element (a dialog) covers it.
 class PressButtonWithInputControl : public platform::Behaviour {
 public:
     TarnLists::ListOfInputControls inputControl;
@@ -16,4 +16,7 @@ public:
     }
 
     void Update() override;
+
+private:
+    bool IsCovered() const;
 };

@@ -23,11 +23,6 @@ constexpr platform::Vector2 continuePoint{640.0f, 330.0f};
 
 class SavePointLevelTest : public testing_support::ShippedLevelTest {
 protected:
-    void Tap(platform::Vector2 at) {
-        events->Process({{1, at, platform::PointerState::Phase::Began}});
-        events->Process({{1, at, platform::PointerState::Phase::Ended}});
-    }
-
     void MovePlayerTo(float x) {
         GameObject* player = Player::instance();
         player->transform().setPosition({x, 1.0f, player->transform().position().z});

@@ -21,9 +21,8 @@ constexpr platform::Vector2 dialogYes{510.0f, 280.0f};
 
 class ShopSceneTest : public testing_support::ShippedLevelTest {
 protected:
-    void Tap(platform::Vector2 at) {
-        events->Process({{1, at, platform::PointerState::Phase::Began}});
-        events->Process({{1, at, platform::PointerState::Phase::Ended}});
+    void TapAndWait(platform::Vector2 at) {
+        Tap(at);
         RunFrames(2);
     }
 };
@@ -34,21 +33,21 @@ TEST_F(ShopSceneTest, BuyingACharacterAsksFirstThenPaysAndChoosesIt) {
     RunFrames(2);
     EXPECT_EQ(GameObject::Find("Canvas/Coins")->GetComponent<platform::Text>()->text, "Coins: 15");
 
-    Tap(mossOffer);
+    TapAndWait(mossOffer);
     ASSERT_TRUE(GameObject::Find("Canvas/Dialog")) << "the offer asks first";
     EXPECT_EQ(GameObject::Find("Canvas/Dialog/Panel/Question")->GetComponent<platform::Text>()->text, "Buy Moss and play as Moss?");
     EXPECT_FALSE(PlayerSelection::PlayerIsUnlocked(1));
 
-    Tap(dialogYes);
+    TapAndWait(dialogYes);
     EXPECT_EQ(GameObject::Find("Canvas/Dialog"), nullptr);
     EXPECT_TRUE(PlayerSelection::PlayerIsUnlocked(1));
     EXPECT_EQ(PlayerSelection::GetPlayerSelected(), 1);
     EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(0), 5.0f);
     EXPECT_EQ(GameObject::Find("Canvas/Coins")->GetComponent<platform::Text>()->text, "Coins: 5");
 
-    Tap(mossOffer);
+    TapAndWait(mossOffer);
     EXPECT_EQ(GameObject::Find("Canvas/Dialog/Panel/Question")->GetComponent<platform::Text>()->text, "Not enough coins for that yet.");
-    Tap(dialogYes);
+    TapAndWait(dialogYes);
     EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(0), 5.0f);
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }

@@ -18,4 +18,9 @@ ShippedLevelTest::ShippedLevelTest() {
     events = &engine->AddModule(std::make_unique<platform::UiEventSystem>());
 }
 
+void ShippedLevelTest::Tap(platform::Vector2 at) {
+    events->Process({{1, at, platform::PointerState::Phase::Began}});
+    events->Process({{1, at, platform::PointerState::Phase::Ended}});
+}
+
 } // namespace testing_support

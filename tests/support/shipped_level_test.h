@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/math.h"
 #include "support/saved_data_test.h"
 
 namespace platform {
@@ -16,6 +17,9 @@ protected:
     static constexpr int screenHeight = 720;
 
     ShippedLevelTest();
+
+    /// A press and a release at a screen point, as a finger's tap or a mouse click.
+    void Tap(platform::Vector2 at);
 
     platform::UiEventSystem* events = nullptr;
 };
