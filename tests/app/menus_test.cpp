@@ -1,6 +1,8 @@
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/engine_test.h"
 #include "support/run_executable.h"
@@ -23,6 +25,36 @@ TEST(MenusTest, TheGameStartsAtTheTitleAndReachesTheFirstLevelThroughTheLevelSel
     ASSERT_EQ(played.exitCode, 0) << played.output;
     EXPECT_NE(played.output.find("in scene 'World1-Level1'"), std::string::npos) << played.output;
     EXPECT_NE(played.output.find("0 warnings, 0 errors"), std::string::npos) << played.output;
+}
+
+/// The last line of a trace file.
+nlohmann::json LastTraceLine(const std::string& trace) {
+    std::ifstream file(trace);
+    std::string last;
+    for (std::string line; std::getline(file, line);) last = line;
+    return last.empty() ? nlohmann::json() : nlohmann::json::parse(last);
+}
+
+// The first level's scripted ride earns 11 coins; Moss costs 10.
+TEST(MenusTest, ACharacterBoughtInTheShopAndChosenInTheCollectionPlaysTheLevelOpenedFromTheLevelSelection) {
+    const std::string folder = MakeTempFolder("platformer-menus-character");
+    const std::string saves = " --save-dir " + folder;
+    const auto earned = RunPlatformer("--headless --scene World1-Level1 --frames 900 --input " + std::string(PLATFORMER_SOURCE_DIR) +
+                                      "/data/demo/ride-to-the-goal.json" + shippedData + saves);
+    ASSERT_NE(earned.output.find("the level is won"), std::string::npos) << earned.output;
+
+    const std::string trace = folder + "/trace.jsonl";
+    const auto played = RunPlatformer("--headless --frames 500 --input " + FixturePath("input/buy-choose-and-play-a-character.json") + " --trace " +
+                                      trace + shippedData + saves);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_NE(played.output.find("in scene 'World1-Level2'"), std::string::npos) << played.output;
+    EXPECT_NE(played.output.find(", 0 errors"), std::string::npos) << played.output;
+    EXPECT_EQ(LastTraceLine(trace)["playerStats"]["character"], "Moss");
+
+    const auto listed = RunPlatformer("--saves" + saves);
+    EXPECT_NE(listed.output.find("Accumulated-0 = 1 (Float, accumulated score)"), std::string::npos) << listed.output;
+    EXPECT_NE(listed.output.find("PlayerUnlocked-1 = 1"), std::string::npos) << listed.output;
+    EXPECT_NE(listed.output.find("PlayerSelected = 1"), std::string::npos) << listed.output;
 }
 
 } // namespace
