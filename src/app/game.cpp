@@ -14,6 +14,7 @@
 #include "app/powers_trace.h"
 #include "app/scores_trace.h"
 #include "platform/audio/audio_module.h"
+#include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_state.h"
 #include "platform/core/log.h"
@@ -126,7 +127,7 @@ bool Game::PlayFrame(float seconds) {
     m_trace.WriteFrame();
     ++m_framesPlayed;
     const int frames = m_events ? m_options.frames.value_or(0) : m_options.frames.value_or(demoFrames);
-    return !(frames && m_framesPlayed >= frames) && !(m_events && m_events->quitRequested());
+    return !(frames && m_framesPlayed >= frames) && !(m_events && m_events->quitRequested()) && !Application::quitRequested;
 }
 
 void Game::RunWindowed() {

@@ -17,5 +17,7 @@ void LoadSceneButton::Start() { platform::Advertising::service().Initialize(game
 void LoadSceneButton::LoadScene() {
     LoadNewScene(sceneName);
     platform::Time::SetTimeScale(1.0f);
-    platform::Advertising::service().Show();
+    // Quick steps through the menus come faster than an advertisement ends: one on the screen is enough.
+    platform::AdvertisingService& advertising = platform::Advertising::service();
+    if (advertising.isReady()) advertising.Show();
 }

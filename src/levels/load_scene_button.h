@@ -17,6 +17,7 @@ public:
     static void Reflect(platform::Reflection<LoadSceneButton>& r);
 
     void Start() override;
-    /// Loads the scene, undoes a pause and asks for an advertisement; bound to a Button's onClick.
+    /// Loads the scene, undoes a pause and asks for an advertisement unless one is on the screen;
+    /// bound to a Button's onClick.
     void LoadScene();
 };

@@ -15,7 +15,7 @@ using testing_support::RunPlatformer;
 
 const std::string shippedData = std::string(" --data ") + PLATFORMER_SOURCE_DIR + "/data";
 
-TEST(MenusTest, TheGameStartsAtTheTitleAndReachesTheFirstLevelThroughTheLevelSelection) {
+TEST(MenusTest, TheGameStartsAtTheTitleAndReachesTheFirstLevelThroughTheWorldAndLevelSelections) {
     const std::string saves = " --save-dir " + MakeTempFolder("platformer-menus");
     const auto title = RunPlatformer("--headless --frames 5" + shippedData + saves);
     ASSERT_EQ(title.exitCode, 0) << title.output;
@@ -44,7 +44,7 @@ TEST(MenusTest, ACharacterBoughtInTheShopAndChosenInTheCollectionPlaysTheLevelOp
     ASSERT_NE(earned.output.find("the level is won"), std::string::npos) << earned.output;
 
     const std::string trace = folder + "/trace.jsonl";
-    const auto played = RunPlatformer("--headless --frames 500 --input " + FixturePath("input/buy-choose-and-play-a-character.json") + " --trace " +
+    const auto played = RunPlatformer("--headless --frames 560 --input " + FixturePath("input/buy-choose-and-play-a-character.json") + " --trace " +
                                       trace + shippedData + saves);
     ASSERT_EQ(played.exitCode, 0) << played.output;
     EXPECT_NE(played.output.find("in scene 'World1-Level2'"), std::string::npos) << played.output;
@@ -55,6 +55,23 @@ TEST(MenusTest, ACharacterBoughtInTheShopAndChosenInTheCollectionPlaysTheLevelOp
     EXPECT_NE(listed.output.find("Accumulated-0 = 1 (Float, accumulated score)"), std::string::npos) << listed.output;
     EXPECT_NE(listed.output.find("PlayerUnlocked-1 = 1"), std::string::npos) << listed.output;
     EXPECT_NE(listed.output.find("PlayerSelected = 1"), std::string::npos) << listed.output;
+}
+
+TEST(MenusTest, EscapeOrTheStartButtonClosesTheOpenDialogFirstThenGoesBackOneMenu) {
+    const std::string saves = " --save-dir " + MakeTempFolder("platformer-menus-escape");
+    const std::string input = " --input " + FixturePath("input/escape-closes-the-dialog-then-the-shop.json");
+    const auto dialogClosed = RunPlatformer("--headless --frames 95" + input + shippedData + saves);
+    EXPECT_NE(dialogClosed.output.find("in scene 'Shop'"), std::string::npos) << dialogClosed.output;
+    const auto back = RunPlatformer("--headless --frames 200" + input + shippedData + saves);
+    EXPECT_NE(back.output.find("in scene 'Title'"), std::string::npos) << back.output;
+    EXPECT_NE(back.output.find("0 warnings, 0 errors"), std::string::npos) << back.output;
+}
+
+TEST(MenusTest, QuitOnTheTitleScreenEndsTheGame) {
+    const auto quit = RunPlatformer("--headless --frames 300 --input " + FixturePath("input/quit-from-the-title.json") + shippedData + " --save-dir " +
+                                    MakeTempFolder("platformer-menus-quit"));
+    EXPECT_EQ(quit.exitCode, 0) << quit.output;
+    EXPECT_NE(quit.output.find("ran 11 frames"), std::string::npos) << quit.output;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "levels/level_box.h"
 #include "levels/move_object_to_current_level_box.h"
 #include "levels/show_number_of_levels_cleared.h"
+#include "levels/world_box.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
@@ -80,6 +81,30 @@ TEST_F(LevelBoxesTest, EachBoxShowsItsLevelLockedOpenOrCleared) {
             const Box box = AddLevelBox(listNumber);
             RunFrames(1);
             EXPECT_EQ(box.Shown(), c.expected[listNumber]) << "box " << listNumber;
+        }
+    }
+}
+
+TEST_F(LevelBoxesTest, EachWorldBoxShowsItsWorldLockedOpenOrCleared) {
+    const struct {
+        const char* what;
+        std::vector<int> cleared;
+        const char* expected[4];  // boxes of worlds 0 to 3: 0 and 3 are not in the catalogue
+    } cases[] = {
+        {"a fresh game", {}, {"locked", "open", "locked", "locked"}},
+        {"the first level cleared", {1}, {"locked", "open", "locked", "locked"}},
+        {"world 1 cleared", {1, 2}, {"locked", "cleared", "open", "locked"}},
+        {"only world 2 cleared", {3}, {"locked", "open", "cleared", "locked"}},
+        {"every level cleared", {1, 2, 3}, {"locked", "cleared", "cleared", "locked"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Levels::DisableAllLevelsCleared();
+        for (int level : c.cleared) Clear(level);
+        for (int world = 0; world <= 3; ++world) {
+            const Box box = AddBox<WorldBox>("World " + std::to_string(world), [&](WorldBox& b) { b.world.Index = world; });
+            RunFrames(1);
+            EXPECT_EQ(box.Shown(), c.expected[world]) << "world " << world;
         }
     }
 }
