@@ -17,8 +17,9 @@ class Player;
 /// powers or its weapon, and children such as the feet or a hand) is what every character
 /// shares: the kept variant receives it, keeping the components of the types it has itself (its
 /// look, its hub), and the emptied player object then goes. So one level lists the shared parts
-/// once and the variants only what makes each character.
-/// It must be the first component of its object, so that no shared part starts on the holder.
+/// once and the variants only what makes each character. It must be the first component of its
+/// object, so that no shared part starts on the holder; other objects reach the player through
+/// its hub, since references to the holder's own components do not follow them.
 class PlayerActivator : public platform::Behaviour {
 public:
     PLATFORM_NESTED_ENUM(WhatActivate, SpecificPlayer = 0, SavedPlayer = 1, AleatoryPlayer = 2);
