@@ -16,7 +16,4 @@ public:
     }
 
     void Update() override;
-
-private:
-    bool IsCovered() const;
 };

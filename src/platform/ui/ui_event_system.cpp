@@ -8,6 +8,7 @@
 #include "platform/render/drawable.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui_placement.h"
 
 namespace platform {
 
@@ -107,6 +108,15 @@ bool UiEventSystem::Click(GameObject& target) {
     PointerEventData event;
     event.synthetic = true;
     return send(target, PointerHook::Click, event);
+}
+
+bool UiEventSystem::IsReachable(const GameObject& element) {
+    UiPlacement placement;
+    if (!PlacementOf(element, placement)) return true;
+    const std::vector<GameObject*> hits = RaycastAll(placement.toScreen.Apply(placement.rect.center()));
+    if (hits.empty()) return true;
+    const GameObject& top = *hits.front();
+    return &top == &element || top.transform().IsChildOf(element.transform());
 }
 
 void UiEventSystem::BeginFrame() {

@@ -40,6 +40,10 @@ public:
     static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
     /// Runs the click hooks of `target`'s behaviours as a tap on it would; false when none has one.
     static bool Click(GameObject& target);
+    /// Whether a tap on the middle of `element` would reach it (or one of its children) first:
+    /// false while another element, a dialog say, lies over it. An object that is not placed on
+    /// a canvas, or whose middle catches no pointer, counts as reachable.
+    static bool IsReachable(const GameObject& element);
 
 private:
     struct Tracked {
