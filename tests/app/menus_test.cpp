@@ -74,4 +74,11 @@ TEST(MenusTest, QuitOnTheTitleScreenEndsTheGame) {
     EXPECT_NE(quit.output.find("ran 11 frames"), std::string::npos) << quit.output;
 }
 
+TEST(MenusTest, TheArrowsMoveTheFocusToTheNearestButtonThatWayAndReturnPressesIt) {
+    const auto opened = RunPlatformer("--headless --frames 80 --input " + FixturePath("input/title-by-keyboard.json") + shippedData + " --save-dir " +
+                                      MakeTempFolder("platformer-menus-keyboard"));
+    EXPECT_NE(opened.output.find("in scene 'Collection'"), std::string::npos) << opened.output;
+    EXPECT_NE(opened.output.find("0 warnings, 0 errors"), std::string::npos) << opened.output;
+}
+
 } // namespace
