@@ -1,5 +1,6 @@
 #include "platform/core/scene_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -192,6 +193,9 @@ private:
 
     bool ReadComponents(const Json& list, GameObject& object, const std::string& location) {
         if (!list.is_array()) return Fail(location + ": \"components\" must be a list");
+        std::vector<Component*> fromTemplate;
+        for (const auto& existing : object.components())
+            if (existing.get() != &object.transform()) fromTemplate.push_back(existing.get());
         for (size_t i = 0; i < list.size(); ++i) {
             const Json& entry = list[i];
             const std::string entryLocation = location + ", components[" + std::to_string(i) + "]";
@@ -205,15 +209,17 @@ private:
             if (typeName == "Transform") return Fail(componentLocation + ": a transform is set with \"position\", \"rotation\" and \"scale\"");
             if (type->isAbstract()) return Fail(componentLocation + ": an abstract type cannot be created");
 
-            // A template instance may already carry the component: the entry then overrides fields.
+            // A template instance may already carry the component: the entry then overrides its
+            // fields. Each entry of a type takes the copy's next component of that type, so a
+            // list can add a second component of a type the template has once, or of any type.
             Component* component = nullptr;
-            for (const auto& existing : object.components()) {
-                if (&existing->typeInfo() == type) {
-                    component = existing.get();
-                    break;
-                }
+            const auto inherited = std::find_if(fromTemplate.begin(), fromTemplate.end(), [&](Component* c) { return &c->typeInfo() == type; });
+            if (inherited != fromTemplate.end()) {
+                component = *inherited;
+                fromTemplate.erase(inherited);
+            } else {
+                component = object.AddComponent(typeName);
             }
-            if (!component) component = object.AddComponent(typeName);
             ReadContext context(this, componentLocation);
             ReadFields(entry, *component, type->fields(), context, {"type"});
             if (context.failed()) return Fail(context.error());

@@ -6,6 +6,7 @@
 #include "platform/core/scene_file.h"
 #include "support/engine_test.h"
 #include "support/probe.h"
+#include "support/scratch_data_folder.h"
 
 namespace {
 
@@ -77,6 +78,27 @@ TEST_F(SceneFileTest, ReadsObjectPropertiesAndFieldsWithDefaultsForTheRest) {
     EXPECT_FLOAT_EQ(probe->speed, 2.5f);
     EXPECT_EQ(probe->count, 0) << "unlisted fields keep their defaults";
     EXPECT_FALSE(probe->enabled());
+}
+
+TEST_F(SceneFileTest, EachComponentEntryOverridesTheTemplatesNextOfItsTypeOrAddsOne) {
+    const testing_support::ScratchDataFolder data;
+    data.Write("templates/Walker.json", R"({"objects": [{"name": "Walker", "components": [{"type": "Probe", "speed": 1, "count": 4}]}]})");
+    Json document;
+    std::string error;
+    ASSERT_TRUE(ParseJson(R"({"objects": [
+        {"name": "A", "template": "Walker", "components": [{"type": "Probe", "speed": 2}, {"type": "Probe", "speed": 3}]},
+        {"name": "B", "components": [{"type": "Probe", "speed": 5}, {"type": "Probe", "speed": 6}]}]})", "x", document, error));
+    std::vector<std::unique_ptr<GameObject>> roots;
+    ASSERT_TRUE(SceneFile::Build(document, "x", roots, error)) << error;
+    const auto a = roots[0]->GetComponents<testing_support::Probe>();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_FLOAT_EQ(a[0]->speed, 2.0f);
+    EXPECT_EQ(a[0]->count, 4) << "the template's own component, its other fields kept";
+    EXPECT_FLOAT_EQ(a[1]->speed, 3.0f);
+    EXPECT_EQ(a[1]->count, 0) << "a second one, added";
+    const auto b = roots[1]->GetComponents<testing_support::Probe>();
+    ASSERT_EQ(b.size(), 2u) << "two entries of one type are two components";
+    EXPECT_FLOAT_EQ(b[1]->speed, 6.0f);
 }
 
 TEST_F(SceneFileTest, MissingSceneNamesIt) {
