@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "persistence/saved_levels.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -58,6 +59,13 @@ TEST(BonusLevelTest, ItsTimelineRunsFortyPiecesOfTheEndlessRoadAndThenFallsIntoA
 }
 
 class BonusLevelInProcessTest : public testing_support::ShippedLevelTest {};
+
+// The level selection's bonus box opens the level by its number in the catalogue's list.
+TEST_F(BonusLevelInProcessTest, TheCatalogueListsItAsNumberSevenTheOnlyLevelOfWorldThree) {
+    using TarnSavedData::Levels;
+    EXPECT_EQ(Levels::GetSceneNameOfNumberOfList(7), "World1-Bonus");
+    EXPECT_EQ(Levels::GetLevelIdentificationOfSceneName("World1-Bonus"), "World 3 - Level 1");
+}
 
 // The player is carried along the road by hand at 8 units per second, 60 frames a second,
 // touching nothing, while the generator grows the road ahead and takes it away behind.
