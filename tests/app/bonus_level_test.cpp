@@ -33,7 +33,7 @@ TEST(BonusLevelTest, ItsTimelineRunsFortyPiecesOfTheEndlessRoadAndThenFallsIntoA
     const std::string data = testing_support::ShippedDataFolder().string();
     const std::string trace = (folder / "trace.jsonl").string();
     const auto run = testing_support::RunPlatformer("--headless --data " + data + " --save-dir " + (folder / "saves").string() +
-                                                    " --scene World1-Bonus --frames 5400 --input " + data +
+                                                    " --scene World1-Bonus --frames 7200 --input " + data +
                                                     "/demo/World1-Bonus.json --trace " + trace + " --watch Player");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
