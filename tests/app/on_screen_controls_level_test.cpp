@@ -7,10 +7,15 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "core/player.h"
+#include "platform/input/input.h"
 #include "platform/input/input_module.h"
+#include "platform/input/input_timeline.h"
+#include "platform/input/timeline_input_source.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_event_system.h"
 #include "support/shipped_level_test.h"
 
 namespace {
@@ -85,6 +90,31 @@ TEST_F(OnScreenControlsLevelTest, TheOptionsToggleShowsAndHidesTheControlsAtOnce
     ASSERT_TRUE(platform::SceneManager::LoadScene("World1-Level2"));
     RunFrames(2);
     EXPECT_TRUE(GameObject::Find("Canvas/MobileControls", true)->activeInHierarchy());
+}
+
+// The first level's pad is centred 170 pixels from the bottom left corner, its jump button 150
+// pixels from the bottom right one, on a 1280x720 screen.
+TEST_F(OnScreenControlsLevelTest, AFingerOnThePadWalksThePlayerAndSlidingOntoJumpJumps) {
+    platform::KeyValueStore::SetInt(optionKey, 1);
+    events->SetPointerProvider([] { return platform::Input::Pointers(); });
+    const platform::Vector2 padRight{270.0f, 170.0f}, jump{1130.0f, 150.0f};
+    engine->AddModule(std::make_unique<platform::InputModule>())
+        .AddSource(std::make_unique<platform::TimelineInputSource>(
+            platform::InputTimeline().BeginTouch(10, 0, padRight).MoveTouch(60, 0, jump).MoveTouch(75, 0, padRight).EndTouch(100, 0)));
+    ASSERT_TRUE(ControlsShownInTheFirstLevel());
+    const auto position = [] { return Player::instance()->transform().position(); };
+    const float standing = position().y;
+
+    RunFrames(58);
+    EXPECT_GT(position().x, 3.0f) << "walking right while the finger holds the pad";
+    EXPECT_NEAR(position().y, standing, 0.02f);
+    RunFrames(15);
+    EXPECT_GT(position().y, standing + 1.0f) << "the finger slid onto the jump button, the pad still held";
+    RunFrames(80);
+    const float stopped = position().x;
+    RunFrames(20);
+    EXPECT_NEAR(position().x, stopped, 1e-3f) << "the lifted finger let go of the pad";
+    EXPECT_NEAR(position().y, standing, 0.02f);
 }
 
 } // namespace
