@@ -4,6 +4,7 @@
 #include "input/menu_keyboard_navigation.h"
 #include "input/mobile_input_button.h"
 #include "input/press_button_with_input_control.h"
+#include "input/show_on_screen_controls.h"
 #include "input/virtual_joystick.h"
 #include "platform/core/registry.h"
 
@@ -13,4 +14,5 @@ void RegisterGameInputComponents() {
     PLATFORM_REGISTER_COMPONENT(VirtualJoystick, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(PressButtonWithInputControl, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(MenuKeyboardNavigation, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowOnScreenControls, platform::Behaviour);
 }

@@ -81,4 +81,27 @@ TEST(MenusTest, TheArrowsMoveTheFocusToTheNearestButtonThatWayAndReturnPressesIt
     EXPECT_NE(opened.output.find("0 warnings, 0 errors"), std::string::npos) << opened.output;
 }
 
+/// Whether the on-screen controls were shown in the last frame of a trace.
+bool ControlsShownAtTheEnd(const std::string& trace) {
+    const nlohmann::json last = LastTraceLine(trace);
+    return !last.is_null() && last["objects"]["MobileControls"]["active"] == true;
+}
+
+TEST(MenusTest, TheTitlesOptionsKeepAChoiceThatTheLevelsApply) {
+    const std::string folder = MakeTempFolder("platformer-title-options");
+    const std::string saves = " --save-dir " + folder;
+    const std::string watch = " --trace " + folder + "/trace.jsonl --watch MobileControls";
+    const auto played = RunPlatformer("--headless --frames 260 --input " + FixturePath("input/title-options-to-first-level.json") + shippedData +
+                                      saves + watch);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_NE(played.output.find("in scene 'World1-Level1'"), std::string::npos) << played.output;
+    EXPECT_TRUE(ControlsShownAtTheEnd(folder + "/trace.jsonl")) << "switched on in the title's options";
+
+    const auto listed = RunPlatformer("--saves" + shippedData + saves);
+    EXPECT_NE(listed.output.find("toggleValueShowOnScreenControls = 1"), std::string::npos) << listed.output;
+    const auto again = RunPlatformer("--headless --frames 5 --scene World1-Level2" + shippedData + saves + watch);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_TRUE(ControlsShownAtTheEnd(folder + "/trace.jsonl")) << "kept for the next run";
+}
+
 } // namespace
