@@ -15,6 +15,7 @@
 void LoadNextLevelButton::Reflect(platform::Reflection<LoadNextLevelButton>& r) {
     PLATFORM_FIELD(r, disableButton);
     PLATFORM_FIELD(r, disableGameObject);
+    PLATFORM_FIELD(r, sceneWhenAllLevelsCleared);
 }
 
 namespace {
@@ -48,13 +49,21 @@ void LoadNextLevelButton::OnEnable() {
 
 void LoadNextLevelButton::LoadNextLevel() {
     if (buttonDisabled) return;
-    LoadNewScene(LoadableSceneOfNextLevel());
+    LoadNewScene(SceneToLoad());
     platform::Time::SetTimeScale(1.0f);
+}
+
+std::string LoadNextLevelButton::SceneToLoad() const {
+    using TarnSavedData::Levels;
+    std::string sceneName = LoadableSceneOfNextLevel();
+    const int levels = Levels::GetNumberOfLevels();
+    if (sceneName.empty() && levels > 0 && Levels::GetTotalOfLevelsCleared() == levels) sceneName = sceneWhenAllLevelsCleared;
+    return sceneName;
 }
 
 platform::Routine LoadNextLevelButton::DisableWhenNoNextLevel() {
     co_await platform::WaitForSeconds{nextLevelCheckDelay};
-    if (!LoadableSceneOfNextLevel().empty()) co_return;
+    if (!SceneToLoad().empty()) co_return;
     platform::Log::Info("The component " + typeName() +
                         " will not load the next level beacuse it does not exist. (Maybe all the levels have been won, or the next level "
                         "is null in the Levels Manager) - (GameObject: " +
