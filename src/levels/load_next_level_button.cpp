@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/story_worlds.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -15,7 +16,8 @@
 void LoadNextLevelButton::Reflect(platform::Reflection<LoadNextLevelButton>& r) {
     PLATFORM_FIELD(r, disableButton);
     PLATFORM_FIELD(r, disableGameObject);
-    PLATFORM_FIELD(r, sceneWhenAllLevelsCleared);
+    PLATFORM_FIELD(r, sceneAfterTheLastWorld);
+    PLATFORM_FIELD(r, lastWorldOfTheStory);
 }
 
 namespace {
@@ -53,12 +55,10 @@ void LoadNextLevelButton::LoadNextLevel() {
     platform::Time::SetTimeScale(1.0f);
 }
 
+// After the story a bonus world may still hold levels to play; the ending comes first.
 std::string LoadNextLevelButton::SceneToLoad() const {
-    using TarnSavedData::Levels;
-    std::string sceneName = LoadableSceneOfNextLevel();
-    const int levels = Levels::GetNumberOfLevels();
-    if (sceneName.empty() && levels > 0 && Levels::GetTotalOfLevelsCleared() == levels) sceneName = sceneWhenAllLevelsCleared;
-    return sceneName;
+    if (!sceneAfterTheLastWorld.empty() && StoryWorlds{lastWorldOfTheStory}.AllCleared()) return sceneAfterTheLastWorld;
+    return LoadableSceneOfNextLevel();
 }
 
 platform::Routine LoadNextLevelButton::DisableWhenNoNextLevel() {

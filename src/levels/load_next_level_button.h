@@ -4,8 +4,8 @@
 
 #include "levels/scene_loading_button.h"
 
-/// A UI button's action that loads the first level not yet cleared, or once every level is
-/// cleared the scene that ends the game.
+/// A UI button's action that loads the first level not yet cleared, or once every level of the
+/// story's worlds is cleared the scene that ends the game.
 ///
 /// When it becomes active on a level not cleared, it can make its button non-interactive or
 /// hide its object; shortly after, it disables itself when there is nothing to load.
@@ -15,8 +15,11 @@ public:
     bool disableButton = false;
     /// Hide the button's object while the current level is not cleared.
     bool disableGameObject = false;
-    /// The scene loaded when every level is cleared (the game's ending); none when empty.
-    std::string sceneWhenAllLevelsCleared;
+    /// The scene loaded once every level of the worlds up to `lastWorldOfTheStory` is cleared
+    /// (the game's ending); none when empty.
+    std::string sceneAfterTheLastWorld;
+    /// 0 for the catalogue's last world.
+    int lastWorldOfTheStory = 0;
 
     static void Reflect(platform::Reflection<LoadNextLevelButton>& r);
 
@@ -28,7 +31,7 @@ public:
     void LoadNextLevel();
 
 private:
-    /// The next level's scene, the ending's once every level is cleared, or empty text.
+    /// The ending's scene once the story's levels are cleared, else the next level's, or empty text.
     std::string SceneToLoad() const;
     platform::Routine DisableWhenNoNextLevel();
     void MakeButtonNonInteractive();

@@ -25,11 +25,10 @@ float LevelTimes::GetBestTime(std::string_view levelIdentification) {
     return TarnSecureData::GetFloat(bestTimeKey(levelIdentification), 0.0f);
 }
 
-float LevelTimes::GetTotalOfBestTimes() {
+float LevelTimes::GetTotalBestTimeOfWorld(int worldNumber) {
     float total = 0.0f;
-    for (int world = 1; world < Levels::GetNumberOfWorlds(); ++world)
-        for (int level = 1; level < Levels::GetNumberOfLevelsOfWorld(world); ++level)
-            total += GetBestTime(Levels::ConvertToLevelIdentification(world, level));
+    for (int level = 1; level < Levels::GetNumberOfLevelsOfWorld(worldNumber); ++level)
+        total += GetBestTime(Levels::ConvertToLevelIdentification(worldNumber, level));
     return total;
 }
 

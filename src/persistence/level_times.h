@@ -12,8 +12,8 @@ public:
     static void RecordWinningTime(std::string_view levelIdentification, float seconds);
     /// 0 when the level was never won.
     static float GetBestTime(std::string_view levelIdentification);
-    /// The sum of the best times of every level of the catalogue.
-    static float GetTotalOfBestTimes();
+    /// The sum of the best times of every level of the world.
+    static float GetTotalBestTimeOfWorld(int worldNumber);
 };
 
 } // namespace TarnSavedData

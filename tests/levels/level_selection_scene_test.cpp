@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "levels/level_box.h"
+#include "levels/level_state_box.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -20,17 +20,17 @@ using TarnSavedData::Levels;
 class LevelSelectionSceneTest : public testing_support::ShippedLevelTest {};
 
 TEST_F(LevelSelectionSceneTest, OnceTheGameIsWonEveryLevelShowsClearedAndStillLoads) {
-    const int levels = Levels::GetNumberOfLevels();
-    ASSERT_EQ(levels, 6);
-    for (int listNumber = 1; listNumber <= levels; ++listNumber) Levels::SetLevelCleared(Levels::GetLevelIdentificationOfNumberOfList(listNumber), true);
+    // Six levels in two worlds, and the bonus level in a world of its own.
+    ASSERT_EQ(Levels::GetNumberOfLevels(), 7);
+    for (int listNumber = 1; listNumber <= 7; ++listNumber) Levels::SetLevelCleared(Levels::GetLevelIdentificationOfNumberOfList(listNumber), true);
     ASSERT_TRUE(SceneManager::LoadScene("LevelSelection"));
     RunFrames(2);
-    for (int listNumber = 1; listNumber <= levels; ++listNumber) {
-        const std::string box = "Canvas/Boxes/Level " + std::to_string(listNumber);
+    for (const std::string name : {"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6", "Bonus"}) {
+        const std::string box = "Canvas/Boxes/" + name;
         SCOPED_TRACE(box);
         GameObject* level = GameObject::Find(box);
         ASSERT_TRUE(level);
-        EXPECT_EQ(level->GetComponent<LevelBox>()->StateNow(), LevelStateBox::State::Cleared);
+        EXPECT_EQ(level->GetComponent<LevelStateBox>()->StateNow(), LevelStateBox::State::Cleared);
         GameObject* cleared = GameObject::Find(box + "/Cleared");
         ASSERT_TRUE(cleared);
         EXPECT_TRUE(cleared->activeInHierarchy());
