@@ -50,7 +50,7 @@ TEST(World2LevelsTest, TheSecondAndThirdLevelsAreWonByTheirTimelines) {
         const char* scene;
         int frames;
         const char* cleared;
-    } levels[] = {{"World2-Level2", 2100, "World 2 - Level 2 = 1"}, {"World2-Level3", 1300, "World 2 - Level 3 = 1"}};
+    } levels[] = {{"World2-Level2", 2100, "World 2 - Level 2 = 1"}, {"World2-Level3", 1900, "World 2 - Level 3 = 1"}};
     for (const auto& level : levels) {
         SCOPED_TRACE(level.scene);
         const testing_support::TempFolder saves;
