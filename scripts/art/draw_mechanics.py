@@ -34,7 +34,6 @@ ICE = (200, 240, 255, 255)
 ORANGE = (245, 150, 40, 255)
 ORANGE_DARK = (190, 100, 20, 255)
 PURPLE = (140, 80, 170, 255)
-PURPLE_DARK = (90, 50, 120, 255)
 SLOW_TINT = (170, 120, 230, 70)
 WHITE = (255, 255, 255, 255)
 
@@ -119,11 +118,10 @@ def wall(d, w, h):
             d.point((x, y), fill=GREEN)
 
 
-def lever(d, w, h, on):
-    """A lever on a gold base; leaning right once pulled."""
-    top = (12, 3) if on else (4, 3)
-    d.line([8, 11, *top], fill=WOOD_DARK, width=2)
-    d.ellipse([top[0] - 2, top[1] - 2, top[0] + 2, top[1] + 2], fill=GREEN if on else RED, outline=OUTLINE)
+def lever(d, w, h):
+    """A lever on a gold base, leaning left, its red knob up: pull it."""
+    d.line([8, 11, 4, 3], fill=WOOD_DARK, width=2)
+    d.ellipse([2, 1, 6, 5], fill=RED, outline=OUTLINE)
     d.rectangle([2, 11, 13, 15], fill=OUTLINE)
     d.rectangle([3, 12, 12, 14], fill=GOLD)
 
@@ -212,69 +210,49 @@ def slow_zone(d, w, h):
     d.point((8, 6), fill=(255, 255, 255, 140))
 
 
-def water_body(d, w, h):
-    """Deep water: a see-through blue, lighter near the top."""
-    for y in range(h):
-        shade = 190 - 4 * y
-        d.line([0, y, w - 1, y], fill=(40, 110, 200, 170 + (15 - y)))
-        d.point(((y * 5) % w, y), fill=(80, 150, 230, shade))
-
-
-def water_top(d, w, h):
-    """The surface line: white foam over light blue."""
-    d.rectangle([0, 0, w - 1, h - 1], fill=BLUE_LIGHT)
-    d.line([0, 0, w - 1, 0], fill=WHITE)
-
-
 def progress_mark(d, w, h, colour):
     """A round marker of the line of travel."""
     d.ellipse([0, 0, w - 1, h - 1], fill=OUTLINE)
     d.ellipse([1, 1, w - 2, h - 2], fill=colour)
 
 
-# name: (width, height, drawing, pivot or None)
+# name: (width, height, drawing)
 SPRITES_OF_THE_SHEET = {
-    "platform": (48, 8, platform, None),
-    "conveyor": (16, 8, conveyor, None),
-    "ice": (16, 16, ice, None),
-    "bump_brick": (16, 16, bump_brick, None),
-    "spring": (16, 12, spring, None),
-    "reverser": (16, 16, reverser, None),
-    "ladder": (16, 16, ladder, None),
-    "wall": (16, 16, wall, None),
-    "lever_off": (16, 16, lambda d, w, h: lever(d, w, h, False), None),
-    "lever_on": (16, 16, lambda d, w, h: lever(d, w, h, True), None),
-    "door": (16, 48, door, None),
-    "crate": (16, 16, crate, None),
-    "chute": (24, 16, chute, None),
-    "teleport": (16, 32, teleport, None),
-    "portal_blue": (16, 32, lambda d, w, h: portal(d, w, h, BLUE_DARK, BLUE), None),
-    "portal_orange": (16, 32, lambda d, w, h: portal(d, w, h, ORANGE_DARK, ORANGE), None),
-    "saw": (32, 32, saw, None),
-    "spinner": (64, 8, spinner, None),
-    "squash": (32, 32, squash, None),
-    "slow_zone": (16, 16, slow_zone, None),
-    "water_body": (16, 16, water_body, None),
-    "water_top": (16, 2, water_top, None),
-    "travel_player": (6, 6, lambda d, w, h: progress_mark(d, w, h, RED), None),
-    "travel_goal": (6, 6, lambda d, w, h: progress_mark(d, w, h, GOLD), None),
+    "platform": (48, 8, platform),
+    "conveyor": (16, 8, conveyor),
+    "ice": (16, 16, ice),
+    "bump_brick": (16, 16, bump_brick),
+    "spring": (16, 12, spring),
+    "reverser": (16, 16, reverser),
+    "ladder": (16, 16, ladder),
+    "wall": (16, 16, wall),
+    "lever": (16, 16, lever),
+    "door": (16, 48, door),
+    "crate": (16, 16, crate),
+    "chute": (24, 16, chute),
+    "teleport": (16, 32, teleport),
+    "portal_blue": (16, 32, lambda d, w, h: portal(d, w, h, BLUE_DARK, BLUE)),
+    "portal_orange": (16, 32, lambda d, w, h: portal(d, w, h, ORANGE_DARK, ORANGE)),
+    "saw": (32, 32, saw),
+    "spinner": (64, 8, spinner),
+    "squash": (32, 32, squash),
+    "slow_zone": (16, 16, slow_zone),
+    "travel_player": (6, 6, lambda d, w, h: progress_mark(d, w, h, RED)),
+    "travel_goal": (6, 6, lambda d, w, h: progress_mark(d, w, h, GOLD)),
 }
 
 
 def main():
-    width = sum(w + 1 for w, _, _, _ in SPRITES_OF_THE_SHEET.values())
-    height = max(h for _, h, _, _ in SPRITES_OF_THE_SHEET.values())
+    width = sum(w + 1 for w, _, _ in SPRITES_OF_THE_SHEET.values())
+    height = max(h for _, h, _ in SPRITES_OF_THE_SHEET.values())
     sheet = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     entries = []
     x = 0
-    for name, (w, h, drawing, pivot) in SPRITES_OF_THE_SHEET.items():
+    for name, (w, h, drawing) in SPRITES_OF_THE_SHEET.items():
         piece = Image.new("RGBA", (w, h), (0, 0, 0, 0))
         drawing(ImageDraw.Draw(piece), w, h)
         sheet.paste(piece, (x, 0))
-        entry = {"name": name, "rect": [x, 0, w, h]}
-        if pivot:
-            entry["pivot"] = pivot
-        entries.append(entry)
+        entries.append({"name": name, "rect": [x, 0, w, h]})
         x += w + 1
     sheet.save(os.path.join(SPRITES, "mechanics.png"))
     with open(os.path.join(SPRITES, "mechanics.json"), "w") as out:
