@@ -60,7 +60,8 @@ TEST(World2LevelsTest, TheSecondAndThirdLevelsAreWonByTheirTimelines) {
         EXPECT_NE(run.result.output.find("the level is won; the player has 3 lives and 3 health"), std::string::npos) << run.result.output;
         const auto listing = RunPlatformer("--saves --data " + testing_support::ShippedDataFolder().string() + " --save-dir " + saves.path().string());
         EXPECT_NE(listing.output.find(level.cleared), std::string::npos) << listing.output;
-        EXPECT_NE(listing.output.find(std::string("BestTimeOfLevel-") + std::string(level.cleared).substr(0, 17)), std::string::npos) << listing.output;
+        EXPECT_NE(listing.output.find(std::string("BestTimeOfLevel-") + std::string(level.cleared).substr(0, 17) + " = "), std::string::npos) << listing.output;
+        EXPECT_NE(listing.output.find("(Float, best time)"), std::string::npos) << listing.output;
     }
 }
 
