@@ -8,7 +8,6 @@
 #include "persistence/level_times.h"
 #include "persistence/player_stats.h"
 #include "persistence/saved_levels.h"
-#include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/core/time.h"
 #include "scores/score_types_manager.h"
