@@ -31,10 +31,11 @@ void LineOfTravel::Reflect(platform::Reflection<LineOfTravel>& r) {
 }
 
 void LineOfTravel::Start() {
+    platform::Transform* goal = findGoal || autoAsignStartAndEnd ? FindGoal() : nullptr;
     if (findPlayer) Track(Player::playerTransform.get(), playerObjectInLine);
-    if (findGoal) Track(FindGoal(), goalObjectInLine);
+    if (findGoal) Track(goal, goalObjectInLine);
     if (findSavePoints) TrackSavePoints();
-    if (autoAsignStartAndEnd) AssignStartAndEnd();
+    if (autoAsignStartAndEnd) AssignStartAndEnd(goal);
     const platform::Transform* start = startOfScene.get();
     const platform::Transform* end = endOfScene.get();
     gameDistance = start && end ? glm::distance(start->position(), end->position()) : 0.0f;
@@ -69,8 +70,8 @@ void LineOfTravel::TrackSavePoints() {
     platform::Destroy(&original->gameObject());
 }
 
-void LineOfTravel::AssignStartAndEnd() {
-    endOfScene = FindGoal();
+void LineOfTravel::AssignStartAndEnd(platform::Transform* goal) {
+    endOfScene = goal;
     const platform::Transform* player = Player::playerTransform.get();
     if (!player) {
         platform::Log::Error("LineOfTravel on '" + name() + "': autoAsignStartAndEnd found no player to start from");

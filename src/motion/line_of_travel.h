@@ -57,7 +57,7 @@ public:
 private:
     void Track(platform::Transform* object, const platform::Handle<platform::Transform>& marker);
     void TrackSavePoints();
-    void AssignStartAndEnd();
+    void AssignStartAndEnd(platform::Transform* goal);
     /// The transform of the scene's goal; nullptr, with an error line, when it has none.
     platform::Transform* FindGoal() const;
     platform::Routine KeepRefreshing();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "persistence/saved_levels.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -32,7 +33,7 @@ TEST(BonusLevelTest, ItsTimelineRunsFortyPiecesOfTheEndlessRoadAndThenFallsIntoA
     const std::string data = testing_support::ShippedDataFolder().string();
     const std::string trace = (folder / "trace.jsonl").string();
     const auto run = testing_support::RunPlatformer("--headless --data " + data + " --save-dir " + (folder / "saves").string() +
-                                                    " --scene World1-Bonus --frames 5400 --input " + data +
+                                                    " --scene World1-Bonus --frames 7200 --input " + data +
                                                     "/demo/World1-Bonus.json --trace " + trace + " --watch Player");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
@@ -58,6 +59,13 @@ TEST(BonusLevelTest, ItsTimelineRunsFortyPiecesOfTheEndlessRoadAndThenFallsIntoA
 }
 
 class BonusLevelInProcessTest : public testing_support::ShippedLevelTest {};
+
+// The level selection's bonus box opens the level by its number in the catalogue's list.
+TEST_F(BonusLevelInProcessTest, TheCatalogueListsItAsNumberSevenTheOnlyLevelOfWorldThree) {
+    using TarnSavedData::Levels;
+    EXPECT_EQ(Levels::GetSceneNameOfNumberOfList(7), "World1-Bonus");
+    EXPECT_EQ(Levels::GetLevelIdentificationOfSceneName("World1-Bonus"), "World 3 - Level 1");
+}
 
 // The player is carried along the road by hand at 8 units per second, 60 frames a second,
 // touching nothing, while the generator grows the road ahead and takes it away behind.

@@ -105,14 +105,15 @@ TEST_F(ObjectSwitchesTest, ASwitchActsOnItsTargetWhenItsDelayHasPassedAfterATouc
 TEST_F(ObjectSwitchesTest, OnlyAListedTagOrAnyTagWithAnyTagSetsItOffAndAStartActsOnActivation) {
     auto& switcher = Switch(Target::ThisGameObject, Action::Destroy);
     switcher.tagsThatActivate = {"Mount"};
+    const Handle<GameObject> destroyed{zone};
     zone->SetActive(true);
     Enter();
     RunFrames(60);
-    EXPECT_FALSE(zone->isDestroyed()) << "the player is not listed";
+    EXPECT_NE(destroyed.get(), nullptr) << "the player is not listed";
     switcher.anyTag = true;
     Reenter();
     RunFrames(30);
-    EXPECT_TRUE(zone->isDestroyed());
+    EXPECT_EQ(destroyed.get(), nullptr);
 
     GameObject& lamp = GameObject::Create("Lamp");
     lamp.SetActive(false);
