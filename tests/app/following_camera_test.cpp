@@ -73,8 +73,8 @@ TEST_P(FollowingCameraTest, TheCameraFollowsInsideTheLimitsAndShowsTheGoalWhenIt
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedLevels, FollowingCameraTest,
-    ::testing::Values(WayToTheGoal{"World1-Level1", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/ride-to-the-goal.json", 800},
-                      WayToTheGoal{"World1-Level2", FixturePath("input/hold-right.json"), 200}),
+    ::testing::Values(WayToTheGoal{"World1-Level1", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World1-Level1.json", 800},
+                      WayToTheGoal{"World1-Level2", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World1-Level2.json", 800}),
     [](const auto& info) { return std::string(info.param.scene).erase(6, 1); });
 
 } // namespace

@@ -17,7 +17,7 @@ using testing_support::MakeTempFolder;
 using testing_support::RunPlatformer;
 
 /// The scripted demo that `scripts/play.sh` plays headless.
-const std::string demo = std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/ride-to-the-goal.json";
+const std::string demo = std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World1-Level1.json";
 
 /// The goal's place in the shipped first level, the slime's height, and how high above what it
 /// stands on the player's position is.

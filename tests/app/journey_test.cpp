@@ -1,0 +1,94 @@
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/playable_levels.h"
+#include "support/run_executable.h"
+#include "support/scratch_data_folder.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::ShippedDataFolder;
+
+/// The headless screen's middle, where the menus' anchored positions start.
+constexpr std::array<int, 2> screenMiddle{640, 360};
+/// The title's Play button.
+constexpr std::array<int, 2> playButton{640, 380};
+/// Frames between two clicks: the next menu has loaded by then.
+constexpr int framesPerMenu = 50;
+
+/// The child of `parent` named `name`.
+const json& Child(const json& parent, const std::string& name) {
+    for (const json& child : parent["children"])
+        if (child["name"] == name) return child;
+    throw std::runtime_error("no object " + name);
+}
+
+/// Where the `n`th box (from 1) of the level selection sits on the screen.
+std::array<int, 2> LevelBox(int n) {
+    std::ifstream file(ShippedDataFolder() / "scenes" / "LevelSelection.json");
+    const json scene = json::parse(file);
+    for (const json& object : scene["objects"]) {
+        if (object["name"] != "Canvas") continue;
+        const json& box = Child(Child(object, "Boxes"), "Level " + std::to_string(n));
+        for (const json& component : box["components"])
+            if (component["type"] == "RectTransform") {
+                const json& at = component["anchoredPosition"];
+                return {screenMiddle[0] + at[0].get<int>(), screenMiddle[1] + at[1].get<int>()};
+            }
+    }
+    throw std::runtime_error("the level selection has no box " + std::to_string(n));
+}
+
+/// A timeline that clicks `points` one after the other, a menu's loading apart.
+std::string Clicks(const std::filesystem::path& file, const std::vector<std::array<int, 2>>& points) {
+    json events = json::array();
+    int frame = 10;
+    for (const auto& point : points) {
+        events.push_back({{"frame", frame}, {"mouse", {point[0], point[1]}}, {"press", "mouse 0"}});
+        events.push_back({{"frame", frame + 1}, {"release", "mouse 0"}});
+        frame += framesPerMenu;
+    }
+    std::ofstream(file) << json{{"events", events}}.dump();
+    return " --frames " + std::to_string(frame + framesPerMenu) + " --input " + file.string();
+}
+
+// A new player's way through the game: from the title screen, Play and the level selection open
+// each level in turn, and that level's own timeline wins it, which opens the next one.
+TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIsWon) {
+    const testing_support::TempFolder folder;
+    const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
+    const std::vector<std::string> levels = testing_support::PlayableLevels();
+    ASSERT_GE(levels.size(), 4u);
+    for (size_t n = 0; n < levels.size(); ++n) {
+        const std::string& scene = levels[n];
+        SCOPED_TRACE(scene);
+        const auto opened = testing_support::RunPlatformer(game + Clicks(folder / "menus.json", {playButton, LevelBox(static_cast<int>(n) + 1)}));
+        ASSERT_EQ(opened.exitCode, 0) << opened.output;
+        ASSERT_NE(opened.output.find("in scene '" + scene + "'"), std::string::npos) << opened.output;
+        EXPECT_NE(opened.output.find("0 warnings, 0 errors"), std::string::npos) << opened.output;
+
+        const std::string timeline = (ShippedDataFolder() / "demo" / (scene + ".json")).string();
+        const auto won = testing_support::RunPlatformer(game + " --scene " + scene + " --frames 2400 --input " + timeline);
+        ASSERT_NE(won.output.find("the level is won"), std::string::npos) << won.output;
+    }
+}
+
+// The shop is one click from the title, and its Back button returns there.
+TEST(JourneyTest, TheShopOpensFromTheTitleAndBackReturnsToIt) {
+    const testing_support::TempFolder folder;
+    const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
+    const auto shop = testing_support::RunPlatformer(game + Clicks(folder / "shop.json", {{640, 290}}));
+    EXPECT_NE(shop.output.find("in scene 'Shop'"), std::string::npos) << shop.output;
+    const auto back = testing_support::RunPlatformer(game + Clicks(folder / "back.json", {{640, 290}, {640, 80}}));
+    EXPECT_NE(back.output.find("in scene 'Title'"), std::string::npos) << back.output;
+}
+
+} // namespace
