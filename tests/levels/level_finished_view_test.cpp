@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ using TarnSavedData::Levels;
 /// Screen points (from the bottom left of a 1280x720 screen) of the level-finished view's buttons.
 constexpr Vector2 playAgainPoint{640.0f, 370.0f};
 constexpr Vector2 nextLevelPoint{640.0f, 270.0f};
+constexpr Vector2 levelsPoint{640.0f, 170.0f};
 
 /// The game's own levels, with the level-finished view shown at once.
 class LevelFinishedViewTest : public testing_support::ShippedLevelTest {
@@ -90,6 +92,19 @@ TEST_F(LevelFinishedViewTest, NextLevelIsDisabledAfterTheLastLevelTheGameHas) {
     RunFrames(30);
     EXPECT_TRUE(view);
     EXPECT_EQ(SceneManager::activeSceneName(), "World2-Level1");
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+// Lost, or won with no level after it, the view still leads on: Levels opens the level selection.
+TEST_F(LevelFinishedViewTest, LevelsOpensTheLevelSelectionFromALostLevelAndFromTheLastOne) {
+    for (const char* level : {"World 1 - Level 1", "World 1 - Level 2", "World 1 - Level 3"}) Levels::SetLevelCleared(level, true);
+    for (const auto& [scene, cleared] : {std::pair{"World1-Level2", false}, std::pair{"World2-Level1", true}}) {
+        SCOPED_TRACE(scene);
+        FinishLevel(scene, cleared);
+        Tap(levelsPoint);
+        ASSERT_TRUE(RunUntilReplaced());
+        EXPECT_EQ(SceneManager::activeSceneName(), "LevelSelection");
+    }
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
 
