@@ -126,9 +126,9 @@ TEST(WinningAndLosingTest, TheSlimeStaysWhereItIsLeft) {
 TEST(WinningAndLosingTest, LosingTheLastLifeIsAGameOverThatForgetsTheWorldsClearedLevels) {
     const std::string folder = MakeTempFolder("platformer-game-over");
     ASSERT_NE(PlayFirstLevel(demo, 900, folder).saves.find("World 1 - Level 1 = 1 (Int, level cleared)"), std::string::npos);
-    for (int lives = 2; lives >= 1; --lives) {
+    for (const char* lives : {"2 lives", "1 life"}) {
         const Play play = PlayFirstLevel(FixturePath("input/walk-into-the-spikes.json"), 700, folder);
-        EXPECT_NE(play.output.find("the level is lost; the player has " + std::to_string(lives) + " lives"), std::string::npos) << play.output;
+        EXPECT_NE(play.output.find(std::string("the level is lost; the player has ") + lives + " and"), std::string::npos) << play.output;
         EXPECT_EQ(play.FirstFrameWith("PlayerLoseAllLives"), 0);
     }
     const Play last = PlayFirstLevel(FixturePath("input/walk-into-the-spikes.json"), 700, folder);
