@@ -60,6 +60,37 @@ std::string Clicks(const std::filesystem::path& file, const std::vector<std::arr
     return " --frames " + std::to_string(frame + framesPerMenu) + " --input " + file.string();
 }
 
+/// A timeline that presses and releases each of `keys` in turn, `framesApart` apart.
+std::string Presses(const std::filesystem::path& file, const std::vector<std::string>& keys, int framesApart) {
+    json events = json::array();
+    int frame = 10;
+    for (const std::string& key : keys) {
+        events.push_back({{"frame", frame}, {"press", key}});
+        events.push_back({{"frame", frame + 1}, {"release", key}});
+        frame += framesApart;
+    }
+    std::ofstream(file) << json{{"events", events}}.dump();
+    return " --frames " + std::to_string(frame + framesPerMenu) + " --input " + file.string();
+}
+
+// Without a pointer the menus still lead into the game: a direction focuses the title's Play and
+// then the level selection's first box, and confirming opens each.
+TEST(JourneyTest, KeysAloneOrAControllerAloneLeadFromTheTitleIntoTheFirstLevel) {
+    struct Device {
+        const char* name;
+        std::string direction;
+        std::string confirm;
+    };
+    for (const Device& device : {Device{"keyboard", "down", "return"}, Device{"controller", "joystick button 12", "joystick button 0"}}) {
+        SCOPED_TRACE(device.name);
+        const testing_support::TempFolder folder;
+        const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
+        const auto run = testing_support::RunPlatformer(
+            game + Presses(folder / "keys.json", {device.direction, device.confirm, device.direction, device.confirm}, framesPerMenu / 2));
+        EXPECT_NE(run.output.find("in scene 'World1-Level1'"), std::string::npos) << run.output;
+    }
+}
+
 // A new player's way through the game: from the title screen, Play and the level selection open
 // each level in turn, and that level's own timeline wins it, which opens the next one.
 TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIsWon) {
