@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_event_system.h"
@@ -42,12 +43,12 @@ std::vector<Target> Targets() {
     return targets;
 }
 
-/// The top left target: the highest, and of those as high, the leftmost.
+/// The target nearest the screen's top left corner, where reading starts.
 GameObject* TopLeft(const std::vector<Target>& targets) {
+    const Vector2 corner{0.0f, static_cast<float>(Screen::height())};
     const Target* best = nullptr;
     for (const Target& target : targets)
-        if (!best || target.middle.y > best->middle.y + 0.5f || (std::abs(target.middle.y - best->middle.y) <= 0.5f && target.middle.x < best->middle.x))
-            best = &target;
+        if (!best || glm::distance(target.middle, corner) < glm::distance(best->middle, corner)) best = &target;
     return best ? best->object : nullptr;
 }
 

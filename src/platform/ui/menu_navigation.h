@@ -12,7 +12,7 @@ class GameObject;
 
 /// Works the UI's buttons and toggles without a pointer, with keys or a controller: a direction
 /// moves a focus to the nearest control that way, and confirming clicks the focused control as a
-/// tap would. The first direction focuses the top left control.
+/// tap would. The first direction focuses the control nearest the screen's top left corner.
 ///
 /// Only interactable controls a pointer could reach take the focus: those on top at their middle,
 /// so a dialog's buttons are the only ones while it covers the menu. The focused control is drawn
