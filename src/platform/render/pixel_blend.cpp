@@ -41,6 +41,15 @@ __attribute__((target("avx2"))) size_t BlendEightsAvx2(uint32_t* out, size_t cou
     return i;
 }
 
+__attribute__((target("avx2"))) void BlendRowsAvx2(uint32_t* out, size_t stride, std::span<const uint32_t* const> texelRows, size_t count, int64_t u, int64_t uStep) {
+    for (const uint32_t* texels : texelRows) {
+        const size_t blended = BlendEightsAvx2(out, count, texels, u, uStep);
+        int64_t texel = u + static_cast<int64_t>(blended) * uStep;
+        for (size_t i = blended; i < count; ++i, texel += uStep) BlendPixel(out[i], texels[texel >> 16]);
+        out += stride;
+    }
+}
+
 } // namespace platform::pixel_lanes
 
 #endif

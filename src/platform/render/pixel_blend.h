@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -59,6 +60,8 @@ inline __m128i LoadTexels(const uint32_t* texels, int64_t u, int64_t uStep) {
 inline const bool hasAvx2 = __builtin_cpu_supports("avx2");
 /// Blends the pixels of the row in groups of eight, as `BlendRow` does; how many it blended.
 size_t BlendEightsAvx2(uint32_t* out, size_t count, const uint32_t* texels, int64_t u, int64_t uStep);
+/// `BlendRows` with eight pixels at a time and the rest of each row one at a time.
+void BlendRowsAvx2(uint32_t* out, size_t stride, std::span<const uint32_t* const> texelRows, size_t count, int64_t u, int64_t uStep);
 #endif
 
 } // namespace pixel_lanes
@@ -93,6 +96,22 @@ inline void BlendRow(uint32_t* out, size_t count, const uint32_t* texels, int64_
     }
 #endif
     for (; i < count; ++i, u += uStep) BlendPixel(out[i], texels[u >> 16]);
+}
+
+/// `BlendRow` on the rows of a rectangle: row r starts `r · stride` pixels after `out` and reads
+/// its texels from `texelRows[r]`, all rows from the same `u`. One call for a whole sprite keeps
+/// the per-row cost of a small sprite down to its pixels.
+inline void BlendRows(uint32_t* out, size_t stride, std::span<const uint32_t* const> texelRows, size_t count, int64_t u, int64_t uStep) {
+#if defined(PLATFORM_BLEND_AVX2)
+    if (pixel_lanes::hasAvx2) {
+        pixel_lanes::BlendRowsAvx2(out, stride, texelRows, count, u, uStep);
+        return;
+    }
+#endif
+    for (const uint32_t* texels : texelRows) {
+        BlendRow(out, count, texels, u, uStep);
+        out += stride;
+    }
 }
 
 /// Sets `count` pixels from `out` on to `value`.

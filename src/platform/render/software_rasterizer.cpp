@@ -138,19 +138,28 @@ bool FillRectangle(Bitmap& target, std::span<const Vertex* const, 4> q, const Sa
     const int64_t uLast = uStart + uStep * (endColumn - firstColumn - 1);
     const bool staysInside = sampler.texels && std::min(uStart, uLast) >= 0 && (std::max(uStart, uLast) >> 16) < sampler.width;
     const bool plain = tint == Rgba8{};
+    const auto texelRow = [&](int64_t row) {
+        return static_cast<int>(floorToInt64(vAtMinY * sampler.height + (row + 0.5 - startY) * texelsPerPixelY));
+    };
+    const auto columns = static_cast<size_t>(endColumn - firstColumn);
+    const auto stride = static_cast<size_t>(target.width);
     uint32_t* rowStart = &target.at(static_cast<int>(firstColumn), static_cast<int>(firstRow));
-    for (int64_t row = firstRow; row < endRow; ++row, rowStart += target.width) {
-        const double v = vAtMinY * sampler.height + (row + 0.5 - startY) * texelsPerPixelY;
-        const auto texelY = static_cast<int>(floorToInt64(v));
-        uint32_t* out = rowStart;
-        uint32_t* const end = out + (endColumn - firstColumn);
-        int64_t u = uStart;
-        if (staysInside && plain) {
-            // The common case: every texel of the row is read straight from its row of the texture.
-            BlendRow(out, static_cast<size_t>(end - out), sampler.Row(texelY), u, uStep);
-        } else {
-            for (; out != end; ++out, u += uStep) BlendPixel(*out, modulate(sampler.At(static_cast<int>(u >> 16), texelY), tint));
+    if (staysInside && plain) {
+        // The common case: every texel of a row is read straight from its row of the texture,
+        // so the rows go to the blend in batches.
+        constexpr int64_t batch = 64;
+        const uint32_t* texelRows[batch];
+        for (int64_t row = firstRow; row < endRow; row += batch, rowStart += batch * stride) {
+            const int64_t rows = std::min(batch, endRow - row);
+            for (int64_t r = 0; r < rows; ++r) texelRows[r] = sampler.Row(texelRow(row + r));
+            BlendRows(rowStart, stride, std::span(texelRows, static_cast<size_t>(rows)), columns, uStart, uStep);
         }
+        return true;
+    }
+    for (int64_t row = firstRow; row < endRow; ++row, rowStart += stride) {
+        const int texelY = texelRow(row);
+        int64_t u = uStart;
+        for (uint32_t* out = rowStart; out != rowStart + columns; ++out, u += uStep) BlendPixel(*out, modulate(sampler.At(static_cast<int>(u >> 16), texelY), tint));
     }
     return true;
 }

@@ -10,6 +10,7 @@ namespace {
 
 using platform::BlendPixel;
 using platform::BlendRow;
+using platform::BlendRows;
 
 /// A pixel whose alpha is most often fully opaque or fully clear, as in sprites.
 uint32_t RandomPixel(std::mt19937& random) {
@@ -34,6 +35,28 @@ TEST(PixelBlendTest, ARowBlendsAsItsPixelsDoOneByOne) {
             for (size_t i = 0; i < count; ++i) BlendPixel(expected[i], texels[static_cast<size_t>((u + static_cast<int64_t>(i) * uStep) >> 16)]);
             BlendRow(row.data(), count, texels.data(), u, uStep);
             EXPECT_EQ(row, expected) << count << " pixels, step " << uStep;
+        }
+    }
+}
+
+// A rectangle blended in one call gives what its rows give one by one, and leaves the pixels
+// between its rows alone.
+TEST(PixelBlendTest, ARectangleBlendsAsItsRowsDo) {
+    std::mt19937 random(5);
+    constexpr size_t stride = 40, rows = 6, textureWidth = 32;
+    std::vector<uint32_t> texture(textureWidth * 4);
+    for (uint32_t& texel : texture) texel = RandomPixel(random);
+    const std::vector<const uint32_t*> texelRows = {&texture[0], &texture[2 * textureWidth], &texture[2 * textureWidth],
+                                                    &texture[textureWidth], &texture[3 * textureWidth], &texture[0]};
+    for (const int64_t uStep : {int64_t{1} << 16, int64_t{30000}}) {
+        for (const size_t count : {size_t{0}, size_t{3}, size_t{8}, size_t{13}, size_t{19}}) {
+            std::vector<uint32_t> pixels(stride * rows);
+            for (uint32_t& pixel : pixels) pixel = RandomPixel(random);
+            std::vector<uint32_t> expected = pixels;
+            const int64_t u = int64_t{1} << 16;
+            for (size_t r = 0; r < rows; ++r) BlendRow(&expected[r * stride + 2], count, texelRows[r], u, uStep);
+            BlendRows(&pixels[2], stride, texelRows, count, u, uStep);
+            EXPECT_EQ(pixels, expected) << count << " pixels a row, step " << uStep;
         }
     }
 }
