@@ -36,7 +36,7 @@ ROOT = Path(__file__).resolve().parents[1]
 PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True,
          "screenOrientation": {"type": "landscapePrimary", "angle": 90}}
 RIDE = "demo/World1-Level1.json"
-RIDE_FRAMES = 900
+RIDE_FRAMES = 1000
 CLEARED_LEVEL = "World 1 - Level 1 = 1 (Int, level cleared)"
 
 

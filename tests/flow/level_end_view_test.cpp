@@ -24,7 +24,7 @@ using TarnSavedData::Player::PlayerStats;
 
 /// Where the player is put in the shipped first level to end it: on the first spikes, at the goal.
 constexpr Vector2 onTheSpikes{43.5f, 0.74f};
-constexpr Vector2 atTheGoal{66.0f, 0.74f};
+constexpr Vector2 atTheGoal{81.0f, 0.74f};
 constexpr int gemsScoreType = 1;
 
 /// The shipped first level, played for a moment and then ended by putting the player somewhere.
