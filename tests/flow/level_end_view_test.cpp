@@ -84,6 +84,15 @@ TEST_F(LevelEndViewTest, AWinListsTheScoresGatheredAndTheBestTheWinKept) {
     EXPECT_EQ(Details(), "Coins 0   best 0\nGems 2   best 2\nTime 00:01");
 }
 
+// A win late in a second keeps the best time as the clock showed it, not rounded up to the next.
+TEST_F(LevelEndViewTest, TheBestTimeOfAWinReadsAsTheTimeTheViewShows) {
+    StartLevel(3);
+    RunFrames(30);
+    EndLevelAt(atTheGoal);
+    EXPECT_EQ(Details(), "Coins 0   best 0\nGems 0   best 0\nTime 00:01");
+    EXPECT_EQ(TextOf("Canvas/LevelFinished/Best Time"), "00:01");
+}
+
 TEST_F(LevelEndViewTest, AGameOverSaysWhichClearedLevelsItCost) {
     Levels::SetLevelCleared("World 1 - Level 1", true);
     Levels::SetLevelCleared("World 1 - Level 2", true);
