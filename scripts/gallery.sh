@@ -80,6 +80,8 @@ win() { "$game" --headless --save-dir "$saves" --scene "$1" --frames 2400 --inpu
 
 section "Menus"
 screen title "The title screen" Title 5
+echo '{"events": [{"frame": 5, "press": "down"}, {"frame": 6, "release": "down"}]}' >"$work/keys.json"
+screen title-keys "The title worked with keys: the focused button is drawn larger" Title 20 --input "$work/keys.json"
 saves="$work/progress"
 mkdir -p "$saves"
 has_scene World1-Level1 && win World1-Level1
