@@ -102,7 +102,7 @@ printf '| start | a moment of play |\n|---|---|\n' >>"$gallery"
 levels=$(/usr/bin/python3 -c 'import json
 for world in json.load(open("data/Data/LevelsManager.json"))["world"]:
     for level in world["level"]: print(level["sceneName"])')
-for level in $levels World1-Bonus; do
+for level in $levels; do
   shot "$level-start" "$level" 30 || continue
   timeline="data/demo/$level.json"
   play="no timeline $timeline yet"

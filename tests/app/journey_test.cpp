@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/playable_levels.h"
+#include "support/winnable_levels.h"
 #include "support/run_executable.h"
 #include "support/scratch_data_folder.h"
 #include "support/temp_folder.h"
@@ -31,20 +31,20 @@ const json& Child(const json& parent, const std::string& name) {
     throw std::runtime_error("no object " + name);
 }
 
-/// Where the `n`th box (from 1) of the level selection sits on the screen.
-std::array<int, 2> LevelBox(int n) {
+/// Where the box `name` ("Level 1", "Bonus") of the level selection sits on the screen.
+std::array<int, 2> LevelBox(const std::string& name) {
     std::ifstream file(ShippedDataFolder() / "scenes" / "LevelSelection.json");
     const json scene = json::parse(file);
     for (const json& object : scene["objects"]) {
         if (object["name"] != "Canvas") continue;
-        const json& box = Child(Child(object, "Boxes"), "Level " + std::to_string(n));
+        const json& box = Child(Child(object, "Boxes"), name);
         for (const json& component : box["components"])
             if (component["type"] == "RectTransform") {
                 const json& at = component["anchoredPosition"];
                 return {screenMiddle[0] + at[0].get<int>(), screenMiddle[1] + at[1].get<int>()};
             }
     }
-    throw std::runtime_error("the level selection has no box " + std::to_string(n));
+    throw std::runtime_error("the level selection has no box " + name);
 }
 
 /// A timeline that clicks `points` one after the other, a menu's loading apart.
@@ -92,16 +92,17 @@ TEST(JourneyTest, KeysAloneOrAControllerAloneLeadFromTheTitleIntoTheFirstLevel) 
 }
 
 // A new player's way through the game: from the title screen, Play and the level selection open
-// each level in turn, and that level's own timeline wins it, which opens the next one.
+// each level in turn, and that level's own timeline wins it, which opens the next one; the bonus
+// box opens the endless bonus level.
 TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIsWon) {
     const testing_support::TempFolder folder;
     const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
-    const std::vector<std::string> levels = testing_support::PlayableLevels();
+    const std::vector<std::string> levels = testing_support::WinnableLevels();
     ASSERT_GE(levels.size(), 4u);
     for (size_t n = 0; n < levels.size(); ++n) {
         const std::string& scene = levels[n];
         SCOPED_TRACE(scene);
-        const auto opened = testing_support::RunPlatformer(game + Clicks(folder / "menus.json", {playButton, LevelBox(static_cast<int>(n) + 1)}));
+        const auto opened = testing_support::RunPlatformer(game + Clicks(folder / "menus.json", {playButton, LevelBox("Level " + std::to_string(n + 1))}));
         ASSERT_EQ(opened.exitCode, 0) << opened.output;
         ASSERT_NE(opened.output.find("in scene '" + scene + "'"), std::string::npos) << opened.output;
         EXPECT_NE(opened.output.find("0 warnings, 0 errors"), std::string::npos) << opened.output;
@@ -110,6 +111,8 @@ TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIs
         const auto won = testing_support::RunPlatformer(game + " --scene " + scene + " --frames 2400 --input " + timeline);
         ASSERT_NE(won.output.find("the level is won"), std::string::npos) << won.output;
     }
+    const auto bonus = testing_support::RunPlatformer(game + Clicks(folder / "menus.json", {playButton, LevelBox("Bonus")}));
+    EXPECT_NE(bonus.output.find("in scene 'World1-Bonus'"), std::string::npos) << "the bonus box, open since the second level" << bonus.output;
 }
 
 // The shop is one click from the title, and its Back button returns there.

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/playable_levels.h"
+#include "support/winnable_levels.h"
 #include "support/run_executable.h"
 #include "support/scratch_data_folder.h"
 #include "support/temp_folder.h"
@@ -42,7 +42,7 @@ TEST_P(LevelTimelineTest, TheLevelsOwnTimelineWinsItFromItsStart) {
     EXPECT_NE(run.output.find("the level is won"), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelTimelineTest, ::testing::ValuesIn(testing_support::PlayableLevels()),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelTimelineTest, ::testing::ValuesIn(testing_support::WinnableLevels()),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
