@@ -115,14 +115,22 @@ TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIs
     EXPECT_NE(bonus.output.find("in scene 'World1-Bonus'"), std::string::npos) << "the bonus box, open since the second level" << bonus.output;
 }
 
-// The shop is one click from the title, and its Back button returns there.
-TEST(JourneyTest, TheShopOpensFromTheTitleAndBackReturnsToIt) {
-    const testing_support::TempFolder folder;
-    const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
-    const auto shop = testing_support::RunPlatformer(game + Clicks(folder / "shop.json", {{640, 290}}));
-    EXPECT_NE(shop.output.find("in scene 'Shop'"), std::string::npos) << shop.output;
-    const auto back = testing_support::RunPlatformer(game + Clicks(folder / "back.json", {{640, 290}, {640, 80}}));
-    EXPECT_NE(back.output.find("in scene 'Title'"), std::string::npos) << back.output;
+// The shop and the options are one click from the title, and their Back buttons return there.
+TEST(JourneyTest, TheShopAndTheOptionsOpenFromTheTitleAndBackReturnsToIt) {
+    struct Menu {
+        const char* scene;
+        std::array<int, 2> button;
+        std::array<int, 2> back;
+    };
+    for (const Menu& menu : {Menu{"Shop", {640, 290}, {640, 80}}, Menu{"Options", {640, 200}, {640, 150}}}) {
+        SCOPED_TRACE(menu.scene);
+        const testing_support::TempFolder folder;
+        const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
+        const auto opened = testing_support::RunPlatformer(game + Clicks(folder / "open.json", {menu.button}));
+        EXPECT_NE(opened.output.find("in scene '" + std::string(menu.scene) + "'"), std::string::npos) << opened.output;
+        const auto back = testing_support::RunPlatformer(game + Clicks(folder / "back.json", {menu.button, menu.back}));
+        EXPECT_NE(back.output.find("in scene 'Title'"), std::string::npos) << back.output;
+    }
 }
 
 } // namespace
