@@ -74,8 +74,8 @@ win() { "$game" --headless --save-dir "$saves" --scene "$1" --frames 2400 --inpu
   echo "# Gallery"
   echo
   echo "Every screen and level of the game, made by \`bash scripts/gallery.sh\` from headless runs"
-  echo "(the menus clicked and the levels played by input timelines; \`data/demo/<level>.json\`"
-  echo "wins each level). Rerun it after changing how anything looks."
+  echo "(the menus clicked, and each level played by its own input timeline, \`data/demo/<level>.json\`)."
+  echo "Rerun it after changing how anything looks."
 } >"$gallery"
 
 section "Menus"
