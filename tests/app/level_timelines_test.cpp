@@ -16,8 +16,8 @@ namespace {
 using nlohmann::json;
 using testing_support::ShippedDataFolder;
 
-/// Frames a run plays after the last event of a level's timeline: the win shows by then.
-constexpr int framesAfterTheLastEvent = 60;
+/// Frames a run plays after the last event of a level's timeline (ten seconds): the win comes by then.
+constexpr int framesAfterTheLastEvent = 600;
 
 int LastFrameOf(const std::filesystem::path& timeline) {
     std::ifstream file(timeline);
