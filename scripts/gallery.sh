@@ -67,8 +67,16 @@ screen() {
   if shot "$name" "$@"; then printf '%s\n\n' "$(picture "$name" "$caption")" >>"$gallery"; fi
 }
 
-# Wins LEVEL with its own timeline in the save folder $saves.
-win() { "$game" --headless --save-dir "$saves" --scene "$1" --frames 2400 --input "data/demo/$1.json" >/dev/null; }
+# Wins LEVEL with its own timeline in the save folder $saves, when it has a goal to win.
+win() {
+  grep -qs '"Goal"' "data/scenes/$1.json" "data/maps/$1.tmj" || return 0
+  "$game" --headless --save-dir "$saves" --scene "$1" --frames 2400 --input "data/demo/$1.json" >/dev/null
+}
+
+# The levels of the levels catalogue, world after world.
+levels=$(/usr/bin/python3 -c 'import json
+for world in json.load(open("data/Data/LevelsManager.json"))["world"]:
+    for level in world["level"]: print(level["sceneName"])')
 
 {
   echo "# Gallery"
@@ -88,6 +96,11 @@ has_scene World1-Level1 && win World1-Level1
 has_scene World1-Level2 && win World1-Level2
 clicks "$work/play.json" $play_button
 screen level-selection "The level selection after the first two levels: cleared, next, locked and the bonus box" Title 120 --input "$work/play.json"
+for level in $levels; do
+  if has_scene "$level" && [ -f "data/demo/$level.json" ]; then win "$level"; fi
+done
+screen ending "The ending, once every level is won, with the totals" Ending 30
+screen level-selection-cleared "The level selection afterwards: every level cleared and still open" Title 120 --input "$work/play.json"
 unset saves
 screen world-selection "The world selection" WorldSelection 30
 screen shop "The shop" Shop 30
@@ -95,13 +108,9 @@ clicks "$work/offer.json" $shop_offer
 screen shop-dialog "The shop asks before it sells" Shop 40 --input "$work/offer.json"
 screen collection "The collection" Collection 30
 screen options "The options" Options 30
-screen ending "The ending, with the totals" Ending 30
 
 section "Levels"
 printf '| start | a moment of play |\n|---|---|\n' >>"$gallery"
-levels=$(/usr/bin/python3 -c 'import json
-for world in json.load(open("data/Data/LevelsManager.json"))["world"]:
-    for level in world["level"]: print(level["sceneName"])')
 for level in $levels; do
   shot "$level-start" "$level" 30 || continue
   timeline="data/demo/$level.json"
