@@ -1,7 +1,6 @@
 #include "input/input_components.h"
 
 #include "input/input_controls.h"
-#include "input/menu_keyboard_navigation.h"
 #include "input/mobile_input_button.h"
 #include "input/press_button_with_input_control.h"
 #include "input/show_on_screen_controls.h"
@@ -13,6 +12,5 @@ void RegisterGameInputComponents() {
     PLATFORM_REGISTER_COMPONENT(MobileInputButton, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(VirtualJoystick, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(PressButtonWithInputControl, platform::Behaviour);
-    PLATFORM_REGISTER_COMPONENT(MenuKeyboardNavigation, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ShowOnScreenControls, platform::Behaviour);
 }

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,13 +36,22 @@ nlohmann::json LastTraceLine(const std::string& trace) {
     return last.empty() ? nlohmann::json() : nlohmann::json::parse(last);
 }
 
-// The first level's scripted ride earns 11 coins; Moss costs 10.
+/// The coins of a `--saves` listing; -1 when it lists none.
+double CoinsIn(const std::string& listing) {
+    static const std::regex coins(R"(Accumulated-0 = ([0-9.]+) )");
+    std::smatch found;
+    return std::regex_search(listing, found, coins) ? std::stod(found[1]) : -1.0;
+}
+
+// The first level's timeline earns more than the 10 coins Moss costs.
 TEST(MenusTest, ACharacterBoughtInTheShopAndChosenInTheCollectionPlaysTheLevelOpenedFromTheLevelSelection) {
     const std::string folder = MakeTempFolder("platformer-menus-character");
     const std::string saves = " --save-dir " + folder;
-    const auto earned = RunPlatformer("--headless --scene World1-Level1 --frames 900 --input " + std::string(PLATFORMER_SOURCE_DIR) +
-                                      "/data/demo/ride-to-the-goal.json" + shippedData + saves);
+    const auto earned = RunPlatformer("--headless --scene World1-Level1 --frames 2400 --input " + std::string(PLATFORMER_SOURCE_DIR) +
+                                      "/data/demo/World1-Level1.json" + shippedData + saves);
     ASSERT_NE(earned.output.find("the level is won"), std::string::npos) << earned.output;
+    const double coinsEarned = CoinsIn(RunPlatformer("--saves" + saves).output);
+    ASSERT_GE(coinsEarned, 10.0);
 
     const std::string trace = folder + "/trace.jsonl";
     const auto played = RunPlatformer("--headless --frames 560 --input " + FixturePath("input/buy-choose-and-play-a-character.json") + " --trace " +
@@ -52,7 +62,7 @@ TEST(MenusTest, ACharacterBoughtInTheShopAndChosenInTheCollectionPlaysTheLevelOp
     EXPECT_EQ(LastTraceLine(trace)["playerStats"]["character"], "Moss");
 
     const auto listed = RunPlatformer("--saves" + saves);
-    EXPECT_NE(listed.output.find("Accumulated-0 = 1 (Float, accumulated score)"), std::string::npos) << listed.output;
+    EXPECT_DOUBLE_EQ(CoinsIn(listed.output), coinsEarned - 10.0) << listed.output;
     EXPECT_NE(listed.output.find("PlayerUnlocked-1 = 1"), std::string::npos) << listed.output;
     EXPECT_NE(listed.output.find("PlayerSelected = 1"), std::string::npos) << listed.output;
 }
@@ -72,13 +82,6 @@ TEST(MenusTest, QuitOnTheTitleScreenEndsTheGame) {
                                     MakeTempFolder("platformer-menus-quit"));
     EXPECT_EQ(quit.exitCode, 0) << quit.output;
     EXPECT_NE(quit.output.find("ran 11 frames"), std::string::npos) << quit.output;
-}
-
-TEST(MenusTest, TheArrowsMoveTheFocusToTheNearestButtonThatWayAndReturnPressesIt) {
-    const auto opened = RunPlatformer("--headless --frames 80 --input " + FixturePath("input/title-by-keyboard.json") + shippedData + " --save-dir " +
-                                      MakeTempFolder("platformer-menus-keyboard"));
-    EXPECT_NE(opened.output.find("in scene 'Collection'"), std::string::npos) << opened.output;
-    EXPECT_NE(opened.output.find("0 warnings, 0 errors"), std::string::npos) << opened.output;
 }
 
 /// Whether the on-screen controls were shown in the last frame of a trace.
