@@ -5,9 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components.h"
+#include "app/data_folder_check.h"
 #include "app/error_line.h"
 #include "app/game.h"
+#include "platform/core/layers.h"
 #include "platform/core/registry.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/ui/method_registry.h"
 
 namespace app {
@@ -28,6 +31,15 @@ std::unique_ptr<platform::Component> defaultsOf(const TypeInfo& type) {
         if (candidate != &type && candidate->isA(type.name()) && !candidate->isAbstract()) return candidate->Create();
     }
     return nullptr;
+}
+
+Json layerNames() {
+    Json layers = Json::array();
+    for (int layer = 0; layer < platform::Layers::count; ++layer) {
+        const std::string name = platform::Layers::LayerToName(layer);
+        if (!name.empty()) layers.push_back(Json{{"name", name}, {"number", layer}});
+    }
+    return layers;
 }
 
 Json methodsOf(std::string_view typeName) {
@@ -64,8 +76,8 @@ std::string valueText(const Json& value) {
     }
     if (kind == "list") return "list of " + valueText(value["element"]);
     if (kind == "record") return "record " + value["name"].get<std::string>();
-    if (kind == "component") return "reference to a " + value["component"].get<std::string>();
-    if (kind == "object") return "reference to an object";
+    if (kind == "component") return value["component"].get<std::string>() + " reference";
+    if (kind == "object") return "object reference";
     if (kind == "calls") return "calls (an event passing " + value["passes"].get<std::string>() + ")";
     return kind;
 }
@@ -98,7 +110,7 @@ Json DescribeComponents(const std::string& typeName) {
     Json types = Json::array();
     for (const std::string& name : registry.names())
         if (typeName.empty() || name == typeName) types.push_back(describeType(*registry.Find(name)));
-    return Json{{"types", std::move(types)}, {"objectMethods", methodsOf(platform::MethodRegistry::objectTypeName)}};
+    return Json{{"types", std::move(types)}, {"objectMethods", methodsOf(platform::MethodRegistry::objectTypeName)}, {"layers", layerNames()}};
 }
 
 void WriteComponentsText(const Json& description, std::ostream& out) {
@@ -114,6 +126,8 @@ void WriteComponentsText(const Json& description, std::ostream& out) {
 }
 
 int RunComponentsReference(const Options& options) {
+    if (!UseDataFolder(options.dataDir)) return BadInput;
+    platform::PhysicsSettings::Load();
     const Json description = DescribeComponents(options.componentType);
     if (!options.componentType.empty() && description["types"].empty()) {
         PrintError("no component type is named '" + options.componentType + "' (see --components)");
