@@ -153,6 +153,7 @@ void WriteNumbers(Json& out, std::span<const float> numbers) {
 }
 
 void WriteEmptyList(Json& out) { out = Json::array(); }
+void WriteEmptyRecord(Json& out) { out = Json::object(); }
 
 void WriteEnum(Json& out, long long value, std::span<const EnumEntry> entries) {
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const EnumEntry& e) { return e.value == value; });

@@ -136,6 +136,7 @@ void WriteNumber(Json& out, float value);
 void WriteText(Json& out, std::string_view value);
 void WriteNumbers(Json& out, std::span<const float> numbers);
 void WriteEmptyList(Json& out);
+void WriteEmptyRecord(Json& out);
 /// By name when `value` names an enumerator, else by number.
 void WriteEnum(Json& out, long long value, std::span<const EnumEntry> entries);
 /// The object's path from its top object, or null.

@@ -136,7 +136,7 @@ struct FieldCodec<V> {
         for (const auto& field : recordFields<V>()) DescribeField(field, &defaults, AppendTo(fields));
     }
     static void Write(const V& value, Json& out) {
-        WriteNull(out);
+        WriteEmptyRecord(out);
         for (const auto& field : recordFields<V>()) field.write(value, MemberOf(out, field.name));
     }
 };
