@@ -29,7 +29,10 @@ platform::InputTimeline RideWithAJump() {
         .Press(235, "space").Release(265, "space")
         .Press(300, "space").Release(324, "space")
         .Press(325, "space").Release(355, "space")
-        .Press(560, "space").Release(580, "space");
+        .Press(495, "space").Release(525, "space")
+        .Press(560, "space").Release(584, "space")
+        .Press(585, "space").Release(615, "space")
+        .Press(710, "space").Release(730, "space");
 }
 
 class MountAnimationTest : public testing_support::ShippedLevelTest {};
@@ -41,7 +44,7 @@ TEST_F(MountAnimationTest, TheSlimeShowsItsRiderRunningJumpingAndFallingOnlyWhil
     ASSERT_NE(slime, nullptr);
 
     std::map<bool, std::set<std::string>> statesByRiding;
-    for (int frame = 0; frame < 700; ++frame) {
+    for (int frame = 0; frame < 850; ++frame) {
         RunFrames(1);
         // The mirror refreshes every 0.075 s: a state change shows within five frames.
         statesByRiding[PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount)].insert(slime->currentStateName());

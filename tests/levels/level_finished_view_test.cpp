@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ using TarnSavedData::Levels;
 /// Screen points (from the bottom left of a 1280x720 screen) of the level-finished view's buttons.
 constexpr Vector2 playAgainPoint{640.0f, 370.0f};
 constexpr Vector2 nextLevelPoint{640.0f, 270.0f};
+constexpr Vector2 levelsPoint{640.0f, 170.0f};
 
 /// The game's own levels, with the level-finished view shown at once.
 class LevelFinishedViewTest : public testing_support::ShippedLevelTest {
@@ -104,6 +106,20 @@ TEST_F(LevelFinishedViewTest, NextLevelAfterTheLastLevelOpensTheEndingWithTheTot
     GameObject* totals = GameObject::Find("Canvas/Totals");
     ASSERT_TRUE(totals);
     EXPECT_EQ(totals->GetComponent<platform::Text>()->text, "Levels cleared 6 of 6\nCoins 17\nGems 4\nTime 01:10");
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+// Lost, or won with no level after it, the view still leads on: Levels opens the level selection.
+TEST_F(LevelFinishedViewTest, LevelsOpensTheLevelSelectionFromALostLevelAndFromTheLastOne) {
+    for (const char* level : {"World 1 - Level 1", "World 1 - Level 2", "World 1 - Level 3", "World 2 - Level 1", "World 2 - Level 2"})
+        Levels::SetLevelCleared(level, true);
+    for (const auto& [scene, cleared] : {std::pair{"World1-Level2", false}, std::pair{"World2-Level3", true}}) {
+        SCOPED_TRACE(scene);
+        FinishLevel(scene, cleared);
+        Tap(levelsPoint);
+        ASSERT_TRUE(RunUntilReplaced());
+        EXPECT_EQ(SceneManager::activeSceneName(), "LevelSelection");
+    }
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scenes/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_event_system.h"
+#include "platform/ui/ui_placement.h"
 #include "support/shipped_level_test.h"
 
 namespace {
@@ -36,6 +37,11 @@ TEST_F(LevelSelectionSceneTest, OnceTheGameIsWonEveryLevelShowsClearedAndStillLo
         EXPECT_TRUE(cleared->activeInHierarchy());
         EXPECT_TRUE(cleared->GetComponent<platform::Button>()->interactable);
     }
+
+    // No level is next: the "next" marker, moved onto the next level's box when there is one, is off the screen.
+    platform::UiPlacement arrow;
+    ASSERT_TRUE(platform::PlacementOf(*GameObject::Find("Canvas/Boxes/Marker/Arrow"), arrow));
+    EXPECT_GT(arrow.toScreen.Apply(arrow.rect.min()).y, static_cast<float>(screenHeight));
 
     // The last box, World 2's third level, on the right of the second row.
     const platform::Vector2 lastLevel{940.0f, 310.0f};
