@@ -9,5 +9,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/src/app/platformer "$@"
 fi
 echo "No display: running the headless demo, a scripted ride to the goal (its last frame goes to build/demo.png)."
-exec build/src/app/platformer --headless --scene World1-Level1 --frames 900 --input data/demo/ride-to-the-goal.json \
+exec build/src/app/platformer --headless --scene World1-Level1 --frames 1000 --input data/demo/World1-Level1.json \
   --screenshot build/demo.png "$@"

@@ -35,8 +35,8 @@ ROOT = Path(__file__).resolve().parents[1]
 # A phone held sideways, in CSS pixels, at a phone's pixel density.
 PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True,
          "screenOrientation": {"type": "landscapePrimary", "angle": 90}}
-RIDE = "demo/ride-to-the-goal.json"
-RIDE_FRAMES = 900
+RIDE = "demo/World1-Level1.json"
+RIDE_FRAMES = 1000
 CLEARED_LEVEL = "World 1 - Level 1 = 1 (Int, level cleared)"
 
 

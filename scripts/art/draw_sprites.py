@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws the game's hazard, pickup, power and goal sprites into data/sprites/.
+"""Draws the game's hazard, pickup, power, save point and goal sprites into data/sprites/.
 
 Each sprite is a grid of palette letters, one letter an art pixel, at the pixel scale of the
 other sprites (16 art pixels a world unit). Run it from anywhere with Debian's python3-pil:
@@ -86,6 +86,36 @@ FLAG = [
     "kcbccbck........",
     "kccbccck........",
     "kkkkkkkk........",
+]
+
+# A save point: a blue lantern on a wooden post in a block of soil, low and lit, so that it
+# never reads as the goal's flag.
+SAVE_POINT = [
+    "....kkkk....",
+    "...kmssmk...",
+    "..kkkkkkkk..",
+    "..kiuvvuik..",
+    "..kuvwwvuk..",
+    "..kuvwwvuk..",
+    "..kuvwwvuk..",
+    "..kiuvvuik..",
+    "..kiuuuuik..",
+    "..kkkkkkkk..",
+    "...kmmmmk...",
+    "....kcbk....",
+    "....kcbk....",
+    "....kcbk....",
+    "....kcbk....",
+    "....kcbk....",
+    "....kcbk....",
+    "....kcbk....",
+    "....kcbk....",
+    "....kcbk....",
+    "..kkkkkkkk..",
+    "..kggggggk..",
+    "..kcbccbck..",
+    "..kccbccck..",
+    "..kkkkkkkk..",
 ]
 
 # A heart that beats: full, then a little smaller.
@@ -267,6 +297,7 @@ def Strip(frames):
 def main():
     Draw(SPIKES).save(SPRITES / "spikes.png")
     Draw(FLAG).save(SPRITES / "flag.png")
+    Draw(SAVE_POINT).save(SPRITES / "save_point.png")
     Strip(HEART).save(SPRITES / "heart.png")
     Strip(SPARKLE).save(SPRITES / "sparkle.png")
     Draw(GEM).save(SPRITES / "gem.png")

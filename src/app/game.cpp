@@ -8,6 +8,7 @@
 #include "app/data_folder_check.h"
 #include "app/error_line.h"
 #include "app/enemies_trace.h"
+#include "app/menu_keys.h"
 #include "app/player_summary.h"
 #include "app/player_states_trace.h"
 #include "app/player_stats_trace.h"
@@ -33,6 +34,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/store/save_folder.h"
 #include "platform/store/store_frame_flush.h"
+#include "platform/ui/menu_navigation.h"
 #include "platform/ui/ui_event_system.h"
 
 namespace app {
@@ -72,6 +74,9 @@ bool Game::Start() {
     m_engine->AddModule(AudioModule::Open(!m_options.headless));
     m_engine->AddModule(std::make_unique<StoreFrameFlush>());
     m_engine->AddModule(std::make_unique<UiEventSystem>()).SetPointerProvider([] { return Input::Pointers(); });
+    auto& menus = m_engine->AddModule(std::make_unique<MenuNavigation>());
+    menus.SetCommandProvider(MenuKeys{});
+    menus.SetGate(MenusTakeKeys);
 
     if (!m_options.traceFile.empty() && !m_trace.Open(m_options.traceFile, m_options.watched)) {
         PrintError("cannot write the trace file '" + m_options.traceFile + "'");

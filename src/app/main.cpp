@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/components_reference.h"
 #include "app/error_line.h"
 #include "app/game.h"
 #include "app/options.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         return app::Success;
     }
     if (options.listSaves) return app::RunSavesListing(options);
+    if (options.listComponents) return app::RunComponentsReference(options);
     app::Game game(std::move(options));
     return game.Run();
 }

@@ -21,6 +21,9 @@ Usage: platformer [flags]
   --data DIR          read the game's data from DIR (default: data)
   --save-dir DIR      keep the saves in DIR
   --saves             list the saved data (plain entries, secure records decoded), then exit
+  --components [TYPE] describe every component type (or TYPE): base, fields with their
+                      value types and defaults, methods UI events can call; then exit
+  --json              with --components: write JSON instead of text
   --seed N            seed the random numbers
   --input FILE        play the scripted input timeline in FILE
   --trace FILE        write one JSON object per frame to FILE
@@ -53,6 +56,11 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.headless = true;
         } else if (flag == "--saves") {
             options.listSaves = true;
+        } else if (flag == "--components") {
+            options.listComponents = true;
+            if (i + 1 < argc && std::string_view(argv[i + 1]).rfind("--", 0) != 0) options.componentType = argv[++i];
+        } else if (flag == "--json") {
+            options.json = true;
         } else if (flag == "--help" || flag == "-h") {
             options.help = true;
         } else if (flag == "--frames") {
@@ -98,6 +106,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             error = "unknown flag '" + std::string(flag) + "' (see --help)";
             return false;
         }
+    }
+    if (options.json && !options.listComponents) {
+        error = "--json goes with --components";
+        return false;
     }
     return true;
 }

@@ -12,6 +12,12 @@ struct Options {
     bool help = false;
     /// List the saved data instead of playing.
     bool listSaves = false;
+    /// Describe the component types instead of playing.
+    bool listComponents = false;
+    /// The one type `--components` describes; empty for all.
+    std::string componentType;
+    /// `--components` writes JSON rather than text.
+    bool json = false;
     float frameSeconds = 1.0f / 60.0f;
     std::optional<int> frames;
     std::string scene;

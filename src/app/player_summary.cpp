@@ -14,7 +14,8 @@ std::string PlayerSummary() {
     const bool won = PlayerStates::IsRaised(PlayerStatesEnum::PlayerWinLevel);
     const bool lost = PlayerStates::IsRaised(PlayerStatesEnum::PlayerLoseLevel);
     const char* outcome = won ? "the level is won" : lost ? "the level is lost" : "the level is still in play";
-    return std::string(outcome) + "; the player has " + std::to_string(PlayerStats::GetTotalLives()) + " lives and " +
+    const int lives = PlayerStats::GetTotalLives();
+    return std::string(outcome) + "; the player has " + std::to_string(lives) + (lives == 1 ? " life and " : " lives and ") +
            platform::ToText(PlayerStats::GetHealth()) + " health";
 }
 

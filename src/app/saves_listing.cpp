@@ -145,6 +145,7 @@ std::string areaOf(const std::string& key, const std::set<std::string>& levelIde
     if (key == "Health") return "health";
     if (key.starts_with("Accumulated-")) return "accumulated score";
     if (key.starts_with("BestScoreOfLevel-")) return "best score";
+    if (key.starts_with("BestTimeOfLevel-")) return "best time";
     if (levelIdentifications.contains(key)) return "level cleared";
     return "object obtained";
 }

@@ -3,6 +3,7 @@
 #include "flow/button_finish_the_game.h"
 #include "flow/button_to_reappear_player_in_save_point.h"
 #include "flow/game_over_manager.h"
+#include "flow/game_totals_view.h"
 #include "flow/level_end_view.h"
 #include "flow/pause_button.h"
 #include "flow/save_point.h"
@@ -16,6 +17,7 @@ namespace flow {
 void RegisterFlowComponents() {
     PLATFORM_REGISTER_COMPONENT(GameOverManager, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(LevelEndView, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(GameTotalsView, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(WinLevel, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(WinWithScore, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ButtonFinishTheGame, platform::Behaviour);

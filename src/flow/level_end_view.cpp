@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "core/player_states.h"
+#include "flow/totals_text.h"
 #include "persistence/level_score.h"
+#include "persistence/level_times.h"
 #include "persistence/player_stats.h"
 #include "persistence/saved_levels.h"
-#include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/core/time.h"
 #include "scores/score_types_manager.h"
@@ -24,12 +25,6 @@ std::string Count(int count, std::string_view one, std::string_view many) {
 
 std::string Lives(int count) { return Count(count, "life", "lives"); }
 
-/// Whole minutes and seconds, "02:05".
-std::string MinutesAndSeconds(float seconds) {
-    const auto whole = static_cast<int64_t>(seconds);
-    return platform::FormatComposite("{0:00}:{1:00}", {whole / 60, whole % 60});
-}
-
 } // namespace
 
 void LevelEndView::Reflect(platform::Reflection<LevelEndView>& r) {
@@ -43,13 +38,7 @@ void LevelEndView::Reflect(platform::Reflection<LevelEndView>& r) {
 
 void LevelEndView::Start() {
     m_levelsClearedAtStart = Levels::GetTotalOfLevelsCleared();
-    const auto typeCount = static_cast<int>(ScoreTypesManager::instance().ScoresData.size());
-    std::erase_if(scoresShown, [&](int type) {
-        if (type >= 0 && type < typeCount) return false;
-        platform::Log::Error("LevelEndView on '" + gameObject().name + "': the score type " + platform::ToText(static_cast<int64_t>(type)) +
-                             " is not in the score catalogue; it is not shown");
-        return true;
-    });
+    totals_text::DropUnknownScoreTypes(scoresShown, "LevelEndView on '" + gameObject().name + "'");
 }
 
 void LevelEndView::Update() {
@@ -72,6 +61,7 @@ void LevelEndView::Show() {
     if (m_outcome == Outcome::InPlay) return;
     const bool won = m_outcome == Outcome::Won;
     const bool gameOver = m_outcome == Outcome::GameOver;
+    if (won) TarnSavedData::LevelTimes::RecordWinningTime(Levels::GetLevelIdentificationOfCurrentScene(), m_playTime);
     if (title) title->text = won ? titleWhenWon : gameOver ? titleWhenGameOver : titleWhenLost;
     if (details) details->text = won ? WonDetails() : gameOver ? GameOverDetails() : LostDetails();
 }
@@ -86,7 +76,7 @@ std::string LevelEndView::WonDetails() const {
         if (types[type].saveBestByLevel) text += "   best " + platform::ToText(Score::GetBestScoreOfLevel(type, level));
         text += "\n";
     }
-    return text + "Time " + MinutesAndSeconds(m_playTime);
+    return text + "Time " + totals_text::MinutesAndSeconds(m_playTime);
 }
 
 std::string LevelEndView::LostDetails() const { return Lives(PlayerStats::GetTotalLives()) + " left"; }

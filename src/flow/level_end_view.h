@@ -9,7 +9,8 @@
 #include "platform/ui/text.h"
 
 /// Says on the level-finished view how the level ended: won (the level's scores and the time it
-/// took), lost (the lives left) or lost with the last life (what the game over cost). It sits on
+/// took, which it keeps as the level's best time when it is the shortest yet), lost (the lives
+/// left) or lost with the last life (what the game over cost). It sits on
 /// an object that stays active through the level, since the outcome must be seen the moment it
 /// happens: losing the last life is a momentary flag, long gone when the view shows.
 class LevelEndView : public platform::Behaviour {

@@ -3,6 +3,7 @@
 #include "input/input_controls.h"
 #include "input/mobile_input_button.h"
 #include "input/press_button_with_input_control.h"
+#include "input/show_on_screen_controls.h"
 #include "input/virtual_joystick.h"
 #include "platform/core/registry.h"
 
@@ -11,4 +12,5 @@ void RegisterGameInputComponents() {
     PLATFORM_REGISTER_COMPONENT(MobileInputButton, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(VirtualJoystick, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(PressButtonWithInputControl, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ShowOnScreenControls, platform::Behaviour);
 }

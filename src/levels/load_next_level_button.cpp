@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/story_worlds.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -15,6 +16,8 @@
 void LoadNextLevelButton::Reflect(platform::Reflection<LoadNextLevelButton>& r) {
     PLATFORM_FIELD(r, disableButton);
     PLATFORM_FIELD(r, disableGameObject);
+    PLATFORM_FIELD(r, sceneAfterTheLastWorld);
+    PLATFORM_FIELD(r, lastWorldOfTheStory);
 }
 
 namespace {
@@ -48,13 +51,19 @@ void LoadNextLevelButton::OnEnable() {
 
 void LoadNextLevelButton::LoadNextLevel() {
     if (buttonDisabled) return;
-    LoadNewScene(LoadableSceneOfNextLevel());
+    LoadNewScene(SceneToLoad());
     platform::Time::SetTimeScale(1.0f);
+}
+
+// After the story a bonus world may still hold levels to play; the ending comes first.
+std::string LoadNextLevelButton::SceneToLoad() const {
+    if (!sceneAfterTheLastWorld.empty() && StoryWorlds{lastWorldOfTheStory}.AllCleared()) return sceneAfterTheLastWorld;
+    return LoadableSceneOfNextLevel();
 }
 
 platform::Routine LoadNextLevelButton::DisableWhenNoNextLevel() {
     co_await platform::WaitForSeconds{nextLevelCheckDelay};
-    if (!LoadableSceneOfNextLevel().empty()) co_return;
+    if (!SceneToLoad().empty()) co_return;
     platform::Log::Info("The component " + typeName() +
                         " will not load the next level beacuse it does not exist. (Maybe all the levels have been won, or the next level "
                         "is null in the Levels Manager) - (GameObject: " +

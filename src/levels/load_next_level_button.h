@@ -1,17 +1,25 @@
 #pragma once
 
+#include <string>
+
 #include "levels/scene_loading_button.h"
 
-/// A UI button's action that loads the first level not yet cleared.
+/// A UI button's action that loads the first level not yet cleared, or once every level of the
+/// story's worlds is cleared the scene that ends the game.
 ///
 /// When it becomes active on a level not cleared, it can make its button non-interactive or
-/// hide its object; shortly after, it disables itself when there is no next level.
+/// hide its object; shortly after, it disables itself when there is nothing to load.
 class LoadNextLevelButton : public SceneLoadingButton {
 public:
     /// Make the button non-interactive while the current level is not cleared.
     bool disableButton = false;
     /// Hide the button's object while the current level is not cleared.
     bool disableGameObject = false;
+    /// The scene loaded once every level of the worlds up to `lastWorldOfTheStory` is cleared
+    /// (the game's ending); none when empty.
+    std::string sceneAfterTheLastWorld;
+    /// 0 for the catalogue's last world.
+    int lastWorldOfTheStory = 0;
 
     static void Reflect(platform::Reflection<LoadNextLevelButton>& r);
 
@@ -23,6 +31,8 @@ public:
     void LoadNextLevel();
 
 private:
+    /// The ending's scene once the story's levels are cleared, else the next level's, or empty text.
+    std::string SceneToLoad() const;
     platform::Routine DisableWhenNoNextLevel();
     void MakeButtonNonInteractive();
 };

@@ -6,25 +6,9 @@
 #include "persistence/saved_levels.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_local_position.h"
 
 using TarnSavedData::Levels;
-
-namespace {
-
-// A UI object is placed by its anchored position, which stands for its local x and y.
-platform::Vector3 LocalPositionOf(const platform::Transform& transform) {
-    const platform::Vector3 local = transform.localPosition();
-    if (const auto* rect = transform.gameObject().GetComponent<platform::RectTransform>()) return {rect->anchoredPosition, local.z};
-    return local;
-}
-
-void SetLocalPositionOf(platform::Transform& transform, const platform::Vector3& position) {
-    if (auto* rect = transform.gameObject().GetComponent<platform::RectTransform>()) rect->anchoredPosition = {position.x, position.y};
-    transform.setLocalPosition(position);
-}
-
-} // namespace
 
 void MoveObjectToCurrentLevelBox::Reflect(platform::Reflection<MoveObjectToCurrentLevelBox>& r) {
     PLATFORM_FIELD(r, whatToLookFor);
@@ -43,9 +27,9 @@ void MoveObjectToCurrentLevelBox::Start() {
     platform::Transform* moved = objectToMove.get();
     const LevelBox* box = BoxLookedFor();
     if (!moved || !box) return;
-    const platform::Vector3 target = LocalPositionOf(box->transform()) * (moveToExactPosition ? 1.0f : -1.0f);
-    const platform::Vector3 own = LocalPositionOf(*moved);
-    SetLocalPositionOf(*moved, {dontCopyXPos ? own.x : target.x, dontCopyYPos ? own.y : target.y, own.z});
+    const platform::Vector3 target = platform::UiLocalPosition(box->transform()) * (moveToExactPosition ? 1.0f : -1.0f);
+    const platform::Vector3 own = platform::UiLocalPosition(*moved);
+    platform::SetUiLocalPosition(*moved, {dontCopyXPos ? own.x : target.x, dontCopyYPos ? own.y : target.y, own.z});
 }
 
 // With every level cleared the next level is empty and the current world 0: no box matches,

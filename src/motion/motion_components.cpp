@@ -6,6 +6,7 @@
 #include "motion/constant_velocity.h"
 #include "motion/follow_object.h"
 #include "motion/inside_water_effect.h"
+#include "motion/line_of_travel.h"
 #include "motion/moving_platform.h"
 #include "motion/path_follower.h"
 #include "motion/platform_of_velocity.h"
@@ -36,6 +37,7 @@ void RegisterMotionComponents() {
     PLATFORM_REGISTER_COMPONENT(RotationChanger, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ScaleChangerYAxis, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(TimeScaleEffect, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LineOfTravel, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(Water2D, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(WaterDetector, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(InsideWaterEffect, platform::Behaviour);

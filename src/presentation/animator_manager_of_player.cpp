@@ -1,13 +1,12 @@
 #include "presentation/animator_manager_of_player.h"
 
 #include "core/player_states.h"
-#include "core/sibling_component.h"
 #include "core/tags.h"
 #include "mounts/dismount_of_player.h"
 #include "platform/animation/animator.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "presentation/refresh_interval.h"
-
 
 using TarnEnumerations::PlayerStatesEnum;
 
@@ -18,8 +17,11 @@ void AnimatorManagerOfPlayer::Reflect(platform::Reflection<AnimatorManagerOfPlay
     PLATFORM_FIELD(r, parameterNames);
 }
 
+// A mount is often drawn by a body below it, so the animator may sit on a child.
 void AnimatorManagerOfPlayer::Awake() {
-    currentAnimator = RequireSibling<platform::Animator>(*this, "Animator", "no state is shown");
+    currentAnimator = gameObject().GetComponentInChildren<platform::Animator>(true);
+    if (!currentAnimator)
+        platform::Log::Error("AnimatorManagerOfPlayer on '" + name() + "': neither the object nor a child has an Animator; no state is shown");
     if (CompareTag(tags::mount)) setEnabled(false);
 }
 

@@ -13,11 +13,11 @@ namespace platform {
 class Animator;
 }
 
-/// Copies flags of the player state table into boolean parameters of the object's `Animator`,
-/// every 0.075 s while enabled. Row i pairs `playerStates[i]` with `parameterNames[i]`; the
-/// two weapon pseudo-states read the weapon category of their row from the category lists.
-/// On a mount it is off until riding switches it on, and it mirrors only while that mount is
-/// the one ridden.
+/// Copies flags of the player state table into boolean parameters of the object's `Animator`
+/// (or, without one, the first below it), every 0.075 s while enabled. Row i pairs
+/// `playerStates[i]` with `parameterNames[i]`; the two weapon pseudo-states read the weapon
+/// category of their row from the category lists. On a mount it is off until riding switches
+/// it on, and it mirrors only while that mount is the one ridden.
 class AnimatorManagerOfPlayer : public platform::Behaviour {
 public:
     std::vector<TarnEnumerations::PlayerStatesEnum> playerStates;

@@ -33,13 +33,17 @@ void CameraMovementInX::LateUpdate() {
     FollowLeft(playerX);
 }
 
-// The dead-zone marker is set on the player; a move that would show beyond the limit is undone.
+// The dead-zone marker is set on the player; a move that would show beyond the limit is undone,
+// and so is one against the way followed: a camera placed ahead of the player at the start (a map
+// whose markers stand in the world rather than on the camera) waits for it instead of jumping back
+// past the other limit.
 void CameraMovementInX::FollowRight(float playerX) {
     const platform::Transform* deadZone = Marker(positionToGoRight, "positionToGoRight");
     const platform::Transform* limit = Marker(limitCamPositionRight, "limitCamPositionRight");
     if (!deadZone || !limit) return;
     if (playerX < deadZone->position().x || limit->position().x < transform().position().x + halfWidth() || playerVelocity.x <= 0.0f) return;
     const platform::Vector3 before = transform().localPosition();
+    if (playerX - positionToGoRightX < before.x) return;
     transform().setLocalPosition({playerX - positionToGoRightX, before.y, before.z});
     if (limit->position().x <= transform().position().x + halfWidth()) transform().setLocalPosition(before);
 }
@@ -50,6 +54,7 @@ void CameraMovementInX::FollowLeft(float playerX) {
     if (!deadZone || !limit) return;
     if (playerX > deadZone->position().x || limit->position().x > transform().position().x - halfWidth() || playerVelocity.x >= 0.0f) return;
     const platform::Vector3 before = transform().localPosition();
+    if (playerX - positionToGoLeftX > before.x) return;
     transform().setLocalPosition({playerX - positionToGoLeftX, before.y, before.z});
     if (limit->position().x >= transform().position().x - halfWidth()) transform().setLocalPosition(before);
 }

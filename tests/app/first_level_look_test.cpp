@@ -73,7 +73,7 @@ TEST_P(LevelLookTest, ThePlayersFeetTouchTheGround) {
         EXPECT_NE(frame.at(column, groundRow - above), sky) << above << " pixels above the ground, below the player's feet";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelLookTest, ::testing::Values("World1-Level1", "World1-Level2"),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelLookTest, ::testing::Values("World1-Level1", "World1-Level2", "World1-Bonus"),
                          [](const auto& info) { return std::string(info.param).erase(6, 1); });
 
 } // namespace

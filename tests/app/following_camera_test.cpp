@@ -13,7 +13,6 @@
 namespace {
 
 using nlohmann::json;
-using testing_support::FixturePath;
 using testing_support::MakeTempFolder;
 using testing_support::RunPlatformer;
 
@@ -28,18 +27,6 @@ struct WayToTheGoal {
 
 void PrintTo(const WayToTheGoal& way, std::ostream* out) { *out << way.scene; }
 
-/// The x of the level's limit `side` ("Left" or "Right"), read from the scene file.
-double LimitX(const std::string& scene, const std::string& side) {
-    std::ifstream file(std::string(PLATFORMER_SOURCE_DIR) + "/data/scenes/" + scene + ".json");
-    const json level = json::parse(file);
-    for (const json& object : level["objects"])
-        if (object["name"] == "Limits")
-            for (const json& limit : object["children"])
-                if (limit["name"] == side) return limit["position"][0].get<double>();
-    ADD_FAILURE() << scene << " has no limit " << side;
-    return 0.0;
-}
-
 class FollowingCameraTest : public ::testing::TestWithParam<WayToTheGoal> {};
 
 TEST_P(FollowingCameraTest, TheCameraFollowsInsideTheLimitsAndShowsTheGoalWhenItIsReached) {
@@ -47,15 +34,16 @@ TEST_P(FollowingCameraTest, TheCameraFollowsInsideTheLimitsAndShowsTheGoalWhenIt
     const std::string folder = MakeTempFolder("platformer-camera");
     const auto run = RunPlatformer(std::string("--headless --data ") + PLATFORMER_SOURCE_DIR + "/data --save-dir " + folder + " --scene " +
                                    way.scene + " --frames " + std::to_string(way.frames) + " --input " + way.input + " --trace " + folder +
-                                   "/trace.jsonl --watch \"Main Camera\" --watch Goal");
+                                   "/trace.jsonl --watch \"Main Camera\" --watch Goal --watch Left --watch Right");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<json> frames;
     std::ifstream file(folder + "/trace.jsonl");
     for (std::string line; std::getline(file, line);) frames.push_back(json::parse(line));
     ASSERT_EQ(frames.size(), static_cast<size_t>(way.frames)) << run.output;
 
-    const double left = LimitX(way.scene, "Left");
-    const double right = LimitX(way.scene, "Right");
+    // The markers of the level's limits, "Limits/Left" and "Limits/Right", in a scene file or made from a map's edges.
+    const double left = frames.front()["objects"]["Left"]["position"][0].get<double>();
+    const double right = frames.front()["objects"]["Right"]["position"][0].get<double>();
     auto cameraX = [&](const json& frame) { return frame["objects"]["Main Camera"]["position"][0].get<double>(); };
     int won = 0;
     for (const json& frame : frames) {
@@ -73,8 +61,9 @@ TEST_P(FollowingCameraTest, TheCameraFollowsInsideTheLimitsAndShowsTheGoalWhenIt
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedLevels, FollowingCameraTest,
-    ::testing::Values(WayToTheGoal{"World1-Level1", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/ride-to-the-goal.json", 800},
-                      WayToTheGoal{"World1-Level2", FixturePath("input/hold-right.json"), 200}),
+    ::testing::Values(WayToTheGoal{"World1-Level1", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World1-Level1.json", 1000},
+                      WayToTheGoal{"World1-Level2", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World1-Level2.json", 800},
+                      WayToTheGoal{"World2-Level1", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World2-Level1.json", 600}),
     [](const auto& info) { return std::string(info.param.scene).erase(6, 1); });
 
 } // namespace

@@ -37,7 +37,7 @@ using platform::SqliteStatement;
 std::vector<std::string> WinningRun(const std::filesystem::path& saves) {
     const auto data = testing_support::ShippedDataFolder();
     return {PLATFORMER_EXECUTABLE, "--headless", "--data",   data.string(), "--save-dir", saves.string(), "--scene",
-            "World1-Level1",       "--frames",   "900",      "--input",     (data / "demo" / "ride-to-the-goal.json").string()};
+            "World1-Level1",       "--frames",   "1000",     "--input",     (data / "demo" / "World1-Level1.json").string()};
 }
 
 /// Starts the game with its output thrown away.

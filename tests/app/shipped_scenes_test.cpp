@@ -32,7 +32,7 @@ TEST(ShippedScenesTest, EachPlaysHeadlessAndGivesItsScreenshot) {
     };
     std::vector<Run> runs;
     for (const std::string& scene : ShippedScenes()) runs.push_back({scene, "--frames 120 --scene " + scene});
-    runs.push_back({"the README's demo", "--frames 900 --input " + (testing_support::ShippedDataFolder() / "demo" / "ride-to-the-goal.json").string()});
+    runs.push_back({"the README's demo", "--frames 1000 --scene World1-Level1 --input " + (testing_support::ShippedDataFolder() / "demo" / "World1-Level1.json").string()});
     ASSERT_GE(runs.size(), 4u);
     for (const Run& run : runs) {
         SCOPED_TRACE(run.name);

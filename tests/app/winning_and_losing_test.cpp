@@ -17,11 +17,11 @@ using testing_support::MakeTempFolder;
 using testing_support::RunPlatformer;
 
 /// The scripted demo that `scripts/play.sh` plays headless.
-const std::string demo = std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/ride-to-the-goal.json";
+const std::string demo = std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World1-Level1.json";
 
 /// The goal's place in the shipped first level, the slime's height, and how high above what it
 /// stands on the player's position is.
-constexpr double goalX = 66.0;
+constexpr double goalX = 81.0;
 constexpr double slimeHeight = 1.3;
 constexpr double heightAboveFooting = 0.74;
 
@@ -89,8 +89,8 @@ TEST(WinningAndLosingTest, WalkingIntoTheSpikesUntilTheLevelIsLost) {
 }
 
 TEST(WinningAndLosingTest, TheDemoRidesTheSlimeToTheGoalAndClearsTheLevel) {
-    const Play play = PlayFirstLevel(demo, 900);
-    ASSERT_EQ(play.frames.size(), 900u) << play.output;
+    const Play play = PlayFirstLevel(demo, 1000);
+    ASSERT_EQ(play.frames.size(), 1000u) << play.output;
     EXPECT_NE(play.output.find("0 warnings, 0 errors"), std::string::npos) << play.output;
     EXPECT_NE(play.output.find("the level is won; the player has 3 lives"), std::string::npos) << play.output;
 
@@ -103,32 +103,32 @@ TEST(WinningAndLosingTest, TheDemoRidesTheSlimeToTheGoalAndClearsTheLevel) {
     EXPECT_DOUBLE_EQ(play.LowestHealth(riding, won), 3.0) << "the spike bed hurts the slime, not its rider";
     EXPECT_FALSE(play.Flag(won, "PlayerIsRidingAMount")) << "the end of the level dismounts the player";
     EXPECT_GT(play.X(won, "Player"), goalX - 2.0) << "the rider moved with the slime to the goal at the right end";
-    EXPECT_EQ(play.Lives(900), 3);
-    EXPECT_NEAR(play.Y(900, "Player") - play.Y(900, "Slime Mount"), slimeHeight + heightAboveFooting, 0.05)
+    EXPECT_EQ(play.Lives(1000), 3);
+    EXPECT_NEAR(play.Y(1000, "Player") - play.Y(1000, "Slime Mount"), slimeHeight + heightAboveFooting, 0.05)
         << "the player stands on the slime, not in the air where its seat was";
 
     EXPECT_NE(play.saves.find("World 1 - Level 1 = 1 (Int, level cleared)"), std::string::npos) << play.saves;
 }
 
 TEST(WinningAndLosingTest, TheSlimeStaysWhereItIsLeft) {
-    const Play play = PlayFirstLevel(FixturePath("input/get-off-the-slime-while-it-runs.json"), 700);
-    ASSERT_EQ(play.frames.size(), 700u) << play.output;
+    const Play play = PlayFirstLevel(FixturePath("input/get-off-the-slime-while-it-runs.json"), 890);
+    ASSERT_EQ(play.frames.size(), 890u) << play.output;
     const int riding = play.FirstFrameWith("PlayerIsRidingAMount");
     ASSERT_GT(riding, 0) << "never mounted";
-    const int off = 531;
+    const int off = 721;
     ASSERT_TRUE(play.Flag(off - 2, "PlayerIsRidingAMount"));
     ASSERT_FALSE(play.Flag(off, "PlayerIsRidingAMount"));
     EXPECT_GT(play.X(off, "Slime Mount"), play.X(riding, "Slime Mount") + 1.0) << "it was running";
-    EXPECT_NEAR(play.X(700, "Slime Mount"), play.X(off, "Slime Mount"), 0.5) << "it stops where the rider got off";
-    EXPECT_DOUBLE_EQ(play.X(700, "Slime Mount"), play.X(640, "Slime Mount"));
+    EXPECT_NEAR(play.X(890, "Slime Mount"), play.X(off, "Slime Mount"), 0.5) << "it stops where the rider got off";
+    EXPECT_DOUBLE_EQ(play.X(890, "Slime Mount"), play.X(830, "Slime Mount"));
 }
 
 TEST(WinningAndLosingTest, LosingTheLastLifeIsAGameOverThatForgetsTheWorldsClearedLevels) {
     const std::string folder = MakeTempFolder("platformer-game-over");
-    ASSERT_NE(PlayFirstLevel(demo, 900, folder).saves.find("World 1 - Level 1 = 1 (Int, level cleared)"), std::string::npos);
-    for (int lives = 2; lives >= 1; --lives) {
+    ASSERT_NE(PlayFirstLevel(demo, 1000, folder).saves.find("World 1 - Level 1 = 1 (Int, level cleared)"), std::string::npos);
+    for (const char* lives : {"2 lives", "1 life"}) {
         const Play play = PlayFirstLevel(FixturePath("input/walk-into-the-spikes.json"), 700, folder);
-        EXPECT_NE(play.output.find("the level is lost; the player has " + std::to_string(lives) + " lives"), std::string::npos) << play.output;
+        EXPECT_NE(play.output.find(std::string("the level is lost; the player has ") + lives + " and"), std::string::npos) << play.output;
         EXPECT_EQ(play.FirstFrameWith("PlayerLoseAllLives"), 0);
     }
     const Play last = PlayFirstLevel(FixturePath("input/walk-into-the-spikes.json"), 700, folder);

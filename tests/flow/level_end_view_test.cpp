@@ -24,7 +24,7 @@ using TarnSavedData::Player::PlayerStats;
 
 /// Where the player is put in the shipped first level to end it: on the first spikes, at the goal.
 constexpr Vector2 onTheSpikes{43.5f, 0.74f};
-constexpr Vector2 atTheGoal{66.0f, 0.74f};
+constexpr Vector2 atTheGoal{81.0f, 0.74f};
 constexpr int gemsScoreType = 1;
 
 /// The shipped first level, played for a moment and then ended by putting the player somewhere.
@@ -82,6 +82,15 @@ TEST_F(LevelEndViewTest, AWinListsTheScoresGatheredAndTheBestTheWinKept) {
     TarnSavedData::Scores::Score::SetScoreOfLevel(gemsScoreType, 2.0f);
     EndLevelAt(atTheGoal);
     EXPECT_EQ(Details(), "Coins 0   best 0\nGems 2   best 2\nTime 00:01");
+}
+
+// A win late in a second keeps the best time as the clock showed it, not rounded up to the next.
+TEST_F(LevelEndViewTest, TheBestTimeOfAWinReadsAsTheTimeTheViewShows) {
+    StartLevel(3);
+    RunFrames(30);
+    EndLevelAt(atTheGoal);
+    EXPECT_EQ(Details(), "Coins 0   best 0\nGems 0   best 0\nTime 00:01");
+    EXPECT_EQ(TextOf("Canvas/LevelFinished/Best Time"), "00:01");
 }
 
 TEST_F(LevelEndViewTest, AGameOverSaysWhichClearedLevelsItCost) {

@@ -1,13 +1,17 @@
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "levels/load_next_level_button.h"
+#include "persistence/level_score.h"
+#include "persistence/level_times.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_event_system.h"
 #include "support/shipped_level_test.h"
 
@@ -21,6 +25,7 @@ using TarnSavedData::Levels;
 /// Screen points (from the bottom left of a 1280x720 screen) of the level-finished view's buttons.
 constexpr Vector2 playAgainPoint{640.0f, 370.0f};
 constexpr Vector2 nextLevelPoint{640.0f, 270.0f};
+constexpr Vector2 levelsPoint{640.0f, 170.0f};
 
 /// The game's own levels, with the level-finished view shown at once.
 class LevelFinishedViewTest : public testing_support::ShippedLevelTest {
@@ -79,18 +84,51 @@ TEST_F(LevelFinishedViewTest, NextLevelLoadsTheSecondLevelOnceTheFirstIsCleared)
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
 
-TEST_F(LevelFinishedViewTest, NextLevelIsDisabledAfterTheLastLevelTheGameHas) {
-    for (const char* level : {"World 1 - Level 1", "World 1 - Level 2", "World 1 - Level 3"}) Levels::SetLevelCleared(level, true);
-    FinishLevel("World2-Level1", true);
+TEST_F(LevelFinishedViewTest, NextLevelAfterTheLastLevelOpensTheEndingWithTheTotals) {
+    using TarnSavedData::LevelTimes;
+    for (const char* level : {"World 1 - Level 1", "World 1 - Level 2", "World 1 - Level 3", "World 2 - Level 1", "World 2 - Level 2"})
+        Levels::SetLevelCleared(level, true);
+    TarnSavedData::Scores::Score::SetBestScoreOfLevel(0, "World 1 - Level 1", 12);
+    TarnSavedData::Scores::Score::SetBestScoreOfLevel(0, "World 2 - Level 2", 5);
+    TarnSavedData::Scores::Score::SetBestScoreOfLevel(1, "World 2 - Level 2", 4);
+    LevelTimes::RecordWinningTime("World 1 - Level 1", 40.5f);
+    for (float seconds : {50.0f, 30.0f, 45.0f}) LevelTimes::RecordWinningTime("World 2 - Level 3", seconds);
+    EXPECT_FLOAT_EQ(LevelTimes::GetBestTime("World 2 - Level 3"), 30.0f) << "the shortest winning time is kept";
+
+    FinishLevel("World2-Level3", true);
     GameObject* next = GameObject::Find("UI/Canvas/LevelFinished/NextLevel");
     ASSERT_TRUE(next);
-    EXPECT_TRUE(next->GetComponent<LoadNextLevelButton>()->buttonDisabled);
-    EXPECT_FALSE(next->GetComponent<platform::Button>()->interactable);
-    Tap(nextLevelPoint);
     RunFrames(30);
-    EXPECT_TRUE(view);
-    EXPECT_EQ(SceneManager::activeSceneName(), "World2-Level1");
+    EXPECT_TRUE(next->GetComponent<platform::Button>()->interactable);
+    Tap(nextLevelPoint);
+    ASSERT_TRUE(RunUntilReplaced());
+    EXPECT_EQ(SceneManager::activeSceneName(), "Ending");
+    GameObject* totals = GameObject::Find("Canvas/Totals");
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(totals->GetComponent<platform::Text>()->text, "Levels cleared 6 of 6\nCoins 17\nGems 4\nTime 01:10");
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+// Lost, or won with no level after it, the view still leads on: Levels opens the level selection.
+TEST_F(LevelFinishedViewTest, LevelsOpensTheLevelSelectionFromALostLevelAndFromTheLastOne) {
+    for (const char* level : {"World 1 - Level 1", "World 1 - Level 2", "World 1 - Level 3", "World 2 - Level 1", "World 2 - Level 2"})
+        Levels::SetLevelCleared(level, true);
+    for (const auto& [scene, cleared] : {std::pair{"World1-Level2", false}, std::pair{"World2-Level3", true}}) {
+        SCOPED_TRACE(scene);
+        FinishLevel(scene, cleared);
+        Tap(levelsPoint);
+        ASSERT_TRUE(RunUntilReplaced());
+        EXPECT_EQ(SceneManager::activeSceneName(), "LevelSelection");
+    }
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+TEST_F(LevelFinishedViewTest, NextLevelOfAClearedLevelWithOthersStillToWinIsTheFirstOfThose) {
+    for (const char* level : {"World 1 - Level 1", "World 1 - Level 2", "World 1 - Level 3", "World 2 - Level 2"}) Levels::SetLevelCleared(level, true);
+    FinishLevel("World2-Level3", true);
+    Tap(nextLevelPoint);
+    ASSERT_TRUE(RunUntilReplaced());
+    EXPECT_EQ(SceneManager::activeSceneName(), "World2-Level1") << "not the ending while a level is left";
 }
 
 TEST_F(LevelFinishedViewTest, NextLevelAfterTheLastOfWorld1IsTheMapOfWorld2) {

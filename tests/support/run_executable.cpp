@@ -9,11 +9,14 @@
 namespace testing_support {
 
 RunResult RunPlatformer(const std::string& arguments) {
-    RunResult result;
     // Saves go to a folder of the run's own unless the arguments name one.
     static const std::string saves = MakeTempFolder("platformer-saves");
-    const std::string command = "XDG_DATA_HOME='" + saves + "' " + std::string(PLATFORMER_EXECUTABLE) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
+    return RunCommand("XDG_DATA_HOME='" + saves + "' " + std::string(PLATFORMER_EXECUTABLE) + " " + arguments);
+}
+
+RunResult RunCommand(const std::string& command) {
+    RunResult result;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
     size_t read = 0;

@@ -14,6 +14,9 @@ struct RunResult {
 /// save folder is a temporary one, never the user's.
 RunResult RunPlatformer(const std::string& arguments);
 
+/// Runs the shell command `command`.
+RunResult RunCommand(const std::string& command);
+
 /// A fresh empty folder under the system's temporary folder.
 std::string MakeTempFolder(const std::string& stem);
 

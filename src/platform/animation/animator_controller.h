@@ -67,6 +67,8 @@ using AnimatorControllerRef = std::shared_ptr<const AnimatorController>;
 template <>
 struct FieldCodec<AnimatorControllerRef> {
     static void Read(const Json& json, AnimatorControllerRef& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "animator controller"); }
+    static void Write(const AnimatorControllerRef& value, Json& out) { value ? WriteText(out, value->name()) : WriteNull(out); }
 };
 
 } // namespace platform

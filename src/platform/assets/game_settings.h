@@ -18,6 +18,8 @@ struct SettingsSection {
 template <>
 struct FieldCodec<SettingsSection> {
     static void Read(const Json& json, SettingsSection& value, ReadContext&) { value.json = json; }
+    static void Describe(Json& out) { DescribeKind(out, "any"); }
+    static void Write(const SettingsSection& value, Json& out) { out = value.json; }
 };
 
 /// The game's settings file, `data/settings/game.json`.

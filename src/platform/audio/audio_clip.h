@@ -40,6 +40,8 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 template <>
 struct FieldCodec<AudioClipPtr> {
     static void Read(const Json& json, AudioClipPtr& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "sound clip"); }
+    static void Write(const AudioClipPtr& value, Json& out) { value ? WriteText(out, value->name()) : WriteNull(out); }
 };
 
 } // namespace platform

@@ -74,12 +74,15 @@ constexpr std::array<EnumEntry, N> Parse(std::string_view list) {
 template <class E>
 struct EnumNames {
     static constexpr std::array<EnumEntry, 0> entries{};
+    static constexpr std::string_view name{};
 };
 
 template <class E>
     requires requires { platformEnumEntries(E{}); }
 struct EnumNames<E> {
     static constexpr auto entries = platformEnumEntries(E{});
+    /// The enumeration's own name, without the class or namespace it sits in.
+    static constexpr std::string_view name = platformEnumName(E{});
 };
 
 /// The name of an enumeration value, or "" when it names no enumerator.
@@ -93,20 +96,23 @@ constexpr std::string_view EnumName(E value) {
 
 } // namespace platform
 
-#define PLATFORM_ENUM_ENTRIES(Name, ...)                                                                           \
-    constexpr auto platformEnumEntries(Name) {                                                                     \
+/// The enumerators and name of `Name`, found by argument-dependent lookup; `specifier` is
+/// `friend` inside a class.
+#define PLATFORM_ENUM_DESCRIPTION(specifier, Name, ...)                                                            \
+    specifier constexpr auto platformEnumEntries(Name) {                                                           \
         return ::platform::enum_list::Parse<::platform::enum_list::Count(#__VA_ARGS__)>(#__VA_ARGS__);            \
-    }
+    }                                                                                                              \
+    specifier constexpr std::string_view platformEnumName(Name) { return #Name; }
 
 /// `enum class Name : int { ... }` at namespace scope whose enumerators designer files may name:
 /// `PLATFORM_ENUM(Direction, Left, Right = 4);`.
-#define PLATFORM_ENUM(Name, ...)             \
-    enum class Name : int;                   \
-    PLATFORM_ENUM_ENTRIES(Name, __VA_ARGS__) \
+#define PLATFORM_ENUM(Name, ...)                    \
+    enum class Name : int;                          \
+    PLATFORM_ENUM_DESCRIPTION(, Name, __VA_ARGS__) \
     enum class Name : int { __VA_ARGS__ }
 
 /// The same inside a class: `PLATFORM_NESTED_ENUM(Mode, Walk, Run);`.
-#define PLATFORM_NESTED_ENUM(Name, ...)             \
-    enum class Name : int;                          \
-    friend PLATFORM_ENUM_ENTRIES(Name, __VA_ARGS__) \
+#define PLATFORM_NESTED_ENUM(Name, ...)                   \
+    enum class Name : int;                                \
+    PLATFORM_ENUM_DESCRIPTION(friend, Name, __VA_ARGS__) \
     enum class Name : int { __VA_ARGS__ }

@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/number_text.h"
+#include "platform/core/transform.h"
+
 namespace platform {
 
 std::string describeJson(const Json& value) {
@@ -105,6 +108,67 @@ bool ParseSceneReference(const Json& json, SceneReference& reference) {
         return true;
     }
     return false;
+}
+
+Json& MemberOf(Json& json, std::string_view key) { return json[std::string(key)]; }
+
+Json& AppendTo(Json& json) {
+    json.push_back(nullptr);
+    return json.back();
+}
+
+void DescribeKind(Json& out, std::string_view kind) { out = Json{{"kind", kind}}; }
+
+void DescribeWholeNumber(Json& out, int64_t lowest, int64_t highest) {
+    out = Json{{"kind", "integer"}, {"minimum", lowest}, {"maximum", highest}};
+}
+
+void DescribeNumber(Json& out, double magnitude) { out = Json{{"kind", "number"}, {"magnitude", magnitude}}; }
+
+void DescribeEnum(Json& out, std::string_view name, std::span<const EnumEntry> entries) {
+    if (entries.empty()) {
+        DescribeWholeNumber(out, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        return;
+    }
+    Json values = Json::array();
+    for (const EnumEntry& entry : entries) values.push_back(Json{{"name", entry.name}, {"value", entry.value}});
+    out = Json{{"kind", "enumeration"}, {"name", name}, {"values", std::move(values)}};
+}
+
+void DescribeList(Json& out, void (*element)(Json&)) {
+    out = Json{{"kind", "list"}};
+    element(out["element"]);
+}
+
+void WriteNull(Json& out) { out = nullptr; }
+void WriteBool(Json& out, bool value) { out = value; }
+void WriteWholeNumber(Json& out, int64_t value) { out = value; }
+void WriteNumber(Json& out, double value) { out = value; }
+void WriteNumber(Json& out, float value) { out = std::stod(ToText(value)); }
+void WriteText(Json& out, std::string_view value) { out = value; }
+
+void WriteNumbers(Json& out, std::span<const float> numbers) {
+    out = Json::array();
+    for (const float number : numbers) WriteNumber(AppendTo(out), number);
+}
+
+void WriteEmptyList(Json& out) { out = Json::array(); }
+void WriteEmptyRecord(Json& out) { out = Json::object(); }
+
+void WriteEnum(Json& out, long long value, std::span<const EnumEntry> entries) {
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const EnumEntry& e) { return e.value == value; });
+    if (entry != entries.end()) out = entry->name;
+    else out = value;
+}
+
+void WriteObjectPath(Json& out, const GameObject* object) {
+    if (!object) {
+        out = nullptr;
+        return;
+    }
+    std::string path = object->name;
+    for (const Transform* parent = object->transform().parent(); parent; parent = parent->parent()) path = parent->gameObject().name + "/" + path;
+    out = path;
 }
 
 void FieldCodec<bool>::Read(const Json& json, bool& value, ReadContext& context) {
@@ -223,6 +287,18 @@ void FieldCodec<Quaternion>::Read(const Json& json, Quaternion& value, ReadConte
     if (readNumbers(json, degrees, 3, 3, context, "degrees about z, or Euler angles [x, y, z]")) {
         value = fromEuler({degrees[0], degrees[1], degrees[2]});
     }
+}
+
+void FieldCodec<Vector2>::Write(const Vector2& value, Json& out) { WriteNumbers(out, std::array{value.x, value.y}); }
+
+void FieldCodec<Vector3>::Write(const Vector3& value, Json& out) { WriteNumbers(out, std::array{value.x, value.y, value.z}); }
+
+void FieldCodec<Color>::Write(const Color& value, Json& out) { WriteNumbers(out, std::array{value.r, value.g, value.b, value.a}); }
+
+void FieldCodec<Quaternion>::Write(const Quaternion& value, Json& out) {
+    const Vector3 degrees = toEuler(value);
+    if (degrees.x == 0.0f && degrees.y == 0.0f) WriteNumber(out, degrees.z);
+    else WriteNumbers(out, std::array{degrees.x, degrees.y, degrees.z});
 }
 
 } // namespace platform

@@ -109,6 +109,39 @@ struct SceneReference {
 /// False when `json` is none of the three forms.
 bool ParseSceneReference(const Json& json, SceneReference& reference);
 
+/// The member `key` of the object `json`, made when missing: templates fill descriptions through
+/// these without needing the whole JSON library.
+Json& MemberOf(Json& json, std::string_view key);
+/// A new last element of the list `json`.
+Json& AppendTo(Json& json);
+
+// What designers are told about a field's value type (the components reference, the scene
+// schema): `{"kind": ...}` and what that kind needs. Every `FieldCodec` has a `Describe(Json&)`.
+void DescribeKind(Json& out, std::string_view kind);
+void DescribeWholeNumber(Json& out, int64_t lowest, int64_t highest);
+void DescribeNumber(Json& out, double magnitude);
+void DescribeEnum(Json& out, std::string_view name, std::span<const EnumEntry> entries);
+void DescribeList(Json& out, void (*element)(Json&));
+/// A reference to an object (`GameObject`) or to a registered component type.
+void DescribeReference(Json& out, const std::type_info& target);
+
+// A value as designer files write it, for the defaults of the reference. Every `FieldCodec` has
+// a `Write(const V&, Json&)`.
+void WriteNull(Json& out);
+void WriteBool(Json& out, bool value);
+void WriteWholeNumber(Json& out, int64_t value);
+void WriteNumber(Json& out, double value);
+/// The float's shortest round-trip form (0.1f is 0.1, not the double nearest it).
+void WriteNumber(Json& out, float value);
+void WriteText(Json& out, std::string_view value);
+void WriteNumbers(Json& out, std::span<const float> numbers);
+void WriteEmptyList(Json& out);
+void WriteEmptyRecord(Json& out);
+/// By name when `value` names an enumerator, else by number.
+void WriteEnum(Json& out, long long value, std::span<const EnumEntry> entries);
+/// The object's path from its top object, or null.
+void WriteObjectPath(Json& out, const GameObject* object);
+
 template <class V>
 concept HasRemap = requires(V& v, const RemapTable& t) { FieldCodec<V>::Remap(v, t); };
 
@@ -125,6 +158,8 @@ void RemapField(V& value, const RemapTable& table) {
 template <>
 struct FieldCodec<bool> {
     static void Read(const Json& json, bool& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "bool"); }
+    static void Write(bool value, Json& out) { WriteBool(out, value); }
 };
 
 /// The whole number `json` holds, when it holds one that a 64-bit integer can.
@@ -134,12 +169,16 @@ template <class V>
     requires(std::is_integral_v<V> && !std::is_same_v<V, bool>)
 struct FieldCodec<V> {
     static void Read(const Json& json, V& value, ReadContext& context) {
-        constexpr auto lowest = static_cast<int64_t>(std::numeric_limits<V>::min());
-        constexpr auto highest =
-            static_cast<int64_t>(std::min<uintmax_t>(std::numeric_limits<V>::max(), std::numeric_limits<int64_t>::max()));
         int64_t number = 0;
         if (ReadWholeNumber(json, number, lowest, highest, context)) value = static_cast<V>(number);
     }
+    static void Describe(Json& out) { DescribeWholeNumber(out, lowest, highest); }
+    static void Write(V value, Json& out) { WriteWholeNumber(out, static_cast<int64_t>(value)); }
+
+private:
+    static constexpr auto lowest = static_cast<int64_t>(std::numeric_limits<V>::min());
+    static constexpr auto highest =
+        static_cast<int64_t>(std::min<uintmax_t>(std::numeric_limits<V>::max(), std::numeric_limits<int64_t>::max()));
 };
 
 template <class V>
@@ -149,11 +188,15 @@ struct FieldCodec<V> {
         double number = 0.0;
         if (ReadNumber(json, number, std::numeric_limits<V>::max(), context)) value = static_cast<V>(number);
     }
+    static void Describe(Json& out) { DescribeNumber(out, std::numeric_limits<V>::max()); }
+    static void Write(V value, Json& out) { WriteNumber(out, value); }
 };
 
 template <>
 struct FieldCodec<std::string> {
     static void Read(const Json& json, std::string& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "text"); }
+    static void Write(const std::string& value, Json& out) { WriteText(out, value); }
 };
 
 /// Reads an enumeration by name or by number; with enumerators known, a number must name one.
@@ -167,24 +210,34 @@ struct FieldCodec<E> {
         ReadEnumValue(json, number, EnumNames<E>::entries, context);
         value = static_cast<E>(number);
     }
+    static void Describe(Json& out) { DescribeEnum(out, EnumNames<E>::name, EnumNames<E>::entries); }
+    static void Write(E value, Json& out) { WriteEnum(out, static_cast<long long>(value), EnumNames<E>::entries); }
 };
 
 template <>
 struct FieldCodec<Vector2> {
     static void Read(const Json& json, Vector2& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "vector2"); }
+    static void Write(const Vector2& value, Json& out);
 };
 template <>
 struct FieldCodec<Vector3> {
     static void Read(const Json& json, Vector3& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "vector3"); }
+    static void Write(const Vector3& value, Json& out);
 };
 template <>
 struct FieldCodec<Color> {
     static void Read(const Json& json, Color& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "color"); }
+    static void Write(const Color& value, Json& out);
 };
 template <>
 struct FieldCodec<Quaternion> {
     /// A rotation is written as Euler angles in degrees: a number (about z) or [x, y, z].
     static void Read(const Json& json, Quaternion& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "rotation"); }
+    static void Write(const Quaternion& value, Json& out);
 };
 
 template <class V>
@@ -211,6 +264,11 @@ struct FieldCodec<std::vector<V>> {
     {
         for (auto& element : value) FieldCodec<V>::Remap(element, table);
     }
+    static void Describe(Json& out) { DescribeList(out, &FieldCodec<V>::Describe); }
+    static void Write(const std::vector<V>& value, Json& out) {
+        WriteEmptyList(out);
+        for (const V& element : value) FieldCodec<V>::Write(element, AppendTo(out));
+    }
 };
 
 template <class T>
@@ -218,6 +276,12 @@ struct FieldCodec<Handle<T>> {
     /// A scene reference: a path "Root/Child" from the file's top objects, null for none, or
     /// {"template": "Name"} for the original of a template.
     static void Read(const Json& json, Handle<T>& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeReference(out, typeid(T)); }
+    static void Write(const Handle<T>& value, Json& out) {
+        const T* target = value.get();
+        if constexpr (std::is_same_v<T, GameObject>) WriteObjectPath(out, target);
+        else WriteObjectPath(out, target ? &target->gameObject() : nullptr);
+    }
     static void Remap(Handle<T>& value, const RemapTable& table) {
         T* target = value.get();
         if (!target) return;

@@ -27,6 +27,8 @@ struct BehaviourFields {
     static void Reflect(Reflection<Behaviour>& r) { PLATFORM_PROPERTY(r, enabled, setEnabled); }
 };
 
+} // namespace
+
 std::string readableName(const std::type_info& type) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -36,7 +38,15 @@ std::string readableName(const std::type_info& type) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-} // namespace
+void DescribeReference(Json& out, const std::type_info& target) {
+    if (target == typeid(GameObject)) {
+        DescribeKind(out, "object");
+        return;
+    }
+    DescribeKind(out, "component");
+    const TypeInfo* type = ComponentRegistry::instance().Find(target);
+    WriteText(MemberOf(out, "component"), type ? type->name() : readableName(target));
+}
 
 ComponentRegistry& ComponentRegistry::instance() {
     static ComponentRegistry registry;
@@ -44,22 +54,23 @@ ComponentRegistry& ComponentRegistry::instance() {
 }
 
 ComponentRegistry::ComponentRegistry() {
-    Add(typeid(Component), "Component", nullptr);
+    const std::string folder = SourceFolder(__FILE__);
+    Add(typeid(Component), "Component", nullptr).m_folder = folder;
     TypeInfo& behaviour = Add(typeid(Behaviour), "Behaviour", Find(typeid(Component)));
+    behaviour.m_folder = folder;
     Reflection<Behaviour> reflection;
     BehaviourFields::Reflect(reflection);
-    for (auto& field : reflection.fields()) {
-        behaviour.m_fields.push_back({field.name,
-                                      [read = field.read](Component& owner, const Json& json, ReadContext& context) {
-                                          read(static_cast<Behaviour&>(owner), json, context);
-                                      },
-                                      [assign = field.assign](Component& to, const Component& from) {
-                                          assign(static_cast<Behaviour&>(to), static_cast<const Behaviour&>(from));
-                                      },
-                                      {}});
-    }
+    for (const auto& field : reflection.fields()) behaviour.m_fields.push_back(ErasedField(field));
     TypeInfo& transform = Add(typeid(Transform), "Transform", Find(typeid(Component)));
+    transform.m_folder = folder;
     transform.m_create = [] { return std::unique_ptr<Component>(new Transform()); };
+}
+
+std::string ComponentRegistry::SourceFolder(std::string_view sourceFile) {
+    const auto src = sourceFile.rfind("src/");
+    const auto slash = sourceFile.rfind('/');
+    if (src == std::string_view::npos || slash < src + 4) return {};
+    return std::string(sourceFile.substr(src + 4, slash - src - 4));
 }
 
 TypeInfo& ComponentRegistry::Add(const std::type_info& type, std::string name, const TypeInfo* base) {

@@ -16,7 +16,8 @@
 
 namespace platform {
 
-/// One designer field of a type: how to read it from data, copy it, and re-point its references.
+/// One designer field of a type: how to read it from data, copy it, re-point its references,
+/// tell designers its value type and write its value as data does.
 template <class Owner>
 struct FieldDescriptor {
     std::string name;
@@ -24,6 +25,8 @@ struct FieldDescriptor {
     std::function<void(Owner&, const Owner&)> assign;
     /// Empty for fields that hold no references.
     std::function<void(Owner&, const RemapTable&)> remap;
+    void (*describe)(Json&) = nullptr;
+    std::function<void(const Owner&, Json&)> write;
 
     /// A deep copy of the field: the value, then references into the copied hierarchy re-pointed.
     void Copy(Owner& to, const Owner& from, const RemapTable& table) const {
@@ -44,7 +47,9 @@ public:
         FieldDescriptor<T> field{std::move(name),
                                  [member](T& owner, const Json& json, ReadContext& context) { ReadField(json, owner.*member, context); },
                                  [member](T& to, const T& from) { to.*member = from.*member; },
-                                 {}};
+                                 {},
+                                 &FieldCodec<V>::Describe,
+                                 [member](const T& owner, Json& out) { FieldCodec<V>::Write(owner.*member, out); }};
         if constexpr (HasRemap<V>) field.remap = [member](T& owner, const RemapTable& table) { FieldCodec<V>::Remap(owner.*member, table); };
         m_fields.push_back(std::move(field));
         return *this;
@@ -60,7 +65,9 @@ public:
                                 if (!context.failed()) (owner.*setter)(value);
                             },
                             [getter, setter](T& to, const T& from) { (to.*setter)((from.*getter)()); },
-                            {}});
+                            {},
+                            &FieldCodec<std::remove_cvref_t<V>>::Describe,
+                            [getter](const T& owner, Json& out) { FieldCodec<std::remove_cvref_t<V>>::Write((owner.*getter)(), out); }});
         return *this;
     }
 
@@ -100,6 +107,18 @@ void ReadFields(const Json& json, Owner& owner, const std::vector<FieldDescripto
     });
 }
 
+/// The class name of `type` without its namespace.
+std::string readableName(const std::type_info& type);
+
+/// Writes `{"name", "value": its value type, "default"}` for one field; no default when
+/// `defaults` is null (an abstract type has no instance to read it from).
+template <class Owner>
+void DescribeField(const FieldDescriptor<Owner>& field, const Owner* defaults, Json& out) {
+    WriteText(MemberOf(out, "name"), field.name);
+    field.describe(MemberOf(out, "value"));
+    if (defaults) field.write(*defaults, MemberOf(out, "default"));
+}
+
 /// Designer records (catalogue entries, parallel-list entries) are read field by field.
 template <Reflected V>
 struct FieldCodec<V> {
@@ -108,7 +127,33 @@ struct FieldCodec<V> {
         for (const auto& field : recordFields<V>())
             if (field.remap) field.remap(value, table);
     }
+    static void Describe(Json& out) {
+        DescribeKind(out, "record");
+        WriteText(MemberOf(out, "name"), readableName(typeid(V)));
+        Json& fields = MemberOf(out, "fields");
+        WriteEmptyList(fields);
+        const V defaults{};
+        for (const auto& field : recordFields<V>()) DescribeField(field, &defaults, AppendTo(fields));
+    }
+    static void Write(const V& value, Json& out) {
+        WriteEmptyRecord(out);
+        for (const auto& field : recordFields<V>()) field.write(value, MemberOf(out, field.name));
+    }
 };
+
+/// `field` of `T` as a field of any component.
+template <class T>
+FieldDescriptor<Component> ErasedField(const FieldDescriptor<T>& field) {
+    FieldDescriptor<Component> erased{
+        field.name,
+        [read = field.read](Component& owner, const Json& json, ReadContext& context) { read(static_cast<T&>(owner), json, context); },
+        [assign = field.assign](Component& to, const Component& from) { assign(static_cast<T&>(to), static_cast<const T&>(from)); },
+        {},
+        field.describe,
+        [write = field.write](const Component& owner, Json& out) { write(static_cast<const T&>(owner), out); }};
+    if (field.remap) erased.remap = [remap = field.remap](Component& owner, const RemapTable& table) { remap(static_cast<T&>(owner), table); };
+    return erased;
+}
 
 /// The registered description of a component type.
 class TypeInfo {
@@ -118,6 +163,8 @@ public:
     /// This type is `typeName` or derives from it.
     bool isA(std::string_view typeName) const;
     bool isAbstract() const { return !m_create; }
+    /// The source folder the type registers from, under `src/` ("core", "platform/physics").
+    const std::string& folder() const { return m_folder; }
     /// The type overrides this pointer hook (see `HooksOf`).
     bool Handles(PointerHook hook) const { return (m_hooks.pointer & static_cast<uint8_t>(hook)) != 0; }
     /// The type overrides this frame hook (see `HooksOf`).
@@ -129,6 +176,7 @@ public:
 private:
     friend class ComponentRegistry;
     std::string m_name;
+    std::string m_folder;
     const TypeInfo* m_base = nullptr;
     std::function<std::unique_ptr<Component>()> m_create;
     std::vector<FieldDescriptor<Component>> m_fields;
@@ -140,11 +188,12 @@ class ComponentRegistry {
 public:
     static ComponentRegistry& instance();
 
-    /// Registers `T` under `name`, deriving from the registered type `Base`; normally through
-    /// `PLATFORM_REGISTER_COMPONENT`. Registering `T` again under its name changes nothing.
-    /// Throws `std::logic_error` when `Base` is not registered yet or `name` is taken by another type.
+    /// Registers `T` under `name`, deriving from the registered type `Base`, from the source
+    /// file `sourceFile` (its folder is the type's); normally through `PLATFORM_REGISTER_COMPONENT`.
+    /// Registering `T` again under its name changes nothing. Throws `std::logic_error` when
+    /// `Base` is not registered yet or `name` is taken by another type.
     template <class T, class Base>
-    const TypeInfo& Register(std::string name);
+    const TypeInfo& Register(std::string name, std::string_view sourceFile = {});
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(const std::type_info& type) const;
@@ -156,6 +205,8 @@ public:
 private:
     ComponentRegistry();
     TypeInfo& Add(const std::type_info& type, std::string name, const TypeInfo* base);
+    /// The folder of `sourceFile` under the last `src/` of its path, "" for none.
+    static std::string SourceFolder(std::string_view sourceFile);
     /// The description of `type` when it is already registered as `name`; throws when
     /// `type` or `name` is registered otherwise, or `base` is not registered.
     const TypeInfo* CheckRegistration(const std::type_info& type, const std::string& name, const std::type_info& base) const;
@@ -166,25 +217,17 @@ private:
 };
 
 template <class T, class Base>
-const TypeInfo& ComponentRegistry::Register(std::string name) {
+const TypeInfo& ComponentRegistry::Register(std::string name, std::string_view sourceFile) {
     static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Component, Base>);
     if (const TypeInfo* known = CheckRegistration(typeid(T), name, typeid(Base))) return *known;
     TypeInfo& info = Add(typeid(T), std::move(name), Find(typeid(Base)));
+    info.m_folder = SourceFolder(sourceFile);
     if constexpr (!std::is_abstract_v<T>) info.m_create = [] { return std::unique_ptr<Component>(new T()); };
     info.m_hooks = HooksOf<T>();
     if constexpr (Reflected<T>) {
         Reflection<T> reflection;
         T::Reflect(reflection);
-        for (auto& field : reflection.fields()) {
-            FieldDescriptor<Component> erased{
-                field.name,
-                [read = field.read](Component& owner, const Json& json, ReadContext& context) { read(static_cast<T&>(owner), json, context); },
-                [assign = field.assign](Component& to, const Component& from) { assign(static_cast<T&>(to), static_cast<const T&>(from)); },
-                {}};
-            if (field.remap)
-                erased.remap = [remap = field.remap](Component& owner, const RemapTable& table) { remap(static_cast<T&>(owner), table); };
-            info.m_fields.push_back(std::move(erased));
-        }
+        for (const auto& field : reflection.fields()) info.m_fields.push_back(ErasedField(field));
     }
     return info;
 }
@@ -205,4 +248,4 @@ consteval const char* RegisteredName(const char* className) {
 
 /// Registers the component type `Type` under its own name, deriving from the registered `Base`.
 #define PLATFORM_REGISTER_COMPONENT(Type, Base) \
-    ::platform::ComponentRegistry::instance().Register<Type, Base>(::platform::RegisteredName(#Type))
+    ::platform::ComponentRegistry::instance().Register<Type, Base>(::platform::RegisteredName(#Type), __FILE__)

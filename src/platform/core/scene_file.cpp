@@ -33,8 +33,10 @@ public:
             return;
         }
         for (auto it = document.begin(); it != document.end(); ++it) {
+            // "$schema" names the file's JSON Schema for editors; the game has no use for it.
+            if (it.key() == "$schema" && it->is_string()) continue;
             if (it.key() != "objects") {
-                Fail(m_file + ": unknown key '" + it.key() + "'");
+                Fail(m_file + ": " + (it.key() == "$schema" ? "\"$schema\" must be the path of a schema" : "unknown key '" + it.key() + "'"));
                 return;
             }
         }

@@ -27,6 +27,8 @@ struct TemplateReference {
 template <>
 struct FieldCodec<TemplateReference> {
     static void Read(const Json& json, TemplateReference& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "template"); }
+    static void Write(const TemplateReference& value, Json& out) { value.empty() ? WriteNull(out) : WriteText(out, value.name); }
 };
 
 } // namespace platform

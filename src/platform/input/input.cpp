@@ -71,6 +71,8 @@ std::span<const Touch> Input::touches() { return currentDevices ? currentDevices
 
 Vector2 Input::mousePosition() { return currentDevices ? currentDevices->mousePosition() : Vector2(0.0f); }
 
+bool Input::mouseAsTouch() { return currentDevices && currentDevices->mouseAsTouch(); }
+
 std::vector<PointerState> Input::Pointers() { return currentDevices ? currentDevices->Pointers() : std::vector<PointerState>{}; }
 
 } // namespace platform

@@ -43,6 +43,8 @@ public:
     static std::span<const Touch> touches();
     /// Screen pixels, origin bottom left.
     static Vector2 mousePosition();
+    /// The left mouse button counts as a finger (the input settings' `mouseAsTouch`).
+    static bool mouseAsTouch();
     /// Every pointer of the frame (touches, and the mouse as id −1), for the UI.
     static std::vector<PointerState> Pointers();
 

@@ -34,6 +34,8 @@ struct Rect {
 template <>
 struct FieldCodec<Rect> {
     static void Read(const Json& json, Rect& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "rect"); }
+    static void Write(const Rect& value, Json& out) { WriteNumbers(out, std::array{value.x, value.y, value.width, value.height}); }
 };
 
 } // namespace platform

@@ -43,6 +43,8 @@ private:
 template <>
 struct FieldCodec<SortingLayer> {
     static void Read(const Json& json, SortingLayer& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "sorting layer"); }
+    static void Write(const SortingLayer& value, Json& out) { WriteText(out, value.name()); }
 };
 
 } // namespace platform

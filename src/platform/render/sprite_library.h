@@ -50,6 +50,8 @@ private:
 template <>
 struct FieldCodec<SpriteRef> {
     static void Read(const Json& json, SpriteRef& value, ReadContext& context);
+    static void Describe(Json& out) { DescribeKind(out, "sprite"); }
+    static void Write(const SpriteRef& value, Json& out) { value ? WriteText(out, value->name()) : WriteNull(out); }
 };
 
 } // namespace platform

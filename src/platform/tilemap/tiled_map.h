@@ -84,6 +84,11 @@ private:
     bool ReadObject(const Json& object, Json& built, std::string& error) const;
     bool ReadShape(const Json& object, Json& built, std::string& error) const;
     bool ReadComponentProperties(const TiledProperties& properties, Json& built, std::string& error) const;
+    /// A property "Component.field" that sets one field.
+    bool ReadComponentField(const TiledProperty& property, Json& built, std::string& error) const;
+    /// A property of a component's class type (from the project's property types): the component,
+    /// with the members the designer set as its fields.
+    bool ReadComponentClass(const TiledProperty& property, Json& built, std::string& error) const;
     /// A property's value as a scene file writes it.
     bool SceneValue(const TiledProperty& property, Json& value, std::string& error) const;
     bool ReadMapProperties(const Json& map, Json& objects, std::string& error);

@@ -23,6 +23,31 @@ Json& componentEntry(Json& built, const std::string& type) {
     return components.back();
 }
 
+/// The component type a property names, or nullptr with `error` set.
+const TypeInfo* componentType(const std::string& typeName, std::string& error) {
+    const TypeInfo* type = ComponentRegistry::instance().Find(typeName);
+    if (!type) {
+        error = "no component type is named '" + typeName + "'";
+        return nullptr;
+    }
+    if (typeName == "Transform") {
+        error = "an object's transform comes from where it stands in the map";
+        return nullptr;
+    }
+    return type;
+}
+
+/// The editor's type of a class member holding `field`: the map file writes members without
+/// their types, so the field's own value kind says how to read it.
+std::string editorTypeOf(const FieldDescriptor<Component>& field) {
+    Json description;
+    field.describe(description);
+    const std::string kind = description["kind"];
+    if (kind == "color") return "color";
+    if (kind == "object" || kind == "component") return "object";
+    return "string";
+}
+
 std::string colorText(const std::string& editor) {
     // The editor writes "#AARRGGBB"; scene files "#rrggbbaa".
     if (editor.size() == 9) return "#" + editor.substr(3) + editor.substr(1, 2);
@@ -128,33 +153,55 @@ bool TiledMap::ReadShape(const Json& object, Json& built, std::string& error) co
 
 bool TiledMap::ReadComponentProperties(const TiledProperties& properties, Json& built, std::string& error) const {
     for (const TiledProperty& property : properties.all()) {
-        const auto dot = property.name.find('.');
-        const std::string prefix = "property '" + property.name + "': ";
-        if (dot == std::string::npos || dot == 0 || dot + 1 == property.name.size()) {
-            error = prefix + "a property sets a field of a component, written Component.field";
+        const bool read = property.type == "class" ? ReadComponentClass(property, built, error) : ReadComponentField(property, built, error);
+        if (!read) {
+            error = "property '" + property.name + "': " + error;
             return false;
         }
-        const std::string typeName = property.name.substr(0, dot);
-        const std::string fieldName = property.name.substr(dot + 1);
-        const TypeInfo* type = ComponentRegistry::instance().Find(typeName);
-        if (!type) {
-            error = prefix + "no component type is named '" + typeName + "'";
-            return false;
-        }
-        if (typeName == "Transform") {
-            error = prefix + "an object's transform comes from where it stands in the map";
-            return false;
-        }
-        if (!type->field(fieldName)) {
-            error = prefix + "names no field of " + typeName;
+    }
+    return true;
+}
+
+bool TiledMap::ReadComponentField(const TiledProperty& property, Json& built, std::string& error) const {
+    const auto dot = property.name.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == property.name.size()) {
+        error = "a property sets a field of a component, written Component.field, or is of a component's class type";
+        return false;
+    }
+    const std::string typeName = property.name.substr(0, dot);
+    const std::string fieldName = property.name.substr(dot + 1);
+    const TypeInfo* type = componentType(typeName, error);
+    if (!type) return false;
+    if (!type->field(fieldName)) {
+        error = "names no field of " + typeName;
+        return false;
+    }
+    Json value;
+    if (!SceneValue(property, value, error)) return false;
+    componentEntry(built, typeName)[fieldName] = std::move(value);
+    return true;
+}
+
+bool TiledMap::ReadComponentClass(const TiledProperty& property, Json& built, std::string& error) const {
+    const TypeInfo* type = componentType(property.propertyType, error);
+    if (!type) return false;
+    if (!property.value.is_object()) {
+        error = "expected the members of a " + property.propertyType + ", got " + describeJson(property.value);
+        return false;
+    }
+    Json& entry = componentEntry(built, property.propertyType);
+    for (auto it = property.value.begin(); it != property.value.end(); ++it) {
+        const FieldDescriptor<Component>* field = type->field(it.key());
+        if (!field) {
+            error = "member '" + it.key() + "' names no field of " + property.propertyType;
             return false;
         }
         Json value;
-        if (!SceneValue(property, value, error)) {
-            error = prefix + error;
+        if (!SceneValue({it.key(), editorTypeOf(*field), it.value(), {}}, value, error)) {
+            error = "member '" + it.key() + "': " + error;
             return false;
         }
-        componentEntry(built, typeName)[fieldName] = std::move(value);
+        entry[it.key()] = std::move(value);
     }
     return true;
 }

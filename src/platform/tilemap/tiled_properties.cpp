@@ -25,6 +25,7 @@ bool TiledProperties::Read(const Json& owner, std::string& error) {
         property.name = entry["name"].get<std::string>();
         if (entry.contains("type") && entry["type"].is_string()) property.type = entry["type"].get<std::string>();
         property.value = entry["value"];
+        if (entry.contains("propertytype") && entry["propertytype"].is_string()) property.propertyType = entry["propertytype"].get<std::string>();
         m_properties.push_back(std::move(property));
     }
     return true;

@@ -11,11 +11,13 @@
 namespace platform {
 
 /// A custom property as the tile-map editor writes it: a name, a type ("string", "int",
-/// "float", "bool", "color", "file", "object" or "class") and a value.
+/// "float", "bool", "color", "file", "object" or "class") and a value; a property of a custom
+/// type also names that type (an enum's or a class's name).
 struct TiledProperty {
     std::string name;
     std::string type = "string";
     Json value;
+    std::string propertyType;
 };
 
 /// The custom properties of a map, layer, tileset, tile or object (its "properties" list).

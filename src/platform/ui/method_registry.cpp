@@ -13,6 +13,17 @@ const char* toString(ArgumentKind kind) {
     return "?";
 }
 
+const char* kindName(ArgumentKind kind) {
+    switch (kind) {
+    case ArgumentKind::None: return "none";
+    case ArgumentKind::Bool: return "bool";
+    case ArgumentKind::Int: return "integer";
+    case ArgumentKind::Float: return "number";
+    case ArgumentKind::String: return "text";
+    }
+    return "?";
+}
+
 MethodRegistry& MethodRegistry::instance() {
     static MethodRegistry registry;
     return registry;
@@ -29,6 +40,13 @@ void MethodRegistry::RegisterObjectMethod(std::string name, ArgumentKind argumen
 
 void MethodRegistry::Add(std::string typeName, std::string method, Method entry) {
     m_methods[{std::move(typeName), std::move(method)}] = std::move(entry);
+}
+
+std::vector<std::pair<std::string, const MethodRegistry::Method*>> MethodRegistry::MethodsOf(std::string_view typeName) const {
+    std::vector<std::pair<std::string, const Method*>> methods;
+    for (auto it = m_methods.lower_bound(std::pair<std::string, std::string>(typeName, "")); it != m_methods.end() && it->first.first == typeName; ++it)
+        methods.emplace_back(it->first.second, &it->second);
+    return methods;
 }
 
 const MethodRegistry::Method* MethodRegistry::Find(std::string_view typeName, std::string_view method) const {

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -20,6 +22,8 @@ enum class ArgumentKind { None, Bool, Int, Float, String };
 using CallArgument = std::variant<std::monostate, bool, int, float, std::string>;
 
 const char* toString(ArgumentKind kind);
+/// The kind as field descriptions name value kinds: "none", "bool", "integer", "number", "text".
+const char* kindName(ArgumentKind kind);
 
 /// The methods scene files may bind to UI events, by component type name and method name
 /// ("GameObject" names methods of the object itself, such as "SetActive").
@@ -43,6 +47,8 @@ public:
 
     /// The method, or nullptr.
     const Method* Find(std::string_view typeName, std::string_view method) const;
+    /// The methods registered for `typeName` by name, sorted.
+    std::vector<std::pair<std::string, const Method*>> MethodsOf(std::string_view typeName) const;
 
     static constexpr std::string_view objectTypeName = "GameObject";
 

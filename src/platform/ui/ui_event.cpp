@@ -115,6 +115,22 @@ void RemapPersistentCalls(std::vector<PersistentCall>& calls, const RemapTable& 
     for (PersistentCall& call : calls) FieldCodec<Handle<GameObject>>::Remap(call.target, table);
 }
 
+void DescribePersistentCalls(Json& out, ArgumentKind valueKind) { out = Json{{"kind", "calls"}, {"passes", kindName(valueKind)}}; }
+
+void WritePersistentCalls(const std::vector<PersistentCall>& calls, Json& out) {
+    out = Json::array();
+    for (const PersistentCall& call : calls) {
+        Json entry;
+        FieldCodec<Handle<GameObject>>::Write(call.target, entry["target"]);
+        entry["component"] = call.component;
+        entry["method"] = call.method;
+        std::visit([&](const auto& argument) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(argument)>, std::monostate>) entry["argument"] = argument;
+        }, call.argument);
+        out.push_back(std::move(entry));
+    }
+}
+
 } // namespace detail
 
 } // namespace platform

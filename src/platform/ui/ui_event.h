@@ -85,6 +85,9 @@ namespace detail {
 /// Reads the calls of a UI event; `valueKind` is what the event passes on.
 void ReadPersistentCalls(const Json& json, std::vector<PersistentCall>& calls, ArgumentKind valueKind, ReadContext& context);
 void RemapPersistentCalls(std::vector<PersistentCall>& calls, const RemapTable& table);
+/// A list of calls; `valueKind` is what a call without an argument of its own is given.
+void DescribePersistentCalls(Json& out, ArgumentKind valueKind);
+void WritePersistentCalls(const std::vector<PersistentCall>& calls, Json& out);
 
 } // namespace detail
 
@@ -96,6 +99,8 @@ struct FieldCodec<UiEvent<Args...>> {
         detail::ReadPersistentCalls(json, value.persistentCalls(), UiEvent<Args...>::valueKind(), context);
     }
     static void Remap(UiEvent<Args...>& value, const RemapTable& table) { detail::RemapPersistentCalls(value.persistentCalls(), table); }
+    static void Describe(Json& out) { detail::DescribePersistentCalls(out, UiEvent<Args...>::valueKind()); }
+    static void Write(const UiEvent<Args...>& value, Json& out) { detail::WritePersistentCalls(value.persistentCalls(), out); }
 };
 
 } // namespace platform

@@ -124,7 +124,11 @@ void UiEventSystem::Process(const std::vector<PointerState>& pointers) {
         PointerEventData event;
         event.pointerId = pointer.id;
         event.position = pointer.position;
-        if (!known) {
+        // The mouse is reported while it only hovers: it presses when its button goes down. A
+        // pointer first seen as it ends was pressed and lifted within one frame.
+        const bool pressing = pointer.phase == PointerState::Phase::Began || (!known && pointer.phase == PointerState::Phase::Ended);
+        if (!known) tracked.position = pointer.position;
+        if (pressing) {
             tracked.pressPosition = pointer.position;
             tracked.position = pointer.position;
             event.pressPosition = pointer.position;
@@ -136,7 +140,7 @@ void UiEventSystem::Process(const std::vector<PointerState>& pointers) {
             m_pointers.erase(pointer.id);
             continue;
         }
-        if (known) Move(tracked, hit, event);
+        if (!pressing) Move(tracked, hit, event);
         tracked.position = pointer.position;
     }
     for (auto it = m_pointers.begin(); it != m_pointers.end();) {

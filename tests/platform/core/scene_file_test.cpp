@@ -4,6 +4,7 @@
 #include "platform/core/data_folder.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene_file.h"
+#include "support/bad_scene_texts.h"
 #include "support/engine_test.h"
 #include "support/probe.h"
 
@@ -25,35 +26,8 @@ protected:
     }
 };
 
-struct BadData {
-    const char* what;
-    const char* text;
-    const char* error;
-};
-
 TEST_F(SceneFileTest, BadDataGivesOneErrorNamingFileObjectComponentAndField) {
-    const BadData cases[] = {
-        {"unknown component", R"({"objects": [{"name": "P", "components": [{"type": "Nope"}]}]})",
-         "level.json: object 'P', component 'Nope': unknown component type"},
-        {"unknown field", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "jumpForce": 1}]}]})",
-         "level.json: object 'P', component 'Probe', field 'jumpForce': unknown field"},
-        {"wrong type", R"({"objects": [{"name": "P", "children": [{"name": "C", "components": [{"type": "Probe", "count": "x"}]}]}]})",
-         "level.json: object 'P/C', component 'Probe', field 'count': expected a whole number, got \"x\""},
-        {"wrong element type", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "numbers": [1, true]}]}]})",
-         "level.json: object 'P', component 'Probe', field 'numbers[1]': expected a whole number, got true"},
-        {"dangling reference", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "target": "Q/R"}]}]})",
-         "level.json: object 'P', component 'Probe', field 'target': no object at path 'Q/R'"},
-        {"reference of the wrong type", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "partner": "Q"}]}, {"name": "Q"}]})",
-         "level.json: object 'P', component 'Probe', field 'partner': 'Q': the object has no component of the field's type"},
-        {"missing template", R"({"objects": [{"name": "P", "template": "Nope"}]})", "level.json: object 'P': template 'Nope' not found"},
-        {"unknown object key", R"({"objects": [{"name": "P", "colour": 1}]})", "level.json: object 'P': unknown key 'colour'"},
-        {"unknown layer", R"({"objects": [{"name": "P", "layer": "Lava"}]})", "level.json: object 'P', field 'layer': no layer is named \"Lava\""},
-        {"syntax error", "{\"objects\": [\n  {\"name\": \"P\",}\n]}", "level.json: syntax error at line 2, column 16"},
-        {"no object list", R"({"things": []})", "level.json: expected an object with a list \"objects\""},
-        {"a number too large to read", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "speed": 1e999}]}]})",
-         "level.json: number out of range at line 1, column "},
-    };
-    for (const BadData& bad : cases) {
+    for (const auto& bad : testing_support::badSceneTexts) {
         const std::string error = BuildError(bad.text);
         EXPECT_EQ(error.rfind(bad.error, 0), 0u) << bad.what << ": " << error;
     }

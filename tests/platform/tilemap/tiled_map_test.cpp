@@ -208,6 +208,25 @@ TEST_F(BrokenMapTest, EachEncodingOfTileDataReadsTheSameCells) {
     }
 }
 
+/// The Crate's fields as one property of Probe's class type, as the project's property types
+/// let a designer add it; `members` is what the map writes for it.
+void SetProbeClass(Json& map, Json members) {
+    map["layers"][2]["objects"][0]["properties"] =
+        Json::array({Json{{"name", "Probe"}, {"propertytype", "Probe"}, {"type", "class"}, {"value", std::move(members)}}});
+}
+
+TEST_F(BrokenMapTest, APropertyOfAComponentsClassTypeSetsTheFieldsItsMembersHold) {
+    WriteMap([](Json& map) { SetProbeClass(map, Json{{"count", 7}, {"label", "from the map"}, {"numbers", "[1, 2, 3]"}, {"target", 2}}); });
+    ASSERT_TRUE(SceneManager::LoadScene("Broken")) << Log::lines().back().text;
+    const auto* probe = Object("Things/Crate").GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->count, 7);
+    EXPECT_EQ(probe->label, "from the map");
+    EXPECT_EQ(probe->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(probe->target.get(), &Object("Things/Spawn")) << "an object member refers to the object by its id";
+    EXPECT_FLOAT_EQ(probe->speed, 1.5f) << "members the map leaves out keep their defaults";
+}
+
 TEST_F(BrokenMapTest, AFaultIsOneLineNamingTheMapTheLayerAndTheObject) {
     struct Case {
         const char* fault;
@@ -221,6 +240,12 @@ TEST_F(BrokenMapTest, AFaultIsOneLineNamingTheMapTheLayerAndTheObject) {
          "layer 'Things': object 'Crate' (id 1): property 'Prob.count': no component type is named 'Prob'"},
         {"a property that is no field", [](Json& map) { Crate(map)["properties"][0]["name"] = "count"; },
          "layer 'Things': object 'Crate' (id 1): property 'count': a property sets a field of a component, written Component.field"},
+        {"a class member naming no field", [](Json& map) { SetProbeClass(map, Json{{"cont", 7}}); },
+         "layer 'Things': object 'Crate' (id 1): property 'Probe': member 'cont' names no field of Probe"},
+        {"a class naming no component", [](Json& map) { Crate(map)["properties"] = Json::array({Json{{"name", "Box"}, {"propertytype", "Prob"}, {"type", "class"}, {"value", Json::object()}}}); },
+         "layer 'Things': object 'Crate' (id 1): property 'Box': no component type is named 'Prob'"},
+        {"a class member of the wrong type", [](Json& map) { SetProbeClass(map, Json{{"count", "seven"}}); },
+         "object 'Things/Crate', component 'Probe', field 'count': expected a whole number"},
         {"a property of the wrong type", [](Json& map) { Crate(map)["properties"][0]["value"] = "seven"; },
          "object 'Things/Crate', component 'Probe'"},
         {"an object property naming no object", [](Json& map) { Crate(map)["properties"][3]["value"] = 42; },

@@ -133,6 +133,27 @@ TEST_F(UiPointerTest, AClickNeedsThePressAndTheReleaseOnTheSameElement) {
     EXPECT_EQ(leftClicks, 0);
 }
 
+TEST_F(UiPointerTest, AHoveringMousePressesOnlyWhenItsButtonGoesDown) {
+    constexpr int mouse = -1;
+    int leftClicks = 0, rightClicks = 0;
+    ButtonAt("Left", {0, 0}, {90, 50}, leftClicks);
+    ButtonAt("Right", {110, 0}, {90, 50}, rightClicks);
+    Pointer({20, 20}, Phase::Stationary, mouse);
+    Pointer({150, 20}, Phase::Moved, mouse);
+    Pointer({150, 20}, Phase::Began, mouse);
+    Pointer({150, 20}, Phase::Ended, mouse);
+    EXPECT_EQ(rightClicks, 1) << "pressed and released where the button went down";
+    EXPECT_EQ(leftClicks, 0) << "hovering over it pressed nothing";
+
+    // After a release the mouse hovers on, over the other button, and clicks it.
+    Pointer({150, 20}, Phase::Stationary, mouse);
+    Pointer({20, 20}, Phase::Moved, mouse);
+    Pointer({20, 20}, Phase::Began, mouse);
+    Pointer({20, 20}, Phase::Ended, mouse);
+    EXPECT_EQ(leftClicks, 1);
+    EXPECT_EQ(rightClicks, 1);
+}
+
 TEST_F(UiPointerTest, AFingerSlidingAcrossElementsLeavesOneAndEntersTheOther) {
     Element("A", {0, 0}, {90, 50}).AddComponent<PointerRecorder>();
     Element("B", {110, 0}, {90, 50}).AddComponent<PointerRecorder>();
