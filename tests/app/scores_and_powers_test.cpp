@@ -15,7 +15,7 @@ using testing_support::FixturePath;
 using testing_support::MakeTempFolder;
 using testing_support::RunPlatformer;
 
-const std::string shippedData = std::string(PLATFORMER_SOURCE_DIR) + "/data";
+const std::string shippedDataFolder = std::string(PLATFORMER_SOURCE_DIR) + "/data";
 
 /// One headless play of a shipped level with an input timeline: what it printed, its trace
 /// frames and the listing of the saves it left.
@@ -30,7 +30,7 @@ struct Play {
 
 Play PlayLevel(const std::string& scene, const std::string& timeline, int frames) {
     const std::string folder = MakeTempFolder("platformer-scores");
-    const std::string data = " --data " + shippedData + " --save-dir " + folder + "/saves";
+    const std::string data = " --data " + shippedDataFolder + " --save-dir " + folder + "/saves";
     Play play;
     const auto run = RunPlatformer("--headless" + data + " --scene " + scene + " --frames " + std::to_string(frames) + " --input " + timeline +
                                    " --trace " + folder + "/trace.jsonl");
@@ -45,7 +45,7 @@ Play PlayLevel(const std::string& scene, const std::string& timeline, int frames
 // The combat level's timeline walks through three coins, jumps through a duplicator orb and
 // kills the enemies on its way to the goal.
 TEST(ScoresAndPowersTest, CoinsAPowerAndEnemiesScoreOnTheWayToAWonLevelAndTheBestsAreSaved) {
-    const Play play = PlayLevel("World1-Level3", shippedData + "/demo/World1-Level3.json", 2000);
+    const Play play = PlayLevel("World1-Level3", shippedDataFolder + "/demo/World1-Level3.json", 2000);
     ASSERT_EQ(play.frames.size(), 2000u) << play.output;
     EXPECT_NE(play.output.find("0 warnings, 0 errors"), std::string::npos) << play.output;
     EXPECT_NE(play.output.find("the level is won"), std::string::npos) << play.output;

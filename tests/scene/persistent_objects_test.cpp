@@ -100,15 +100,15 @@ TEST_F(PersistentObjectsTest, APersistentObjectLivesInItsListedScenesOnlyAndNeve
 TEST_F(PersistentObjectsTest, ByTypeOnlyAnotherLivePersistentObjectMakesADuplicate) {
     GameObject& first = GameObject::Create("First");
     first.SetActive(false);
-    first.AddComponent<DontDestroyOnLoad>().howToDestroyDuplicated = DontDestroyOnLoad::HowToDestroyDuplicated::DestroyDuplicateByType;
-    first.GetComponent<DontDestroyOnLoad>()->whatToDo = DontDestroyOnLoad::SelectionOptions::DestroyInTheNextScenes;
+    first.AddComponent<::DontDestroyOnLoad>().howToDestroyDuplicated = ::DontDestroyOnLoad::HowToDestroyDuplicated::DestroyDuplicateByType;
+    first.GetComponent<::DontDestroyOnLoad>()->whatToDo = ::DontDestroyOnLoad::SelectionOptions::DestroyInTheNextScenes;
     first.SetActive(true);
     RunFrames(1);
     EXPECT_EQ(Count("First"), 1u) << "alone, it is no duplicate of itself";
     GameObject& second = GameObject::Create("Second");
     second.SetActive(false);
-    second.AddComponent<DontDestroyOnLoad>().howToDestroyDuplicated = DontDestroyOnLoad::HowToDestroyDuplicated::DestroyDuplicateByType;
-    second.GetComponent<DontDestroyOnLoad>()->whatToDo = DontDestroyOnLoad::SelectionOptions::DestroyInTheNextScenes;
+    second.AddComponent<::DontDestroyOnLoad>().howToDestroyDuplicated = ::DontDestroyOnLoad::HowToDestroyDuplicated::DestroyDuplicateByType;
+    second.GetComponent<::DontDestroyOnLoad>()->whatToDo = ::DontDestroyOnLoad::SelectionOptions::DestroyInTheNextScenes;
     second.SetActive(true);
     RunFrames(1);
     EXPECT_EQ(Count("First"), 1u);

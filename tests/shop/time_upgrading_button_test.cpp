@@ -17,15 +17,15 @@ using TarnEnumerations::PowersEnum;
 using TarnSavedData::Player::PowerStats;
 using TarnSavedData::Scores::Accumulated;
 
-constexpr int coins = 0;
+constexpr int coinScore = 0;
 
-/// A jetpack (10 s by default) sold in three levels of 30, 40 and 50 coins that add 2, 3 and
+/// A jetpack (10 s by default) sold in three levels of 30, 40 and 50 coinScore that add 2, 3 and
 /// 4 s, each with a pip shown once it is bought.
 class TimeUpgradingButtonTest : public testing_support::DialogTest {
 protected:
     TimeUpgradingButtonTest() {
         WriteSavedDataCatalogues(data);
-        Accumulated::SetAccumulated(coins, 70.0f);
+        Accumulated::SetAccumulated(coinScore, 70.0f);
     }
 
     TimeUpgradingButton& AddButton() {
@@ -38,7 +38,7 @@ protected:
         button.buttonTextWhenMax = "MAX";
         button.descriptionTextWhenMax = "Fully upgraded";
         button.desctiption = "Upgrade?";
-        button.desctiptionError = "Not enough coins";
+        button.desctiptionError = "Not enough coinScore";
         const int prices[] = {30, 40, 50};
         const float seconds[] = {2.0f, 3.0f, 4.0f};
         for (int i = 0; i < 3; ++i) {
@@ -78,25 +78,25 @@ TEST_F(TimeUpgradingButtonTest, LevelsAreBoughtInOrderUntilTheLastAndThenNothing
 
     button.OnPointerClick({});
     PressYes();
-    EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(coins), 0.0f) << "exactly enough";
+    EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(coinScore), 0.0f) << "exactly enough";
     EXPECT_FLOAT_EQ(PowerStats::GetTimeOfPower(PowersEnum::Jetpack), 15.0f);
     EXPECT_EQ(PowerStats::GetQuantityOfTimeUpgrades(PowersEnum::Jetpack), 2);
 
     button.OnPointerClick({});
-    EXPECT_EQ(question->text, "Not enough coins");
+    EXPECT_EQ(question->text, "Not enough coinScore");
     PressYes();
-    Accumulated::SetAccumulated(coins, 100.0f);
+    Accumulated::SetAccumulated(coinScore, 100.0f);
     button.OnPointerClick({});
     PressYes();
     EXPECT_EQ(Price(button), "MAX");
     EXPECT_EQ(Info(button), "Fully upgraded");
-    EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(coins), 50.0f);
+    EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(coinScore), 50.0f);
 
     question->text.clear();
     button.OnPointerClick({});
     EXPECT_FALSE(DialogIsOpen()) << "past the list: nothing to sell";
     button.YesFunction();
-    EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(coins), 50.0f);
+    EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(coinScore), 50.0f);
     EXPECT_EQ(PowerStats::GetQuantityOfTimeUpgrades(PowersEnum::Jetpack), 3);
 }
 
@@ -118,15 +118,15 @@ TEST_F(TimeUpgradingButtonTest, ShowsWhatWasBoughtInAnEarlierVisitAndAShortenedL
 TEST_F(TimeUpgradingButtonTest, ConfirmingAfterTheCoinsWereSpentElsewhereOrForNoPowerChargesNothing) {
     auto& button = AddButton();
     button.OnPointerClick({});
-    Accumulated::SetAccumulated(coins, 20.0f);
+    Accumulated::SetAccumulated(coinScore, 20.0f);
     PressYes();
-    EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(coins), 20.0f);
+    EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(coinScore), 20.0f);
     EXPECT_EQ(PowerStats::GetQuantityOfTimeUpgrades(PowersEnum::Jetpack), 0);
 
-    Accumulated::SetAccumulated(coins, 70.0f);
+    Accumulated::SetAccumulated(coinScore, 70.0f);
     button.powerToUpgrade = static_cast<PowersEnum>(9);
     button.YesFunction();
-    EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(coins), 70.0f);
+    EXPECT_FLOAT_EQ(Accumulated::GetAccumulated(coinScore), 70.0f);
     EXPECT_TRUE(platform::Log::Contains("offers power 9, which is not a power"));
 }
 
