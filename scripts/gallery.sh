@@ -16,6 +16,7 @@ gallery="$work/gallery.md"
 # Screen points of the buttons clicked below (pixels from the bottom left of the 1280x720 screen).
 play_button="640 410"
 world1_box="420 390"
+world2_box="860 390"
 pause_button="1220 675"
 pause_options="640 370"
 shop_offer="300 480"
@@ -96,12 +97,16 @@ mkdir -p "$saves"
 has_scene World1-Level1 && win World1-Level1
 has_scene World1-Level2 && win World1-Level2
 clicks "$work/play.json" $play_button $world1_box
-screen level-selection "The level selection after the first two levels: cleared, next, locked and the bonus box" Title 170 --input "$work/play.json"
+screen level-selection "World 1's level selection after its first two levels: cleared, next, locked and the bonus box" Title 170 --input "$work/play.json"
+clicks "$work/play-world2.json" $play_button $world2_box
 for level in $levels; do
+  if [ "$level" = World2-Level1 ]; then
+    screen level-selection-world2 "World 2's level selection once World 1 is cleared: its first level next" Title 170 --input "$work/play-world2.json"
+  fi
   if has_scene "$level" && [ -f "data/demo/$level.json" ]; then win "$level"; fi
 done
 screen ending "The ending, once every level is won, with the totals" Ending 30
-screen level-selection-cleared "The level selection afterwards: every level cleared and still open" Title 170 --input "$work/play.json"
+screen level-selection-cleared "World 1's level selection afterwards: every level cleared and still open" Title 170 --input "$work/play.json"
 unset saves
 screen world-selection "The world selection" WorldSelection 30
 screen shop "The shop" Shop 30

@@ -31,55 +31,58 @@ const json& Child(const json& parent, const std::string& name) {
     throw std::runtime_error("no object " + name);
 }
 
-/// Where the box `name` ("Level 1", "Bonus") of the level selection sits on the screen.
-std::array<int, 2> LevelBox(const std::string& name) {
-    std::ifstream file(ShippedDataFolder() / "scenes" / "LevelSelection.json");
-    const json scene = json::parse(file);
-    for (const json& object : scene["objects"]) {
+/// Where the box `name` under the canvas's `group` of the menu `scene` sits on the screen.
+std::array<int, 2> BoxOnScreen(const std::string& scene, const std::string& group, const std::string& name) {
+    std::ifstream file(ShippedDataFolder() / "scenes" / (scene + ".json"));
+    const json menu = json::parse(file);
+    for (const json& object : menu["objects"]) {
         if (object["name"] != "Canvas") continue;
-        const json& box = Child(Child(object, "Boxes"), name);
+        const json& box = Child(Child(object, group), name);
         for (const json& component : box["components"])
             if (component["type"] == "RectTransform") {
                 const json& at = component["anchoredPosition"];
                 return {screenMiddle[0] + at[0].get<int>(), screenMiddle[1] + at[1].get<int>()};
             }
     }
-    throw std::runtime_error("the level selection has no box " + name);
+    throw std::runtime_error(scene + " has no box " + name);
 }
+
+/// Where the box `name` ("Level 1", "Bonus") of world `world`'s level selection sits on the screen.
+std::array<int, 2> LevelBox(int world, const std::string& name) { return BoxOnScreen("LevelSelection-World" + std::to_string(world), "Boxes", name); }
 
 /// Where the box of world `number` of the world selection sits on the screen.
-std::array<int, 2> WorldBox(int number) {
-    std::ifstream file(ShippedDataFolder() / "scenes" / "WorldSelection.json");
-    const json scene = json::parse(file);
-    for (const json& object : scene["objects"]) {
-        if (object["name"] != "Canvas") continue;
-        const json& box = Child(Child(object, "Worlds"), "World " + std::to_string(number));
-        for (const json& component : box["components"])
-            if (component["type"] == "RectTransform") {
-                const json& at = component["anchoredPosition"];
-                return {screenMiddle[0] + at[0].get<int>(), screenMiddle[1] + at[1].get<int>()};
-            }
-    }
-    throw std::runtime_error("the world selection has no box for world " + std::to_string(number));
-}
+std::array<int, 2> WorldBox(int number) { return BoxOnScreen("WorldSelection", "Worlds", "World " + std::to_string(number)); }
 
-/// The world (from 1) whose levels list `scene` in the level catalogue.
-int WorldOf(const std::string& scene) {
+/// Where a level sits in the level catalogue: its world and its number there, both from 1.
+struct LevelPlace {
+    int world;
+    int level;
+};
+
+LevelPlace PlaceOf(const std::string& scene) {
     std::ifstream file(ShippedDataFolder() / "Data" / "LevelsManager.json");
     const json catalogue = json::parse(file);
-    for (size_t world = 0; world < catalogue["world"].size(); ++world)
-        for (const json& level : catalogue["world"][world]["level"])
-            if (level["sceneName"] == scene) return static_cast<int>(world) + 1;
+    for (size_t world = 0; world < catalogue["world"].size(); ++world) {
+        const json& levels = catalogue["world"][world]["level"];
+        for (size_t level = 0; level < levels.size(); ++level)
+            if (levels[level]["sceneName"] == scene) return {static_cast<int>(world) + 1, static_cast<int>(level) + 1};
+    }
     throw std::runtime_error("no world lists " + scene);
 }
 
-/// A timeline that clicks `points` one after the other, a menu's loading apart.
-std::string Clicks(const std::filesystem::path& file, const std::vector<std::array<int, 2>>& points) {
+/// A timeline that clicks `points` one after the other, a menu's loading apart, and then presses
+/// `thenKey` when one is given.
+std::string Clicks(const std::filesystem::path& file, const std::vector<std::array<int, 2>>& points, const std::string& thenKey = {}) {
     json events = json::array();
     int frame = 10;
     for (const auto& point : points) {
         events.push_back({{"frame", frame}, {"mouse", {point[0], point[1]}}, {"press", "mouse 0"}});
         events.push_back({{"frame", frame + 1}, {"release", "mouse 0"}});
+        frame += framesPerMenu;
+    }
+    if (!thenKey.empty()) {
+        events.push_back({{"frame", frame}, {"press", thenKey}});
+        events.push_back({{"frame", frame + 1}, {"release", thenKey}});
         frame += framesPerMenu;
     }
     std::ofstream(file) << json{{"events", events}}.dump();
@@ -125,10 +128,11 @@ TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIs
     const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
     const std::vector<std::string> levels = testing_support::WinnableLevels();
     ASSERT_GE(levels.size(), 4u);
-    for (size_t n = 0; n < levels.size(); ++n) {
-        const std::string& scene = levels[n];
+    for (const std::string& scene : levels) {
         SCOPED_TRACE(scene);
-        const auto opened = testing_support::RunPlatformer(game + Clicks(folder / "menus.json", {playButton, WorldBox(WorldOf(scene)), LevelBox("Level " + std::to_string(n + 1))}));
+        const LevelPlace place = PlaceOf(scene);
+        const auto opened = testing_support::RunPlatformer(
+            game + Clicks(folder / "menus.json", {playButton, WorldBox(place.world), LevelBox(place.world, "Level " + std::to_string(place.level))}));
         ASSERT_EQ(opened.exitCode, 0) << opened.output;
         ASSERT_NE(opened.output.find("in scene '" + scene + "'"), std::string::npos) << opened.output;
         EXPECT_NE(opened.output.find("0 warnings, 0 errors"), std::string::npos) << opened.output;
@@ -137,8 +141,20 @@ TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIs
         const auto won = testing_support::RunPlatformer(game + " --scene " + scene + " --frames 2400 --input " + timeline);
         ASSERT_NE(won.output.find("the level is won"), std::string::npos) << won.output;
     }
-    const auto bonus = testing_support::RunPlatformer(game + Clicks(folder / "menus.json", {playButton, WorldBox(1), LevelBox("Bonus")}));
+    const auto bonus = testing_support::RunPlatformer(game + Clicks(folder / "menus.json", {playButton, WorldBox(1), LevelBox(1, "Bonus")}));
     EXPECT_NE(bonus.output.find("in scene 'World1-Bonus'"), std::string::npos) << "the bonus box, open since the second level" << bonus.output;
+}
+
+// Escape on a world's level selection, as its Back button, returns to the world selection.
+TEST(JourneyTest, EscapeOnAWorldsLevelSelectionReturnsToTheWorldSelection) {
+    const testing_support::TempFolder folder;
+    const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
+    const auto opened = testing_support::RunPlatformer(game + Clicks(folder / "open.json", {playButton, WorldBox(1)}));
+    EXPECT_NE(opened.output.find("in scene 'LevelSelection-World1'"), std::string::npos) << opened.output;
+
+    const auto returned = testing_support::RunPlatformer(game + Clicks(folder / "back.json", {playButton, WorldBox(1)}, "escape"));
+    EXPECT_NE(returned.output.find("in scene 'WorldSelection'"), std::string::npos) << returned.output;
+    EXPECT_NE(returned.output.find("0 warnings, 0 errors"), std::string::npos) << returned.output;
 }
 
 // The shop and the options are one click from the title, and their Back buttons return there.

@@ -1,5 +1,4 @@
 #include <string>
-#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -109,16 +108,22 @@ TEST_F(LevelFinishedViewTest, NextLevelAfterTheLastLevelOpensTheEndingWithTheTot
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
 
-// Lost, or won with no level after it, the view still leads on: Levels opens the level selection.
-TEST_F(LevelFinishedViewTest, LevelsOpensTheLevelSelectionFromALostLevelAndFromTheLastOne) {
+// Lost, or won with no level after it, the view still leads on: Levels opens the level selection
+// of the level's own world.
+TEST_F(LevelFinishedViewTest, LevelsOpensItsWorldsLevelSelectionFromALostLevelAndFromTheLastOne) {
     for (const char* level : {"World 1 - Level 1", "World 1 - Level 2", "World 1 - Level 3", "World 2 - Level 1", "World 2 - Level 2"})
         Levels::SetLevelCleared(level, true);
-    for (const auto& [scene, cleared] : {std::pair{"World1-Level2", false}, std::pair{"World2-Level3", true}}) {
-        SCOPED_TRACE(scene);
-        FinishLevel(scene, cleared);
+    struct Case {
+        const char* scene;
+        bool cleared;
+        const char* levelSelection;
+    };
+    for (const Case& level : {Case{"World1-Level2", false, "LevelSelection-World1"}, Case{"World2-Level3", true, "LevelSelection-World2"}}) {
+        SCOPED_TRACE(level.scene);
+        FinishLevel(level.scene, level.cleared);
         Tap(levelsPoint);
         ASSERT_TRUE(RunUntilReplaced());
-        EXPECT_EQ(SceneManager::activeSceneName(), "LevelSelection");
+        EXPECT_EQ(SceneManager::activeSceneName(), level.levelSelection);
     }
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
