@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ using testing_support::ShippedDataFolder;
 constexpr std::array<int, 2> screenMiddle{640, 360};
 /// The title's Play button.
 constexpr std::array<int, 2> playButton{640, 410};
+/// A level's pause button, and the pause menu's "Levels".
+constexpr std::array<int, 2> pauseButton{1220, 675};
+constexpr std::array<int, 2> pausedLevelsButton{640, 170};
 /// Frames between two clicks: the next menu has loaded by then.
 constexpr int framesPerMenu = 50;
 
@@ -155,6 +159,25 @@ TEST(JourneyTest, EscapeOnAWorldsLevelSelectionReturnsToTheWorldSelection) {
     const auto returned = testing_support::RunPlatformer(game + Clicks(folder / "back.json", {playButton, WorldBox(1)}, "escape"));
     EXPECT_NE(returned.output.find("in scene 'WorldSelection'"), std::string::npos) << returned.output;
     EXPECT_NE(returned.output.find("0 warnings, 0 errors"), std::string::npos) << returned.output;
+}
+
+// The pause menu's "Levels" leads from every level to the level selection of the level's own world,
+// the bonus level's being World 1's.
+TEST(JourneyTest, ThePauseMenusLevelsOpensTheLevelSelectionOfTheLevelsOwnWorld) {
+    const testing_support::TempFolder folder;
+    const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
+    for (const auto& [scene, levelSelection] : std::vector<std::pair<std::string, std::string>>{{"World1-Level1", "LevelSelection-World1"},
+                                                                                                 {"World1-Level2", "LevelSelection-World1"},
+                                                                                                 {"World1-Level3", "LevelSelection-World1"},
+                                                                                                 {"World1-Bonus", "LevelSelection-World1"},
+                                                                                                 {"World2-Level1", "LevelSelection-World2"},
+                                                                                                 {"World2-Level2", "LevelSelection-World2"},
+                                                                                                 {"World2-Level3", "LevelSelection-World2"}}) {
+        SCOPED_TRACE(scene);
+        const auto run = testing_support::RunPlatformer(game + " --scene " + scene + Clicks(folder / "levels.json", {pauseButton, pausedLevelsButton}));
+        EXPECT_NE(run.output.find("in scene '" + levelSelection + "'"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
+    }
 }
 
 // The shop and the options are one click from the title, and their Back buttons return there.
