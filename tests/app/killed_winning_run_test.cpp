@@ -130,7 +130,6 @@ TEST_F(KilledWinningRunTest, EveryCommittedValueSurvivesAKillAtAnyMoment) {
     }
 
     std::mt19937 random(20261223);
-    std::uniform_int_distribution<int64_t> moment(0, wholeRun.count());
     constexpr int wantedKills = 40;
     int runs = 0, kills = 0, checksPassed = 0, killsAfterTheWin = 0, lockedWhileStopped = 0, inFlightCommitsKept = 0;
     for (; kills < wantedKills && runs < 4 * wantedKills; ++runs) {
@@ -138,12 +137,17 @@ TEST_F(KilledWinningRunTest, EveryCommittedValueSurvivesAKillAtAnyMoment) {
         const auto file = saves / std::string(KeyValueStore::fileName);
         const pid_t game = Start(WinningRun(saves.path()));
         ASSERT_GT(game, 0);
-        const auto delay = std::chrono::microseconds(moment(random));
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, wholeRun.count())(random));
         std::this_thread::sleep_for(delay);
         ::kill(game, SIGSTOP);
         int status = 0;
         ::waitpid(game, &status, WUNTRACED);
-        if (!WIFSTOPPED(status)) continue;  // it had already finished: no kill this time
+        if (!WIFSTOPPED(status)) {
+            // It had already finished: no kill this time. Runs go faster than the timed ones when
+            // the machine was busier then, so the moments are drawn from a shorter run from now on.
+            wholeRun = std::min(wholeRun, delay);
+            continue;
+        }
         const auto committed = Committed(file);
         ::kill(game, SIGKILL);
         ::waitpid(game, &status, 0);
