@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/winnable_levels.h"
+#include "support/engine_test.h"
 #include "support/run_executable.h"
 #include "support/scratch_data_folder.h"
 #include "support/temp_folder.h"
@@ -158,6 +159,15 @@ TEST(JourneyTest, EscapeOnAWorldsLevelSelectionReturnsToTheWorldSelection) {
 
     const auto returned = testing_support::RunPlatformer(game + Clicks(folder / "back.json", {playButton, WorldBox(1)}, "escape"));
     EXPECT_NE(returned.output.find("in scene 'WorldSelection'"), std::string::npos) << returned.output;
+    EXPECT_NE(returned.output.find("0 warnings, 0 errors"), std::string::npos) << returned.output;
+}
+
+// Escape on the ending, as its Title screen button, returns to the title screen.
+TEST(JourneyTest, EscapeOnTheEndingReturnsToTheTitleScreen) {
+    const testing_support::TempFolder folder;
+    const auto returned = testing_support::RunPlatformer("--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string() +
+                                                         " --scene Ending --frames 120 --input " + testing_support::FixturePath("input/escape-from-the-ending.json"));
+    EXPECT_NE(returned.output.find("in scene 'Title'"), std::string::npos) << returned.output;
     EXPECT_NE(returned.output.find("0 warnings, 0 errors"), std::string::npos) << returned.output;
 }
 
