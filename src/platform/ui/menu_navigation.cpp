@@ -23,12 +23,6 @@ struct Target {
     Vector2 middle;
 };
 
-bool IsWithin(const GameObject* object, const GameObject& ancestor) {
-    for (const Transform* at = object ? &object->transform() : nullptr; at; at = at->parent())
-        if (&at->gameObject() == &ancestor) return true;
-    return false;
-}
-
 /// The interactable buttons and toggles a tap at their middle would reach, in scene order.
 std::vector<Target> Targets() {
     std::vector<Target> targets;
@@ -38,7 +32,7 @@ std::vector<Target> Targets() {
         if (!PlacementOf(control->gameObject(), placement)) continue;
         const Vector2 middle = placement.toScreen.Apply(placement.rect.center());
         const auto hits = UiEventSystem::RaycastAll(middle);
-        if (!hits.empty() && IsWithin(hits.front(), control->gameObject())) targets.push_back({&control->gameObject(), middle});
+        if (!hits.empty() && hits.front()->transform().IsChildOf(control->transform())) targets.push_back({&control->gameObject(), middle});
     }
     return targets;
 }

@@ -115,8 +115,7 @@ bool UiEventSystem::IsReachable(const GameObject& element) {
     if (!PlacementOf(element, placement)) return true;
     const std::vector<GameObject*> hits = RaycastAll(placement.toScreen.Apply(placement.rect.center()));
     if (hits.empty()) return true;
-    const GameObject& top = *hits.front();
-    return &top == &element || top.transform().IsChildOf(element.transform());
+    return hits.front()->transform().IsChildOf(element.transform());
 }
 
 void UiEventSystem::BeginFrame() {
