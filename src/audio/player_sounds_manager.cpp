@@ -3,9 +3,20 @@
 #include "core/player_states.h"
 #include "input/input_controls.h"
 #include "persistence/weapon_inventory.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/registry.h"
 #include "weapons/weapon_factory.h"
 
 using TarnEnumerations::PlayerStatesEnum;
+
+void PlayerSoundsManager::Reflect(platform::Reflection<PlayerSoundsManager>& r) {
+    PLATFORM_FIELD(r, audioSource);
+    PLATFORM_FIELD(r, conditionsOfStates);
+    PLATFORM_FIELD(r, useInputControl);
+    PLATFORM_FIELD(r, inputControl);
+    PLATFORM_FIELD(r, audioClip);
+    PLATFORM_FIELD(r, playLikeLoop);
+}
 
 namespace {
 

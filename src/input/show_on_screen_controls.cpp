@@ -8,7 +8,8 @@
 #include "platform/input/input.h"
 
 bool ShowOnScreenControls::ControlsWanted() const {
-    const bool touchPlatform = std::ranges::find(touchPlatforms, platform::Device::platformKind()) != touchPlatforms.end();
+    const bool touchPlatform =
+        std::find(touchPlatforms.begin(), touchPlatforms.end(), platform::Device::platformKind()) != touchPlatforms.end();
     return touchPlatform || platform::Input::mouseAsTouch() || enabled();
 }
 
