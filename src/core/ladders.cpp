@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ladder_controls.h"
+#include "core/movement_holds.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "core/tags.h"
@@ -73,9 +74,7 @@ void Ladders::Attach(platform::GameObject& climber) {
     if (PlayerStates::LevelIsOver()) return;
     auto& controls = climber.AddComponent<LadderControls>();
     static_cast<ClimbingSettings&>(controls) = *this;
-    auto* movement = climber.GetComponent<PlayerHorizontalMovement>();
-    switchedOffMovement = movement && movement->enabled();
-    if (switchedOffMovement) movement->setEnabled(false);
+    if (auto* movement = climber.GetComponent<PlayerHorizontalMovement>()) MovementHolds::Take(*movement, *this, HoldReason::Ladder);
     auto* body = climber.GetComponent<platform::Rigidbody2D>();
     madeKinematic = body && !body->isKinematic();
     if (body) {
@@ -86,7 +85,7 @@ void Ladders::Attach(platform::GameObject& climber) {
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsMovingInXAxis, false);
 }
 
-// At the end of a level the player is left as the level end set it.
+// At the end of a level the player's body is left as the level end set it.
 void Ladders::Detach() {
     platform::GameObject* climber = player.get();
     if (!climber) return;
@@ -96,10 +95,7 @@ void Ladders::Detach() {
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerInLadder, false);
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerMovesInLadder, false);
     LadderControls::ClearClimbingDirections();
-    if (!PlayerStates::LevelIsOver()) {
-        if (auto* movement = climber->GetComponent<PlayerHorizontalMovement>(); movement && switchedOffMovement) movement->setEnabled(true);
-        if (auto* body = climber->GetComponent<platform::Rigidbody2D>(); body && madeKinematic) body->setIsKinematic(false);
-    }
-    switchedOffMovement = false;
+    if (auto* movement = climber->GetComponent<PlayerHorizontalMovement>()) MovementHolds::Release(*movement, *this, HoldReason::Ladder);
+    if (auto* body = climber->GetComponent<platform::Rigidbody2D>(); body && madeKinematic && !PlayerStates::LevelIsOver()) body->setIsKinematic(false);
     madeKinematic = false;
 }

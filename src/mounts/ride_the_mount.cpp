@@ -66,7 +66,7 @@ void RideTheMount::Ride() {
     FaceLikeTheMount(*mount);
 
     mounts::SetMountPartsEnabled(*mount, true);
-    mounts::SetPlayerPartsEnabled(*player, false, disableWeaponOfPlayer);
+    mounts::SetPlayerPartsEnabled(*player, this, false, disableWeaponOfPlayer);
     DismountOfPlayer::currentMount = mount;
     DismountOfPlayer::playerPositionInMountObj = &gameObject();
     PlayerStates::SetStateValueForAllAttackCategories(false);

@@ -2,10 +2,12 @@
 
 #include "core/ladder_controls.h"
 #include "core/ladders.h"
+#include "core/movement_holds.h"
 #include "core/parkour_wall.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_jump.h"
 #include "player_test_support.h"
+#include "support/probe.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ TEST_F(LaddersTest, StandingInTheZoneDoesNotClimbAndPressingUpDoesAtTheLadderSpe
     ASSERT_TRUE(Climbing());
     EXPECT_TRUE(State(PlayerStatesEnum::PlayerInLadder));
     EXPECT_TRUE(Body(*player).isKinematic());
-    EXPECT_FALSE(player->GetComponent<PlayerHorizontalMovement>()->enabled());
+    EXPECT_TRUE(MovementHolds::IsHeld(*player->GetComponent<PlayerHorizontalMovement>()));
     const float y = player->transform().position().y;
     RunFrames(30);
     Release(Jump);
@@ -98,7 +100,7 @@ TEST_F(LaddersTest, ARiderIsIgnoredButGettingOffTheZoneWhileRidingStillLetsGo) {
     EXPECT_FALSE(Climbing()) << "a rider does not climb";
 }
 
-TEST_F(LaddersTest, GettingOffSwitchesOnOnlyWhatClimbingSwitchedOffAndNothingOnceTheLevelIsOver) {
+TEST_F(LaddersTest, GettingOffReleasesOnlyTheLaddersHoldAndLeavesAWonLevelsBodyAsItIs) {
     auto* movement = player->GetComponent<PlayerHorizontalMovement>();
     movement->setEnabled(false);
     Tap(Jump);
@@ -106,17 +108,21 @@ TEST_F(LaddersTest, GettingOffSwitchesOnOnlyWhatClimbingSwitchedOffAndNothingOnc
     player->transform().setPosition({5.0f, 2.0f, 0.0f});
     RunFrames(2);
     EXPECT_FALSE(movement->enabled()) << "it was off before the ladder";
+    EXPECT_FALSE(MovementHolds::IsHeld(*movement));
 
     movement->setEnabled(true);
     player->transform().setPosition({0.0f, 2.0f, 0.0f});
     RunFrames(2);
     Tap(Jump);
     ASSERT_TRUE(Climbing());
+    auto& levelEnd = GameObject::Create("LevelEnd").AddComponent<testing_support::Probe>();
+    MovementHolds::Take(*movement, levelEnd, HoldReason::LevelEnd);
     SetState(PlayerStatesEnum::PlayerWinLevel, true);
     player->transform().setPosition({5.0f, 2.0f, 0.0f});
     RunFrames(2);
     EXPECT_FALSE(Climbing());
-    EXPECT_FALSE(movement->enabled()) << "a won level keeps the player as it left it";
+    EXPECT_TRUE(MovementHolds::IsHeld(*movement)) << "the level end still holds it";
+    EXPECT_TRUE(Body(*player).isKinematic()) << "a won level keeps the body as the ladder left it";
 }
 
 /// A wall to the player's right: touching it clings, the jump control jumps off to the left.
@@ -165,7 +171,7 @@ TEST_F(ParkourWallTest, AWallJumpThrowsThePlayerOffAndASecondPressWithinHalfASec
     Tap(Jump, 0.01f);
     EXPECT_FLOAT_EQ(Body(*player).velocity().x, -4.0f);
     EXPECT_FALSE(wall->canJump);
-    EXPECT_FALSE(player->GetComponent<PlayerHorizontalMovement>()->enabled());
+    EXPECT_TRUE(MovementHolds::IsHeld(*player->GetComponent<PlayerHorizontalMovement>()));
     Body(*player).setVelocity({3.0f, 0.0f});
     RunFrames(5, 0.01f);
     Tap(Jump, 0.01f);
@@ -177,10 +183,9 @@ TEST_F(ParkourWallTest, TheMovementComesBackAfterTheJumpEvenWhenTheWallIsGone) {
     RunFrames(10, 0.01f);
     Tap(Jump, 0.01f);
     auto* movement = player->GetComponent<PlayerHorizontalMovement>();
-    ASSERT_FALSE(movement->enabled());
+    ASSERT_TRUE(MovementHolds::IsHeld(*movement));
     engine->DestroyImmediate(wall->gameObject());
-    RunFrames(15, 0.01f);
-    EXPECT_TRUE(movement->enabled());
+    EXPECT_FALSE(MovementHolds::IsHeld(*movement));
 }
 
 TEST_F(ParkourWallTest, ARiderOrAClimberDoesNotCling) {

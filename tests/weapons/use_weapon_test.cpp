@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/movement_holds.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "enemies/enemy.h"
@@ -14,6 +17,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/ui/text.h"
 #include "support/combat_test.h"
+#include "support/probe.h"
 #include "weapons/bullet_of_weapon.h"
 #include "weapons/use_weapon.h"
 
@@ -200,29 +204,21 @@ TEST_F(UseWeaponTest, TheCountShowsAfterEveryShotAndInfiniteWeaponsShowTheirText
     EXPECT_EQ(text.text, "no limit");
 }
 
-TEST_F(UseWeaponTest, StoppedByAnAttackTheMovementComesBackOnlyWhenNothingElseOwnsIt) {
-    struct Case {
-        const char* what;
-        PlayerStatesEnum state;
-        bool comesBack;
-    };
-    const Case cases[] = {
-        {"nothing else", PlayerStatesEnum::PlayerIsGrounded, true},
-        {"riding", PlayerStatesEnum::PlayerIsRidingAMount, false},
-        {"on a ladder", PlayerStatesEnum::PlayerInLadder, false},
-        {"the level won", PlayerStatesEnum::PlayerWinLevel, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+TEST_F(UseWeaponTest, StoppedByAnAttackTheMovementComesBackOnlyWhenNoOtherHoldIsTaken) {
+    const std::optional<HoldReason> others[] = {std::nullopt, HoldReason::Ride, HoldReason::Ladder, HoldReason::LevelEnd};
+    for (const std::optional<HoldReason>& other : others) {
+        SCOPED_TRACE(other ? platform::EnumName(*other) : "nothing else");
         PlayerHorizontalMovement* movement = nullptr;
         AddArmedPlayer(0.0f, Sword, [&](UseWeapon& u) { movement = &u.gameObject().AddComponent<PlayerHorizontalMovement>(); });
+        auto& owner = AddObject("Other").AddComponent<testing_support::Probe>();
         RunFrames(20);
         TapFire();
-        EXPECT_FALSE(movement->enabled());
-        SetState(c.state, true);
+        EXPECT_TRUE(MovementHolds::IsHeld(*movement));
+        if (other) MovementHolds::Take(*movement, owner, *other);
         RunFrames(20);
-        EXPECT_EQ(movement->enabled(), c.comesBack);
-        SetState(c.state, false);
+        EXPECT_EQ(MovementHolds::IsHeld(*movement), other.has_value());
+        engine->DestroyImmediate(owner.gameObject());
+        EXPECT_FALSE(MovementHolds::IsHeld(*movement)) << "a hold ends with its owner";
         engine->DestroyImmediate(*player);
     }
 }
