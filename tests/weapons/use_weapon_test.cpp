@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/ladders.h"
 #include "core/movement_holds.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
@@ -221,6 +222,42 @@ TEST_F(UseWeaponTest, StoppedByAnAttackTheMovementComesBackOnlyWhenNoOtherHoldIs
         EXPECT_FALSE(MovementHolds::IsHeld(*movement)) << "a hold ends with its owner";
         engine->DestroyImmediate(*player);
     }
+}
+
+// A ladder grabbed within the stop after a strike: both hold the walking, and leaving the
+// ladder after the stop has passed gives it back.
+TEST_F(UseWeaponTest, AStrikeJustBeforeALadderLeavesThePlayerFreeToWalkOnceOffTheLadder) {
+    AddGround(-10.0f, 30.0f);
+    platform::GameObject& zone = AddObject("Ladder");
+    zone.transform().setPosition({0.0f, 1.5f, 0.0f});
+    auto& box = zone.AddComponent<platform::BoxCollider2D>();
+    box.setSize({1.0f, 3.0f});
+    box.setIsTrigger(true);
+    auto& ladder = zone.AddComponent<Ladders>();
+    ladder.velocityToGoUp = 4.0f;
+    ladder.controlToGoUp = Climb;
+    ladder.controlToGoDown = Climb;
+    ladder.controlToGoLeft = ladder.controlToGoRight = Climb;
+    AddArmedPlayer(0.0f, Sword, [](UseWeapon& u) {
+        auto& walking = u.gameObject().AddComponent<PlayerHorizontalMovement>();
+        walking.velocity = 5.0f;
+        walking.canMoveToRight = true;
+        walking.inputControlToRight = Walk;
+    });
+    RunFrames(30);
+    TapFire();
+    Press(Climb);
+    RunFrames(1);
+    ASSERT_TRUE(PlayerStates::IsRaised(PlayerStatesEnum::PlayerInLadder)) << "on the ladder within the stop";
+    RunFrames(90);
+    Release(Climb);
+    ASSERT_FALSE(PlayerStates::IsRaised(PlayerStatesEnum::PlayerInLadder)) << "climbed out of the top";
+    RunFrames(120);
+    const float x = Position(*player).x;
+    Press(Walk);
+    RunFrames(60);
+    Release(Walk);
+    EXPECT_GT(Position(*player).x, x + 3.0f);
 }
 
 TEST_F(UseWeaponTest, AnExceptionStateBlocksAttacksAndNoLongerOnceTheObjectIsBackWithoutIt) {
