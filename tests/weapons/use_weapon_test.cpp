@@ -171,6 +171,33 @@ TEST_F(UseWeaponTest, AGrenadeBouncesThenExplodesHurtingOnlyWhatIsInsideItsRadiu
     EXPECT_FLOAT_EQ(outside.currentLife, 10.0f);
 }
 
+// Bodies at rest fall asleep; a strike's collider or a blast that appears by them still hurts.
+TEST_F(UseWeaponTest, AStrikeAndABlastHurtEnemiesThatRestedLongEnoughToFallAsleep) {
+    struct Case {
+        const char* what;
+        int weapon;
+        float enemyX;
+        int framesAfterTheAttack;
+    };
+    const Case cases[] = {
+        {"sword", Sword, 1.2f, 15},
+        {"grenade", GrenadeThrower, 3.5f, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddArmedPlayer(0.0f, c.weapon);
+        EnemyLifeManager& enemy = AddEnemy("Resting", c.enemyX, 10.0f);
+        RunFrames(150);
+        ASSERT_FALSE(player->GetComponent<platform::Rigidbody2D>()->IsAwake());
+        ASSERT_FALSE(enemy.GetComponent<platform::Rigidbody2D>()->IsAwake());
+        TapFire();
+        RunFrames(c.framesAfterTheAttack);
+        EXPECT_LT(enemy.currentLife, 10.0f);
+        engine->DestroyImmediate(*player);
+        engine->DestroyImmediate(enemy.gameObject());
+    }
+}
+
 TEST_F(UseWeaponTest, ChangingToNoWeaponOrAWeaponOutsideTheCatalogueLeavesTheUserUnarmed) {
     UseWeapon& gun = AddArmedPlayer(0.0f, Gun);
     const platform::Handle<platform::GameObject> held = gun.instantiatedWeapon;
