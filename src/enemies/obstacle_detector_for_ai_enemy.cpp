@@ -10,9 +10,9 @@
 #include "platform/physics/collider2d.h"
 
 void ObstacleDetectorForAIEnemy::Start() {
-    iAEnemy = transform().root().gameObject().GetComponent<AIEnemyMovement>();
+    iAEnemy = gameObject().GetComponentInParent<AIEnemyMovement>();
     if (!iAEnemy)
-        platform::Log::Error("ObstacleDetectorForAIEnemy on '" + name() + "': the top object has no AIEnemyMovement; it reports nothing");
+        platform::Log::Error("ObstacleDetectorForAIEnemy on '" + name() + "': neither it nor an object above it has an AIEnemyMovement; it reports nothing");
 }
 
 bool ObstacleDetectorForAIEnemy::IsObstacle(const platform::Collider2D& other) const {

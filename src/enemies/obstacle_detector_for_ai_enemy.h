@@ -21,7 +21,7 @@ public:
         PLATFORM_FIELD(r, tagsToDetect);
     }
 
-    /// The movement of the top object of the detector's hierarchy.
+    /// The movement of the nearest object at or above the detector that has one.
     platform::Handle<AIEnemyMovement> iAEnemy;
 
     void Start() override;
