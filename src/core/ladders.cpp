@@ -51,9 +51,14 @@ void Ladders::Update() {
         return;
     }
     if (!climber || Riding()) return;
-    const bool climbing = climber->GetComponent<LadderControls>() != nullptr;
+    const LadderControls* controls = climber->GetComponent<LadderControls>();
+    const bool climbing = controls != nullptr;
     if (!climbing && (InputControls::GetControlDown(controlToGoUp) || InputControls::GetControlDown(controlToGoDown))) {
         Attach(*climber);
+        return;
+    }
+    if (climbing && controls->reachedTheGround) {
+        Detach();
         return;
     }
     if (climbing && PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsGrounded) &&

@@ -125,6 +125,73 @@ TEST_F(LaddersTest, GettingOffReleasesOnlyTheLaddersHoldAndLeavesAWonLevelsBodyA
     EXPECT_TRUE(Body(*player).isKinematic()) << "a won level keeps the body as the ladder left it";
 }
 
+/// A ladder whose foot stands on a thin floor over nothing (up is Jump, down is Crouch), and a
+/// player with a jump whose ground checker is at its feet, standing on the floor.
+class LadderFloorTest : public PlayerTest {
+protected:
+    LadderFloorTest() {
+        world.setGravity({0.0f, -9.81f});
+        GameObject& floor = GameObject::Create("Floor");
+        floor.layer = Layers::NameToLayer("Ground");
+        floor.transform().setPosition({0.0f, floorTop - 0.1f, 0.0f});
+        floor.AddComponent<BoxCollider2D>().setSize({6.0f, 0.2f});
+        GameObject& zone = GameObject::Create("Ladder");
+        zone.transform().setPosition({0.0f, floorTop + 3.0f, 0.0f});
+        auto& box = zone.AddComponent<BoxCollider2D>();
+        box.setSize({1.0f, 6.0f});
+        box.setIsTrigger(true);
+        auto& ladder = zone.AddComponent<Ladders>();
+        ladder.velocityToGoUp = 2.0f;
+        ladder.velocityToGoDown = 3.0f;
+        ladder.controlToGoUp = Jump;
+        ladder.controlToGoDown = Crouch;
+        ladder.controlToGoLeft = Left;
+        ladder.controlToGoRight = Right;
+        player = &Character([](GameObject& character) {
+            GameObject& feet = GameObject::Create("GroundChecker", &character.transform());
+            feet.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
+            auto& jump = character.AddComponent<PlayerJump>();
+            jump.groundChecker = &feet.transform();
+            jump.radiusOfGroundChecker = 0.1f;
+            jump.inputControl = StartRun;
+        }, {0.0f, floorTop + 0.5f});
+        RunFrames(30);
+    }
+
+    bool Climbing() const { return player->GetComponent<LadderControls>() != nullptr; }
+    float Feet() const { return player->transform().position().y - 0.5f; }
+
+    static constexpr float floorTop = 3.0f;
+    GameObject* player = nullptr;
+};
+
+// Down goes at the down speed, and stops on the floor: the player gets off the ladder and stands.
+TEST_F(LadderFloorTest, ClimbingDownGoesAtTheDownSpeedAndStopsStandingOnTheFloor) {
+    Press(Jump);
+    RunFrames(60);
+    Release(Jump);
+    ASSERT_TRUE(Climbing());
+    ASSERT_NEAR(Feet(), floorTop + 2.0f, 0.05f);
+    Press(Crouch);
+    RunFrames(20);
+    EXPECT_NEAR(Feet(), floorTop + 2.0f - 3.0f * 20.0f / 60.0f, 0.05f) << "the down speed, not the up speed";
+    RunFrames(60);
+    EXPECT_FALSE(Climbing());
+    EXPECT_FALSE(State(PlayerStatesEnum::PlayerInLadder));
+    EXPECT_FALSE(Body(*player).isKinematic());
+    RunFrames(60);
+    Release(Crouch);
+    EXPECT_NEAR(Feet(), floorTop, 0.05f) << "standing on the floor, not under it";
+}
+
+TEST_F(LadderFloorTest, PressingDownAtTheFootLeavesThePlayerStanding) {
+    Press(Crouch);
+    RunFrames(120);
+    Release(Crouch);
+    EXPECT_FALSE(Climbing());
+    EXPECT_NEAR(Feet(), floorTop, 0.05f);
+}
+
 /// A wall to the player's right: touching it clings, the jump control jumps off to the left.
 class ParkourWallTest : public PlayerTest {
 protected:
