@@ -22,6 +22,13 @@ bool isObjectKey(std::string_view key) {
     return false;
 }
 
+/// The object and everything below it.
+size_t objectsIn(const Transform& transform) {
+    size_t count = 1;
+    for (int i = 0; i < transform.childCount(); ++i) count += objectsIn(*transform.GetChild(i));
+    return count;
+}
+
 } // namespace
 
 /// Builds one file's objects, a few top objects at a time, and binds its references once they
@@ -107,6 +114,12 @@ private:
         object->name = name.empty() ? object->name : name;
         const std::string path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
         const std::string location = ObjectLocation(path);
+        m_made += objectsIn(object->transform());
+        if (m_made > maxObjectsPerFile) {
+            Fail(location + ": the file makes more than " + std::to_string(maxObjectsPerFile) +
+                 " objects, counting the copies of its templates and everything they hold");
+            return nullptr;
+        }
 
         for (auto it = json.begin(); it != json.end(); ++it) {
             if (!isObjectKey(it.key())) {
@@ -254,6 +267,8 @@ private:
     std::string m_error;
     const Json* m_objects = nullptr;
     size_t m_next = 0;
+    /// Objects built so far, children and template copies included.
+    size_t m_made = 0;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<GameObject*> m_tops;
     std::vector<Pending> m_pending;
