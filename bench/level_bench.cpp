@@ -5,7 +5,9 @@
 // module alone. Their ratio is what the rest of the frame costs over the physics. The level is
 // loaded and settled before timing: the player stands where the level starts it.
 //
-// `BM_SceneUnload` unloads a scene of N top-level objects, each with a child.
+// `BM_SceneUnload` unloads a scene of N top-level objects, each with a child, and frees it at the
+// end of the next frame; `BM_SceneUnloadWithRoutines` does the same with every top-level object
+// running a routine.
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +73,18 @@ void BM_LevelPhysicsOnly(benchmark::State& state, const std::string& scene) {
 }
 BENCHMARK_CAPTURE(BM_LevelPhysicsOnly, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
 
-void BM_SceneUnload(benchmark::State& state) {
+/// Waits forever, a frame at a time, as an enemy's patrol does.
+struct Patrol : Behaviour {
+    void Start() override { StartCoroutine(Walk()); }
+    Routine Walk() {
+        for (;;) co_await NextFrame{};
+    }
+};
+
+/// Unloads a scene of `count` top-level objects, each with a child; with `Extra`, each top-level
+/// object also gets it (a behaviour) before the scene starts.
+template <typename... Extra>
+void UnloadCrowd(benchmark::State& state) {
     Log::SetEcho(false);
     const auto count = static_cast<int>(state.range(0));
     Engine engine;
@@ -84,11 +97,19 @@ void BM_SceneUnload(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             GameObject& object = GameObject::Create("Object " + std::to_string(i));
             GameObject::Create("Child", &object.transform());
+            (object.AddComponent<Extra>(), ...);
         }
+        engine.Tick(frameSeconds);
         state.ResumeTiming();
         engine.UnloadScene(scene);
+        engine.Tick(frameSeconds);
     }
 }
+
+void BM_SceneUnload(benchmark::State& state) { UnloadCrowd<>(state); }
 BENCHMARK(BM_SceneUnload)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_SceneUnloadWithRoutines(benchmark::State& state) { UnloadCrowd<Patrol>(state); }
+BENCHMARK(BM_SceneUnloadWithRoutines)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

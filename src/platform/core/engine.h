@@ -103,6 +103,7 @@ private:
         RoutineId id;
         Routine::Handle coroutine;
         Handle<Behaviour> owner;
+        const GameObject* object;
         bool stopped = false;
     };
     struct DelayedDestroy {
@@ -131,6 +132,9 @@ private:
     void CompactBehaviours();
     GameObject& Place(std::unique_ptr<GameObject> copy, Transform* parent, const Vector3* position, const Quaternion* rotation);
     void StopRoutinesOf(const GameObject& object);
+    void MarkStopped(RoutineEntry& entry);
+    /// Frees the stopped routines: after the frame's routine pass and its destruction, never per
+    /// stop, so that stopping is constant time.
     void ReleaseRoutines();
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void CloneInto(const GameObject& original, GameObject& copy, RemapTable& table);
@@ -153,7 +157,12 @@ private:
     bool m_behavioursDirty = false;
     std::vector<Handle<Behaviour>> m_pendingStarts;
 
-    std::vector<RoutineEntry> m_routines;
+    /// Running routines in start order; entries keep their address, so the index can point at them.
+    std::vector<std::unique_ptr<RoutineEntry>> m_routines;
+    /// The running routines of each object, so that stopping an object's routines does not scan
+    /// every routine: leaving a crowded scene stops thousands.
+    std::unordered_map<const GameObject*, std::vector<RoutineEntry*>> m_routinesByObject;
+    size_t m_stoppedRoutines = 0;
     RoutineId m_nextRoutine = 0;
     int m_routinePassDepth = 0;
 
