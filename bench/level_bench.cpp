@@ -1,9 +1,12 @@
 // Frames of the shipped first level, headless, as `platformer --headless` runs them.
 //
-// `BM_LevelFrame` is the whole game (every module the executable installs, drawing into
-// memory, no screenshot); `BM_LevelPhysicsOnly` is the same level in an engine with the physics
-// module alone. Their ratio is what the rest of the frame costs over the physics. The level is
-// loaded and settled before timing: the player stands where the level starts it.
+// `BM_LevelFrameHeadless` is the whole game as a headless run plays it: every module the
+// executable installs, nothing drawn (a headless run draws only the frame of a screenshot).
+// `BM_LevelFrameWithoutModules` is the same level in an engine with the physics module alone:
+// every behaviour still runs, but no input, menus, sound or drawing. `BM_LevelDrawList` builds
+// the draw list of one frame of the level, as a window or a screenshot draws it, without
+// rasterising it. The level is loaded and settled before timing: the player stands where the
+// level starts it.
 //
 // `BM_SceneUnload` unloads a scene of N top-level objects, each with a child, and frees it at the
 // end of the next frame; `BM_SceneUnloadWithRoutines` does the same with every top-level object
@@ -22,6 +25,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/frame_builder.h"
+#include "platform/render/screen.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
 
@@ -33,7 +39,9 @@ constexpr float frameSeconds = 1.0f / 60.0f;
 /// Frames run before timing, so that the level's start-up work is behind.
 constexpr int settlingFrames = 120;
 
-void BM_LevelFrame(benchmark::State& state, const std::string& scene) {
+/// Runs `measure` on the game started headless in `scene` and settled.
+template <typename Measure>
+void InSettledGame(benchmark::State& state, const std::string& scene, Measure measure) {
     Log::SetEcho(false);
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "platformer-level-bench";
     std::filesystem::remove_all(saves);
@@ -49,13 +57,31 @@ void BM_LevelFrame(benchmark::State& state, const std::string& scene) {
             return;
         }
         game.engine().RunFrames(settlingFrames, frameSeconds);
-        for (auto _ : state) game.engine().Tick(frameSeconds);
+        measure(game);
     }
     std::filesystem::remove_all(saves);
 }
-BENCHMARK_CAPTURE(BM_LevelFrame, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
 
-void BM_LevelPhysicsOnly(benchmark::State& state, const std::string& scene) {
+void BM_LevelFrameHeadless(benchmark::State& state, const std::string& scene) {
+    InSettledGame(state, scene, [&](app::Game& game) {
+        for (auto _ : state) game.engine().Tick(frameSeconds);
+    });
+}
+BENCHMARK_CAPTURE(BM_LevelFrameHeadless, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+
+void BM_LevelDrawList(benchmark::State& state, const std::string& scene) {
+    InSettledGame(state, scene, [&](app::Game&) {
+        FrameBuilder builder;
+        DrawList list;
+        for (auto _ : state) {
+            builder.Build(list, {Screen::defaultWidth, Screen::defaultHeight});
+            benchmark::DoNotOptimize(list);
+        }
+    });
+}
+BENCHMARK_CAPTURE(BM_LevelDrawList, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameWithoutModules(benchmark::State& state, const std::string& scene) {
     Log::SetEcho(false);
     DataFolder::SetRoot(PLATFORMER_DATA_DIR);
     KeyValueStore::UseMemoryOnly();
@@ -71,7 +97,7 @@ void BM_LevelPhysicsOnly(benchmark::State& state, const std::string& scene) {
         for (auto _ : state) engine.Tick(frameSeconds);
     }
 }
-BENCHMARK_CAPTURE(BM_LevelPhysicsOnly, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrameWithoutModules, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
 
 /// Waits forever, a frame at a time, as an enemy's patrol does.
 struct Patrol : Behaviour {
