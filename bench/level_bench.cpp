@@ -8,6 +8,9 @@
 // rasterising it. The level is loaded and settled before timing: the player stands where the
 // level starts it.
 //
+// `BM_LevelFirstFrame` loads a level with N beetles added along its ground and plays its first
+// frame, as opening the level does.
+//
 // `BM_SceneUnload` unloads a scene of N top-level objects, each with a child, and frees it at the
 // end of the next frame; `BM_SceneUnloadWithRoutines` does the same with every top-level object
 // running a routine.
@@ -15,8 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/components.h"
 #include "app/game.h"
@@ -98,6 +104,54 @@ void BM_LevelFrameWithoutModules(benchmark::State& state, const std::string& sce
     }
 }
 BENCHMARK_CAPTURE(BM_LevelFrameWithoutModules, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+
+/// A data folder of the shipped data where `scene` has `count` beetles more.
+std::filesystem::path CrowdedLevel(const std::string& scene, int count) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("platformer-crowd-" + std::to_string(count));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    for (const auto& entry : std::filesystem::directory_iterator(PLATFORMER_DATA_DIR))
+        std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
+    std::filesystem::remove(root / "scenes");
+    std::filesystem::copy(std::filesystem::path(PLATFORMER_DATA_DIR) / "scenes", root / "scenes");
+    std::ifstream in(root / "scenes" / (scene + ".json"));
+    Json document = Json::parse(in);
+    for (int i = 0; i < count; ++i)
+        document["objects"].push_back({{"name", "Beetle"}, {"template", "Beetle"}, {"position", {20 + (i % 50) * 0.5, 4 + i / 50}}});
+    in.close();
+    std::ofstream(root / "scenes" / (scene + ".json")) << document.dump();
+    return root;
+}
+
+void BM_LevelFirstFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    const std::string scene = "World1-Level3";
+    const std::filesystem::path data = CrowdedLevel(scene, static_cast<int>(state.range(0)));
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "platformer-crowd-saves";
+    app::Options options;
+    options.headless = true;
+    options.scene = scene;
+    options.dataDir = data.string();
+    options.saveDir = saves.string();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(saves);
+        {
+            app::Game game(options);
+            state.ResumeTiming();
+            if (!game.Start()) {
+                state.SkipWithError("the level did not load");
+                break;
+            }
+            game.engine().Tick(frameSeconds);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(saves);
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_LevelFirstFrame)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 /// Waits forever, a frame at a time, as an enemy's patrol does.
 struct Patrol : Behaviour {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -85,7 +86,8 @@ public:
     size_t routineCount() const;
 
     // Searches (scene order) ---------------------------------------------------------------
-    /// Visits every object in scene order; inactive ones only when asked.
+    /// Visits every object in scene order; inactive ones only when asked. A visitor that
+    /// returns a bool ends the walk by returning true (found).
     template <class F>
     void ForEachObject(bool includeInactive, F&& visit) const;
     template <class T>
@@ -192,8 +194,15 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    auto found = Engine::current().FindObjectsOfType<T>(includeInactive);
-    return found.empty() ? nullptr : found.front();
+    T* found = nullptr;
+    Engine::current().ForEachObject(includeInactive, [&](GameObject& object) {
+        for (const auto& component : object.components()) {
+            if (component->isDestroyed()) continue;
+            if ((found = dynamic_cast<T*>(component.get()))) return true;
+        }
+        return false;
+    });
+    return found;
 }
 
 template <class M>
@@ -211,20 +220,28 @@ M* Engine::module() const {
 }
 
 namespace detail {
+/// Visits `object` and its subtree; true once a visitor said it found what it looks for.
 template <class F>
-void VisitTree(const GameObject& object, bool includeInactive, F& visit) {
-    if (object.isDestroyed()) return;
-    if (!includeInactive && !object.activeInHierarchy()) return;
-    visit(const_cast<GameObject&>(object));
+bool VisitTree(const GameObject& object, bool includeInactive, F& visit) {
+    if (object.isDestroyed()) return false;
+    if (!includeInactive && !object.activeInHierarchy()) return false;
+    if constexpr (std::is_same_v<std::invoke_result_t<F&, GameObject&>, bool>) {
+        if (visit(const_cast<GameObject&>(object))) return true;
+    } else {
+        visit(const_cast<GameObject&>(object));
+    }
     const Transform& transform = object.transform();
-    for (int i = 0; i < transform.childCount(); ++i) VisitTree(transform.GetChild(i)->gameObject(), includeInactive, visit);
+    for (int i = 0; i < transform.childCount(); ++i)
+        if (VisitTree(transform.GetChild(i)->gameObject(), includeInactive, visit)) return true;
+    return false;
 }
 } // namespace detail
 
 template <class F>
 void Engine::ForEachObject(bool includeInactive, F&& visit) const {
     for (Scene* scene : scenes())
-        for (GameObject* root : scene->GetRootGameObjects()) detail::VisitTree(*root, includeInactive, visit);
+        for (GameObject* root : scene->GetRootGameObjects())
+            if (detail::VisitTree(*root, includeInactive, visit)) return;
 }
 
 template <class T>
