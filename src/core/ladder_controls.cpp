@@ -2,6 +2,7 @@
 
 #include "core/player_states.h"
 #include "input/input_controls.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 
