@@ -12,9 +12,6 @@
 #include "platform/physics/collision2d.h"
 #include "platform/ui/text.h"
 
-using Mode = ShowMessage::ActivatorOfAction;
-using TarnEnumerations::PlayerStatesEnum;
-
 void ShowMessage::Reflect(platform::Reflection<ShowMessage>& r) {
     PLATFORM_FIELD(r, howToShowMessage);
     PLATFORM_FIELD(r, objectToEnable);
@@ -23,6 +20,9 @@ void ShowMessage::Reflect(platform::Reflection<ShowMessage>& r) {
     PLATFORM_FIELD(r, showForAMoment);
     PLATFORM_FIELD(r, timeToDisable);
 }
+
+using Mode = ShowMessage::ActivatorOfAction;
+using TarnEnumerations::PlayerStatesEnum;
 
 namespace {
 
