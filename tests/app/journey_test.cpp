@@ -127,7 +127,7 @@ TEST(JourneyTest, KeysAloneOrAControllerAloneLeadFromTheTitleIntoTheFirstLevel) 
 
 // A new player's way through the game: from the title screen, Play, the world and the level selections open
 // each level in turn, and that level's own timeline wins it, which opens the next one; the bonus
-// box opens the endless bonus level.
+// box opens the endless bonus level. Winning the story's last level opens the ending.
 TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIsWon) {
     const testing_support::TempFolder folder;
     const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
@@ -144,8 +144,14 @@ TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIs
 
         const std::string timeline = (ShippedDataFolder() / "demo" / (scene + ".json")).string();
         const auto won = testing_support::RunPlatformer(game + " --scene " + scene + " --frames 2400 --input " + timeline);
-        ASSERT_NE(won.output.find("the level is won"), std::string::npos) << won.output;
+        if (scene == levels.back())
+            EXPECT_NE(won.output.find("in scene 'Ending'"), std::string::npos) << "the last level of the story opens the ending by itself" << won.output;
+        else
+            ASSERT_NE(won.output.find("the level is won"), std::string::npos) << won.output;
     }
+    const std::string first = levels.front();
+    const auto replayed = testing_support::RunPlatformer(game + " --scene " + first + " --frames 2400 --input " + (ShippedDataFolder() / "demo" / (first + ".json")).string());
+    EXPECT_NE(replayed.output.find("the level is won"), std::string::npos) << "another level won again ends in its own panel" << replayed.output;
     const auto bonus = testing_support::RunPlatformer(game + Clicks(folder / "menus.json", {playButton, WorldBox(1), LevelBox(1, "Bonus")}));
     EXPECT_NE(bonus.output.find("in scene 'World1-Bonus'"), std::string::npos) << "the bonus box, open since the second level" << bonus.output;
 }
