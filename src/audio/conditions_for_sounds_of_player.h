@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "platform/core/registry.h"
 
 /// The player states one sound entry waits for: state k has the value `playWhenIs[k]`.

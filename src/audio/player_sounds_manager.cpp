@@ -1,9 +1,9 @@
 #include "audio/player_sounds_manager.h"
 
+#include "catalogues/weapon_factory.h"
 #include "core/player_states.h"
 #include "input/input_controls.h"
 #include "persistence/weapon_inventory.h"
-#include "weapons/weapon_factory.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogues/tarn_enumerations.h"
 #include "core/climbing_settings.h"
-#include "core/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/registry.h"
 

@@ -1,5 +1,6 @@
 #include "flow/game_over_manager.h"
 
+#include "catalogues/score_types_manager.h"
 #include "core/player.h"
 #include "core/player_states.h"
 #include "flow/save_point.h"
@@ -13,7 +14,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody2d.h"
-#include "scores/score_types_manager.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 

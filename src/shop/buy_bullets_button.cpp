@@ -1,8 +1,8 @@
 #include "shop/buy_bullets_button.h"
 
+#include "catalogues/weapon_factory.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/log.h"
-#include "weapons/weapon_factory.h"
 
 bool BuyBulletsButton::GoodsExist() const {
     const WeaponData* gun = weaponToBuyBullets.Index >= 0 && weaponToBuyBullets.Index < WeaponFactory::instance().weaponCount()

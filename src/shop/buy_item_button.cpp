@@ -1,8 +1,8 @@
 #include "shop/buy_item_button.h"
 
+#include "catalogues/clothing_factory.h"
 #include "persistence/clothing_inventory.h"
 #include "platform/core/log.h"
-#include "shop/clothing_factory.h"
 
 bool BuyItemButton::GoodsExist() const {
     const int count = static_cast<int>(ClothingFactory::instance().items.size());

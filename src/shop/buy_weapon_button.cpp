@@ -1,5 +1,6 @@
 #include "shop/buy_weapon_button.h"
 
+#include "catalogues/weapon_factory.h"
 #include "core/player.h"
 #include "core/tags.h"
 #include "persistence/weapon_inventory.h"
@@ -8,7 +9,6 @@
 #include "shop/weapon_box.h"
 #include "weapons/show_unlocked_weapons.h"
 #include "weapons/use_weapon.h"
-#include "weapons/weapon_factory.h"
 
 bool BuyWeaponButton::GoodsExist() const {
     if (weaponToBuy.Index >= 0 && weaponToBuy.Index < WeaponFactory::instance().weaponCount()) return true;

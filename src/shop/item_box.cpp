@@ -1,7 +1,7 @@
 #include "shop/item_box.h"
 
+#include "catalogues/clothing_factory.h"
 #include "persistence/clothing_inventory.h"
-#include "shop/clothing_factory.h"
 
 using TarnSavedData::ClothingInventory;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "platform/ui/text.h"
 #include "scores/list_of_scores.h"
 #include "shop/power_upgrading_data.h"

@@ -1,8 +1,8 @@
 #include "shop/weapon_box.h"
 
+#include "catalogues/weapon_factory.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/engine.h"
-#include "weapons/weapon_factory.h"
 
 using TarnSavedData::WeaponInventory::Weapons;
 

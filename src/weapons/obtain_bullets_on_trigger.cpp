@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "catalogues/weapon_factory.h"
 #include "core/player.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "weapons/use_weapon.h"
-#include "weapons/weapon_factory.h"
 
 using TarnSavedData::WeaponInventory::Bullets;
 using TarnSavedData::WeaponInventory::Weapons;

@@ -1,12 +1,12 @@
 #include "weapons/obtain_weapon_on_trigger.h"
 
+#include "catalogues/weapon_factory.h"
 #include "core/player.h"
 #include "core/player_states.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "weapons/show_unlocked_weapons.h"
 #include "weapons/use_weapon.h"
-#include "weapons/weapon_factory.h"
 
 using TarnSavedData::WeaponInventory::Bullets;
 using TarnSavedData::WeaponInventory::Weapons;

@@ -1,10 +1,10 @@
 #include "weapons/show_quantity_of_bullets.h"
 
+#include "catalogues/weapon_factory.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/ui/text.h"
-#include "weapons/weapon_factory.h"
 
 using TarnSavedData::WeaponInventory::Bullets;
 

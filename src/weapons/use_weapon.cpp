@@ -1,5 +1,6 @@
 #include "weapons/use_weapon.h"
 
+#include "catalogues/weapon_factory.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "core/tags.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "weapons/bullet_of_weapon.h"
-#include "weapons/weapon_factory.h"
 
 using TarnEnumerations::DirectionsXAxisEnum;
 using TarnEnumerations::EnemyStatesEnum;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "input/input_controls_manager.h"
 #include "platform/core/math.h"
 #include "support/level_test.h"

@@ -1,4 +1,4 @@
-#include "weapons/weapon_factory.h"
+#include "catalogues/weapon_factory.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "powers/options_of_powers.h"
+#include "catalogues/options_of_powers.h"
 
 #include <type_traits>
 

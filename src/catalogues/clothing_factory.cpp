@@ -1,4 +1,4 @@
-#include "shop/clothing_factory.h"
+#include "catalogues/clothing_factory.h"
 
 #include "platform/assets/catalogue_definitions.h"
 

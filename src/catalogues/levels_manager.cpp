@@ -1,4 +1,4 @@
-#include "levels/levels_manager.h"
+#include "catalogues/levels_manager.h"
 
 #include "platform/assets/catalogue_definitions.h"
 

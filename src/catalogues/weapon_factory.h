@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogues/bullet_data.h"
 #include "platform/assets/catalogue.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/registry.h"
 #include "platform/core/template_reference.h"
-#include "weapons/bullet_data.h"
 
 struct WeaponData;
 

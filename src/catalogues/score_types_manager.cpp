@@ -1,4 +1,4 @@
-#include "scores/score_types_manager.h"
+#include "catalogues/score_types_manager.h"
 
 #include "platform/assets/catalogue_definitions.h"
 
