@@ -2,7 +2,7 @@
 
 #include "persistence/accumulated_score.h"
 #include "platform/core/number_text.h"
-#include "scores/score_types_manager.h"
+#include "catalogues/score_types_manager.h"
 #include "scores/show_score.h"
 #include "shop/modal_panel.h"
 
