@@ -20,7 +20,7 @@ using TarnSavedData::WeaponInventory::Weapons;
 /// Points of the collection on a 1280x720 screen.
 constexpr platform::Vector2 moss{810.0f, 500.0f};
 constexpr platform::Vector2 flint{1040.0f, 500.0f};
-constexpr platform::Vector2 cape{1020.0f, 370.0f};
+constexpr platform::Vector2 cape{960.0f, 370.0f};
 constexpr platform::Vector2 sword{925.0f, 240.0f};
 constexpr platform::Vector2 rifle{750.0f, 240.0f};
 
