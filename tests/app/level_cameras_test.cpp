@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/level_timeline.h"
 #include "support/run_executable.h"
 #include "support/scratch_data_folder.h"
 #include "support/temp_folder.h"
@@ -43,27 +44,11 @@ struct LevelWalks {
 
 void PrintTo(const LevelWalks& level, std::ostream* out) { *out << level.scene; }
 
-/// The keys an event presses or releases: one key or a list of them.
-json KeysOf(const json& event, const char* what) {
-    if (!event.contains(what)) return json::array();
-    return event[what].is_array() ? event[what] : json::array({event[what]});
-}
-
 json WalkTimeline(const std::string& scene, const Walk& walk) {
-    std::ifstream file(testing_support::ShippedDataFolder() / "demo" / (scene + ".json"));
-    const json timeline = json::parse(file);
-    json events = json::array();
-    std::set<std::string> held;
-    for (const json& event : timeline["events"]) {
-        if (event["frame"].get<int>() >= walk.from) break;
-        events.push_back(event);
-        for (const json& key : KeysOf(event, "press")) held.insert(key.get<std::string>());
-        for (const json& key : KeysOf(event, "release")) held.erase(key.get<std::string>());
-    }
-    for (const std::string& key : held) events.push_back({{"frame", walk.from}, {"release", key}});
-    events.push_back({{"frame", walk.from + 1}, {"press", walk.key}});
-    events.push_back({{"frame", walk.from + 1 + walk.frames}, {"release", walk.key}});
-    return {{"events", events}};
+    json timeline = testing_support::LevelTimelineUpTo(scene, walk.from);
+    timeline["events"].push_back({{"frame", walk.from + 1}, {"press", walk.key}});
+    timeline["events"].push_back({{"frame", walk.from + 1 + walk.frames}, {"release", walk.key}});
+    return timeline;
 }
 
 struct Frame {
@@ -120,7 +105,9 @@ void ExpectAFairView(const WalkRun& run) {
         const bool droppingOutOfTheLevel = !frame.grounded && frame.playerY < run.down + halfHeight - deadZoneBelow;
         if (!frame.over) {
             ASSERT_LE(std::abs(frame.playerX - frame.cameraX), halfWidth - margin) << "the player at " << frame.playerX;
-            if (!droppingOutOfTheLevel) ASSERT_LE(std::abs(frame.playerY - frame.cameraY), halfHeight - margin) << "the player at " << frame.playerY;
+            if (!droppingOutOfTheLevel) {
+                ASSERT_LE(std::abs(frame.playerY - frame.cameraY), halfHeight - margin) << "the player at " << frame.playerY;
+            }
         }
         if (i == 0) continue;
         const Frame& before = run.frames[i - 1];
