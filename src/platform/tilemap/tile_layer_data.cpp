@@ -23,9 +23,11 @@ bool decodeBase64(const std::string& text, std::vector<unsigned char>& bytes, st
     return true;
 }
 
-/// Inflates zlib or gzip data (zlib tells them apart by their headers) of a known size.
+/// Inflates zlib or gzip data (zlib tells them apart by their headers) that must come to
+/// `size` bytes. The output grows a step at a time, so that data claiming more than the layer
+/// holds stops as soon as it passes `size`, whatever it would inflate to.
 bool inflateBytes(const std::vector<unsigned char>& packed, size_t size, std::vector<unsigned char>& bytes, std::string& error) {
-    bytes.assign(size, 0);
+    constexpr size_t step = 1 << 16;
     z_stream stream{};
     constexpr int zlibOrGzip = 15 + 32;
     if (inflateInit2(&stream, zlibOrGzip) != Z_OK) {
@@ -34,12 +36,18 @@ bool inflateBytes(const std::vector<unsigned char>& packed, size_t size, std::ve
     }
     stream.next_in = const_cast<unsigned char*>(packed.data());
     stream.avail_in = static_cast<uInt>(packed.size());
-    stream.next_out = bytes.data();
-    stream.avail_out = static_cast<uInt>(bytes.size());
-    const int result = inflate(&stream, Z_FINISH);
-    const size_t produced = stream.total_out;
+    bytes.clear();
+    int result = Z_OK;
+    while (result == Z_OK && bytes.size() <= size) {
+        const size_t produced = bytes.size();
+        bytes.resize(produced + step);
+        stream.next_out = bytes.data() + produced;
+        stream.avail_out = static_cast<uInt>(step);
+        result = inflate(&stream, Z_NO_FLUSH);
+        bytes.resize(produced + step - stream.avail_out);
+    }
     inflateEnd(&stream);
-    if (result != Z_STREAM_END || produced != size) {
+    if (result != Z_STREAM_END || bytes.size() != size) {
         error = "the compressed \"data\" is damaged or does not hold one id per cell";
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,15 +14,15 @@
 #include "platform/render/tile_layer_renderer.h"
 #include "platform/tilemap/map_file.h"
 #include "platform/tilemap/tile_layer_data.h"
+#include "platform/tilemap/tiled_fields.h"
 #include "platform/tilemap/tiled_properties.h"
 
 namespace platform {
 
 namespace {
 
-float readNumber(const Json& json, const char* key, float fallback) {
-    return json.contains(key) && json[key].is_number() ? json[key].get<float>() : fallback;
-}
+/// How much faster or slower than the world a layer may move.
+constexpr double maxParallax = 1000.0;
 
 /// "#RRGGBB" or "#AARRGGBB" as the editor writes colours; white when absent or malformed.
 Color editorColor(const Json& json) {
@@ -105,15 +106,23 @@ bool TiledMap::ReadMap(const Json& map, std::string& error) {
         error = "the map's orientation '" + orientation + "' is not supported; only orthogonal maps are";
         return false;
     }
-    if (map.value("infinite", false)) {
+    bool infinite = false;
+    if (!ReadFlagField(map, "infinite", false, infinite, error)) return false;
+    if (infinite) {
         error = "infinite maps are not supported; turn off \"Infinite\" in the map's properties";
         return false;
     }
-    m_columns = map.value("width", 0);
-    m_rows = map.value("height", 0);
-    m_tileSize = {readNumber(map, "tilewidth", 0.0f), readNumber(map, "tileheight", 0.0f)};
+    if (!ReadWholeField(map, "width", 1, map_caps::side, 0, m_columns, error) || !ReadWholeField(map, "height", 1, map_caps::side, 0, m_rows, error) ||
+        !ReadWholeField(map, "tilewidth", 1, map_caps::tileSide, 0, m_tileSize.x, error) ||
+        !ReadWholeField(map, "tileheight", 1, map_caps::tileSide, 0, m_tileSize.y, error))
+        return false;
     if (m_columns <= 0 || m_rows <= 0 || m_tileSize.x <= 0.0f || m_tileSize.y <= 0.0f) {
         error = "the map needs a positive \"width\", \"height\", \"tilewidth\" and \"tileheight\"";
+        return false;
+    }
+    if (int64_t{m_columns} * m_rows > map_caps::cells) {
+        error = "the map's " + std::to_string(m_columns) + " x " + std::to_string(m_rows) + " tiles are more than the " +
+                std::to_string(map_caps::cells) + " a map may have";
         return false;
     }
     m_groundLayer = Layers::NameToLayer("Ground");
@@ -124,7 +133,9 @@ bool TiledMap::ReadMap(const Json& map, std::string& error) {
     if (!ReadTilesets(map, error)) return false;
     Json objects = Json::array();
     if (!ReadMapProperties(map, objects, error)) return false;
-    m_parallaxOrigin = ToWorld({readNumber(map, "parallaxoriginx", 0.0f), readNumber(map, "parallaxoriginy", 0.0f)});
+    Vector2 parallaxOrigin(0.0f);
+    if (!ReadPixelField(map, "parallaxoriginx", parallaxOrigin.x, error) || !ReadPixelField(map, "parallaxoriginy", parallaxOrigin.y, error)) return false;
+    m_parallaxOrigin = ToWorld(parallaxOrigin);
     NameObjects(map["layers"], "");
     Json layers = Json::array();
     if (!ReadLayers(map["layers"], Inherited{}, {objects.size()}, layers, error)) return false;
@@ -175,13 +186,20 @@ bool TiledMap::ReadLayer(const Json& layer, const Inherited& parent, const std::
     Inherited inherited;
     const std::string name = LayerName(layer);
     inherited.path = parent.path.empty() ? name : parent.path + "/" + name;
-    const Vector2 offset = ToUnits({readNumber(layer, "offsetx", 0.0f), readNumber(layer, "offsety", 0.0f)});
-    inherited.opacity = parent.opacity * readNumber(layer, "opacity", 1.0f);
+    Vector2 offset(0.0f), parallax(1.0f);
+    float opacity = 1.0f;
+    bool visible = true;
+    if (!ReadPixelField(layer, "offsetx", offset.x, error) || !ReadPixelField(layer, "offsety", offset.y, error) ||
+        !ReadRealField(layer, "opacity", 0.0, 1.0, 1.0, opacity, error) ||
+        !ReadRealField(layer, "parallaxx", -maxParallax, maxParallax, 1.0, parallax.x, error) ||
+        !ReadRealField(layer, "parallaxy", -maxParallax, maxParallax, 1.0, parallax.y, error) || !ReadFlagField(layer, "visible", true, visible, error))
+        return false;
+    inherited.opacity = parent.opacity * opacity;
     inherited.tint = parent.tint * editorColor(layer.value("tintcolor", Json()));
-    inherited.parallax = parent.parallax * Vector2(readNumber(layer, "parallaxx", 1.0f), readNumber(layer, "parallaxy", 1.0f));
+    inherited.parallax = parent.parallax * parallax;
 
-    object = Json{{"name", name}, {"position", position(offset)}};
-    if (!layer.value("visible", true)) object["active"] = false;
+    object = Json{{"name", name}, {"position", position(ToUnits(offset))}};
+    if (!visible) object["active"] = false;
     const std::string type = TextOf(layer, "type");
     if (type == "tilelayer") {
         if (const TiledProperty* unknown = properties.FirstUnknown({"sortingOrder"})) {
@@ -189,8 +207,14 @@ bool TiledMap::ReadLayer(const Json& layer, const Inherited& parent, const std::
             return false;
         }
         if (!ReadTileLayer(layer, inherited, where, error)) return false;
-        if (const TiledProperty* order = properties.Find("sortingOrder"); order && order->value.is_number_integer())
-            m_tileLayers.back().sortingOrder = order->value.get<int>();
+        if (const TiledProperty* order = properties.Find("sortingOrder")) {
+            const auto number = wholeNumberOf(order->value);
+            if (!number || !std::in_range<int>(*number)) {
+                error = "property 'sortingOrder' must be a whole number, got " + describeJson(order->value);
+                return false;
+            }
+            m_tileLayers.back().sortingOrder = static_cast<int>(*number);
+        }
         return true;
     }
     if (!properties.all().empty()) {
@@ -222,6 +246,15 @@ bool TiledMap::ReadLayer(const Json& layer, const Inherited& parent, const std::
 bool TiledMap::ReadTileLayer(const Json& layer, const Inherited& inherited, const std::vector<size_t>& where, std::string& error) {
     TileLayer tiles;
     tiles.where = where;
+    int columns = 0, rows = 0;
+    if (!ReadWholeField(layer, "width", 1, map_caps::side, m_columns, columns, error) ||
+        !ReadWholeField(layer, "height", 1, map_caps::side, m_rows, rows, error))
+        return false;
+    if (columns != m_columns || rows != m_rows) {
+        error = "the layer is " + std::to_string(columns) + " x " + std::to_string(rows) + " tiles, the map " + std::to_string(m_columns) + " x " +
+                std::to_string(m_rows);
+        return false;
+    }
     if (!ReadTileLayerData(layer, static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows), m_cellLists, tiles.cells, error)) return false;
     std::vector<bool> solid(tiles.cells.size(), false);
     std::vector<bool> oneWay(tiles.cells.size(), false);

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/registry.h"
+#include "platform/tilemap/tiled_fields.h"
 #include "platform/tilemap/tiled_map.h"
 #include "platform/tilemap/tiled_properties.h"
 
@@ -12,6 +14,31 @@ namespace platform {
 namespace {
 
 float pixels(const Json& object, const char* key) { return object.contains(key) && object[key].is_number() ? object[key].get<float>() : 0.0f; }
+
+/// Whether every number of an object that `pixels` reads is one: a position, size, turn or
+/// outline corner in range. False with `error` naming the field and its value.
+bool checkObjectNumbers(const Json& object, std::string& error) {
+    float number = 0.0f;
+    constexpr double maxDegrees = 1.0e6;
+    if (!ReadPixelField(object, "x", number, error) || !ReadPixelField(object, "y", number, error) ||
+        !ReadRealField(object, "width", 0.0, map_caps::coordinate, 0.0, number, error) ||
+        !ReadRealField(object, "height", 0.0, map_caps::coordinate, 0.0, number, error) ||
+        !ReadRealField(object, "rotation", -maxDegrees, maxDegrees, 0.0, number, error))
+        return false;
+    for (const char* outline : {"polygon", "polyline"}) {
+        if (!object.contains(outline)) continue;
+        if (!object[outline].is_array()) {
+            error = "\"" + std::string(outline) + "\" must be a list of points";
+            return false;
+        }
+        for (const Json& point : object[outline])
+            if (!point.is_object() || !ReadPixelField(point, "x", number, error) || !ReadPixelField(point, "y", number, error)) {
+                if (!point.is_object()) error = "\"" + std::string(outline) + "\" holds " + describeJson(point) + ", not a point";
+                return false;
+            }
+    }
+    return true;
+}
 
 /// A component entry of `type` in an object's list, added when missing.
 Json& componentEntry(Json& built, const std::string& type) {
@@ -88,6 +115,7 @@ bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) c
         error = "object templates of the editor are not supported; give the object a class naming a template";
         return false;
     }
+    if (!checkObjectNumbers(object, error)) return false;
     built = Json{{"name", ObjectName(object)}};
     const std::string kind = ClassOf(object);
     if (!kind.empty()) built["template"] = kind;
@@ -257,28 +285,33 @@ bool TiledMap::ReadMapProperties(const Json& map, Json& objects, std::string& er
         error = "map property '" + property.name + "' means nothing (known: " + known + ")";
         return false;
     }
-    auto number = [&](std::string_view name, float fallback, float& out) {
+    auto number = [&](std::string_view name, double min, double max, float fallback, float& out) {
         const TiledProperty* property = properties.Find(name);
         if (!property) {
             out = fallback;
             return true;
         }
-        if (!property->value.is_number()) {
-            error = "map property '" + std::string(name) + "' must be a number";
-            return false;
+        const double value = property->value.is_number() ? property->value.get<double>() : std::nan("");
+        if (value >= min && value <= max) {
+            out = static_cast<float>(value);
+            return true;
         }
-        out = property->value.get<float>();
-        return true;
+        std::ostringstream range;
+        range << min << " to " << max;
+        error = "map property '" + std::string(name) + "' must be a number from " + range.str() + ", got " + describeJson(property->value);
+        return false;
     };
-    if (!number("pixelsPerUnit", m_tileSize.x, m_pixelsPerUnit)) return false;
+    constexpr double maxPixelsPerUnit = 1.0e6;
+    if (!number("pixelsPerUnit", 0.0, maxPixelsPerUnit, m_tileSize.x, m_pixelsPerUnit)) return false;
     if (!(m_pixelsPerUnit > 0.0f)) {
         error = "map property 'pixelsPerUnit' must be above 0";
         return false;
     }
     const Vector2 size = Vector2(static_cast<float>(m_columns), static_cast<float>(m_rows)) * m_tileSize;
     float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
-    if (!number("cameraLimitLeft", 0.0f, left) || !number("cameraLimitRight", size.x, right) || !number("cameraLimitTop", 0.0f, top) ||
-        !number("cameraLimitBottom", size.y, bottom))
+    const double reach = map_caps::coordinate;
+    if (!number("cameraLimitLeft", -reach, reach, 0.0f, left) || !number("cameraLimitRight", -reach, reach, size.x, right) ||
+        !number("cameraLimitTop", -reach, reach, 0.0f, top) || !number("cameraLimitBottom", -reach, reach, size.y, bottom))
         return false;
     const Vector2 lowerLeft = ToWorld({left, bottom});
     const Vector2 upperRight = ToWorld({right, top});

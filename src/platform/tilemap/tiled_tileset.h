@@ -26,6 +26,13 @@ struct TiledTileset {
     static bool Read(const Json& entry, const std::filesystem::path& mapFolder, TiledTileset& tileset, std::string& error);
 
     Surface SurfaceOf(uint32_t id) const;
+
+    /// The highest tile id: the top four bits of an id are its flip flags.
+    static constexpr uint32_t maxTileId = 0x0FFFFFFF;
+
+private:
+    /// The picture and its grid; false with `error` naming the field at fault.
+    static bool ReadSheet(const Json& fields, const std::filesystem::path& folder, uint32_t firstId, TiledTileset& tileset, std::string& error);
 };
 
 } // namespace platform

@@ -180,6 +180,18 @@ protected:
         scratch.Write("maps/Broken.tmj", map.dump(1));
     }
 
+    /// The map as changed by `change` does not load, and says why in one error line naming it.
+    void ExpectRefused(const std::function<void(Json&)>& change, const std::string& line) {
+        WriteMap(change);
+        const size_t before = Log::count();
+        EXPECT_FALSE(SceneManager::LoadScene("Broken"));
+        const auto lines = Log::LinesSince(before);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, LogLevel::Error);
+        EXPECT_NE(lines[0].text.find("maps/Broken.tmj: "), std::string::npos) << lines[0].text;
+        EXPECT_NE(lines[0].text.find(line), std::string::npos) << lines[0].text;
+    }
+
     static Json& Crate(Json& map) { return map["layers"][2]["objects"][0]; }
     static Json& GroundLayer(Json& map) { return map["layers"][1]["layers"][0]; }
 
@@ -268,18 +280,73 @@ TEST_F(BrokenMapTest, AFaultIsOneLineNamingTheMapTheLayerAndTheObject) {
         {"an unknown map property", [](Json& map) { map["properties"][0]["name"] = "soundtrack"; }, "map property 'soundtrack' means nothing"},
         {"a value of the wrong kind in an object", [](Json& map) { Crate(map)["visible"] = "yes"; },
          "layer 'Things': object 'Crate' (id 1): a value of an unexpected kind"},
-        {"a value of the wrong kind in the map", [](Json& map) { map["width"] = "8"; }, "a value of an unexpected kind"},
+        {"a value of the wrong kind in the map", [](Json& map) { map["width"] = "8"; }, "\"width\" must be a whole number from 1 to 16384, got \"8\""},
     };
     for (const Case& fault : cases) {
         SCOPED_TRACE(fault.fault);
-        WriteMap(fault.change);
-        const size_t before = Log::count();
-        EXPECT_FALSE(SceneManager::LoadScene("Broken"));
-        const auto lines = Log::LinesSince(before);
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].level, LogLevel::Error);
-        EXPECT_NE(lines[0].text.find("maps/Broken.tmj: "), std::string::npos) << lines[0].text;
-        EXPECT_NE(lines[0].text.find(fault.line), std::string::npos) << lines[0].text;
+        ExpectRefused(fault.change, fault.line);
+    }
+}
+
+/// A PNG header claiming `width` x `height` pixels, all a reader needs to size the picture.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((side >> shift) & 0xff);
+    return header + std::string("\x08\x06\0\0\0", 5);
+}
+
+TEST_F(BrokenMapTest, ANumberOfTheWrongKindOrRangeASizePastItsCapOrAPathOutOfTheDataFolderIsOneLine) {
+    const std::string outside = std::filesystem::absolute(FixturePath("tilemap/maps/extra.png")).string();
+    scratch.Write("maps/huge.png", PngHeader(100000, 100000));
+    struct Case {
+        const char* fault;
+        std::function<void(Json&)> change;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a width with a fraction", [](Json& map) { map["width"] = 48.7; }, "\"width\" must be a whole number from 1 to 16384, got 48.7"},
+        {"a width past 32 bits", [](Json& map) { map["width"] = 4294967344u; }, "\"width\" must be a whole number from 1 to 16384, got 4294967344"},
+        {"a width past any integer", [](Json& map) { map["width"] = 1e20; }, "\"width\" must be a whole number from 1 to 16384, got 1e+20"},
+        {"a huge map of compressed layers",
+         [](Json& map) {
+             map["width"] = map["height"] = 100000;
+             Json& layer = GroundLayer(map);
+             layer["encoding"] = "base64";
+             layer["compression"] = "zlib";
+             layer["data"] = "eJxjYMAOWCC4AVmMCQnDACMUYwNA8QZGJDXYMABHwAEa";
+         },
+         "\"width\" must be a whole number from 1 to 16384, got 100000"},
+        {"more tiles than a map may have", [](Json& map) { map["width"] = map["height"] = 8000; },
+         "the map's 8000 x 8000 tiles are more than the 16777216 a map may have"},
+        {"a layer of another size than the map", [](Json& map) { GroundLayer(map)["width"] = 5; }, "layer 'Ground': the layer is 5 x 4 tiles, the map 8 x 4"},
+        {"a tile size that is no float", [](Json& map) { map["tilewidth"] = 1e39; }, "\"tilewidth\" must be a whole number from 1 to 4096, got 1e+39"},
+        {"a tile count past the cap", [](Json& map) { map["tilesets"][1]["tilecount"] = 2147483647; },
+         "tileset 'extra': \"tilecount\" must be a whole number from 1 to 65536, got 2147483647"},
+        {"columns that overflow the fit check", [](Json& map) { map["tilesets"][1]["columns"] = 1e9; }, "tileset 'extra': \"columns\" must be a whole number"},
+        {"spacing that overflows the fit check", [](Json& map) { map["tilesets"][1]["spacing"] = 2147483648u; },
+         "tileset 'extra': \"spacing\" must be a whole number from 0 to 16384, got 2147483648"},
+        {"a negative margin", [](Json& map) { map["tilesets"][1]["margin"] = -1; }, "tileset 'extra': \"margin\" must be a whole number from 0"},
+        {"a negative opacity", [](Json& map) { map["layers"][0]["opacity"] = -0.5; }, "layer 'Back': \"opacity\" must be a number from 0 to 1, got -0.5"},
+        {"a parallax that is no float", [](Json& map) { map["layers"][0]["parallaxx"] = 1e300; }, "layer 'Back': \"parallaxx\" must be a number"},
+        {"pixels per unit that are no float", [](Json& map) { map["properties"][1] = {{"name", "pixelsPerUnit"}, {"type", "float"}, {"value", 1e39}}; },
+         "map property 'pixelsPerUnit' must be a number from 0 to 1e+06, got 1e+39"},
+        {"an object out of reach", [](Json& map) { Crate(map)["x"] = 1e39; }, "object 'Crate' (id 1): \"x\" must be a number from -1e+08 to 1e+08, got 1e+39"},
+        {"a polygon corner of text", [](Json& map) { Crate(map)["polygon"] = Json::array({{{"x", "0"}, {"y", 0}}}); }, "object 'Crate' (id 1): \"x\" must be a number"},
+        {"a tileset file by an absolute path", [](Json& map) { map["tilesets"][0]["source"] = "/etc/passwd"; },
+         "tileset '/etc/passwd' does not name a file inside the data folder: it is an absolute path"},
+        {"a tileset file outside the data folder", [](Json& map) { map["tilesets"][0]["source"] = "../../../../etc/passwd"; },
+         "tileset '../../../../etc/passwd' does not name a file inside the data folder: it has a \"..\" step"},
+        {"a picture by an absolute path", [&](Json& map) { map["tilesets"][1]["image"] = outside; },
+         "tileset 'extra': image '" + outside + "' does not name a file inside the data folder: it is an absolute path"},
+        {"a picture outside the data folder", [&](Json& map) { map["tilesets"][1]["image"] = "../.." + outside; },
+         "it has a \"..\" step"},
+        {"a picture past the size cap", [](Json& map) { map["tilesets"][1]["image"] = "huge.png"; },
+         "a picture of 100000 x 100000 pixels is larger than a map's may be (16384 a side, 67108864 in all)"},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.fault);
+        ExpectRefused(fault.change, fault.line);
     }
 }
 
