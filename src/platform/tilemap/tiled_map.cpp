@@ -140,6 +140,7 @@ bool TiledMap::ReadMap(const Json& map, std::string& error) {
     Json layers = Json::array();
     if (!ReadLayers(map["layers"], Inherited{}, {objects.size()}, layers, error)) return false;
     for (Json& layer : layers) objects.push_back(std::move(layer));
+    AddCameraIfNone(objects);
     m_document = Json{{"objects", std::move(objects)}};
     return true;
 }
@@ -201,11 +202,8 @@ bool TiledMap::ReadLayer(const Json& layer, const Inherited& parent, const std::
     object = Json{{"name", name}, {"position", position(ToUnits(offset))}};
     if (!visible) object["active"] = false;
     const std::string type = TextOf(layer, "type");
+    if (!ReadComponentProperties(properties, {"sortingOrder"}, object, error)) return false;
     if (type == "tilelayer") {
-        if (const TiledProperty* unknown = properties.FirstUnknown({"sortingOrder"})) {
-            error = "property '" + unknown->name + "' means nothing on a tile layer (only \"sortingOrder\")";
-            return false;
-        }
         if (!ReadTileLayer(layer, inherited, where, error)) return false;
         if (const TiledProperty* order = properties.Find("sortingOrder")) {
             const auto number = wholeNumberOf(order->value);
@@ -216,10 +214,6 @@ bool TiledMap::ReadLayer(const Json& layer, const Inherited& parent, const std::
             m_tileLayers.back().sortingOrder = static_cast<int>(*number);
         }
         return true;
-    }
-    if (!properties.all().empty()) {
-        error = "property '" + properties.all().front().name + "' means nothing on a " + (type == "group" ? "group" : "object layer");
-        return false;
     }
     Json children = Json::array();
     if (type == "group") {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -81,9 +82,20 @@ private:
     bool ReadLayers(const Json& layers, const Inherited& parent, std::vector<size_t> where, Json& objects, std::string& error);
     bool ReadLayer(const Json& layer, const Inherited& parent, const std::vector<size_t>& where, Json& object, std::string& error);
     bool ReadTileLayer(const Json& layer, const Inherited& inherited, const std::vector<size_t>& where, std::string& error);
-    bool ReadObject(const Json& object, Json& built, std::string& error) const;
+    bool ReadObject(const Json& object, Json& built, std::string& error);
     bool ReadShape(const Json& object, Json& built, std::string& error) const;
-    bool ReadComponentProperties(const TiledProperties& properties, Json& built, std::string& error) const;
+    /// What a property is to the game: a component's field ("Component.field"), a component of
+    /// the project's class types, or something of another tool, kept in the map and ignored.
+    enum class PropertyKind { Field, ComponentClass, Foreign };
+    static PropertyKind KindOf(const TiledProperty& property);
+    /// Reads the properties that set components' fields into `built`, but for those named in
+    /// `known`; one of another tool is warned about once per map.
+    bool ReadComponentProperties(const TiledProperties& properties, std::initializer_list<std::string_view> known, Json& built,
+                                 std::string& error);
+    void WarnForeign(const TiledProperty& property);
+    /// Logs `text` as a warning about the map, once per `key` for each read of it.
+    void WarnOnce(const std::string& key, const std::string& text);
+    bool TemplateExists(const std::string& name) const;
     /// A property "Component.field" that sets one field.
     bool ReadComponentField(const TiledProperty& property, Json& built, std::string& error) const;
     /// A property of a component's class type (from the project's property types): the component,
@@ -93,6 +105,9 @@ private:
     bool SceneValue(const TiledProperty& property, Json& value, std::string& error) const;
     bool ReadMapProperties(const Json& map, Json& objects, std::string& error);
     const TiledTileset* TilesetOf(uint32_t id) const;
+    /// Gives a map that has no camera the levels' one: following the player when there is one,
+    /// framing the map's top left otherwise, within the camera limits.
+    void AddCameraIfNone(Json& objects) const;
 
     /// Map pixels (y down from the top left) to world units (y up from the lower left).
     Vector2 ToWorld(Vector2 pixels) const;
@@ -107,6 +122,9 @@ private:
     float m_pixelsPerUnit = 1.0f;
     /// Where the camera stands when parallax layers stand where they are drawn.
     Vector2 m_parallaxOrigin{0.0f};
+    /// The camera limits in world units.
+    Vector2 m_viewLow{0.0f};
+    Vector2 m_viewHigh{0.0f};
     int m_groundLayer = 0;
     int m_nextSortingOrder = 0;
     std::vector<TiledTileset> m_tilesets;
@@ -116,6 +134,7 @@ private:
     /// Scene paths of the map's objects by their ids, for "object" properties.
     std::unordered_map<int64_t, std::string> m_objectPaths;
     Json m_document;
+    std::unordered_set<std::string> m_warned;
 };
 
 } // namespace platform

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/data_folder.h"
+#include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/tilemap/tiled_fields.h"
 #include "platform/tilemap/tiled_map.h"
@@ -106,7 +109,7 @@ void TiledMap::NameObjects(const Json& layers, const std::string& parentPath) {
     }
 }
 
-bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) const {
+bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) {
     if (!object.is_object()) {
         error = "expected an object";
         return false;
@@ -117,7 +120,12 @@ bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) c
     }
     if (!checkObjectNumbers(object, error)) return false;
     built = Json{{"name", ObjectName(object)}};
-    const std::string kind = ClassOf(object);
+    std::string kind = ClassOf(object);
+    if (!kind.empty() && !TemplateExists(kind)) {
+        WarnOnce("class " + kind, "object '" + ObjectName(object) + "' (id " + std::to_string(IdOf(object)) + "): its class '" + kind +
+                                      "' names no template of this game; it is a plain object");
+        kind.clear();
+    }
     if (!kind.empty()) built["template"] = kind;
 
     // Where the instance stands: a point, the middle of a rectangle or tile, the first corner of an outline.
@@ -136,7 +144,7 @@ bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) c
 
     if (kind.empty() && !ReadShape(object, built, error)) return false;
     TiledProperties properties;
-    return properties.Read(object, error) && ReadComponentProperties(properties, built, error);
+    return properties.Read(object, error) && ReadComponentProperties(properties, {}, built, error);
 }
 
 bool TiledMap::ReadShape(const Json& object, Json& built, std::string& error) const {
@@ -179,15 +187,46 @@ bool TiledMap::ReadShape(const Json& object, Json& built, std::string& error) co
     return true;
 }
 
-bool TiledMap::ReadComponentProperties(const TiledProperties& properties, Json& built, std::string& error) const {
+bool TiledMap::ReadComponentProperties(const TiledProperties& properties, std::initializer_list<std::string_view> known, Json& built,
+                                       std::string& error) {
     for (const TiledProperty& property : properties.all()) {
-        const bool read = property.type == "class" ? ReadComponentClass(property, built, error) : ReadComponentField(property, built, error);
+        if (std::find(known.begin(), known.end(), property.name) != known.end()) continue;
+        bool read = true;
+        switch (KindOf(property)) {
+        case PropertyKind::Field: read = ReadComponentField(property, built, error); break;
+        case PropertyKind::ComponentClass: read = ReadComponentClass(property, built, error); break;
+        case PropertyKind::Foreign: WarnForeign(property); break;
+        }
         if (!read) {
             error = "property '" + property.name + "': " + error;
             return false;
         }
     }
     return true;
+}
+
+TiledMap::PropertyKind TiledMap::KindOf(const TiledProperty& property) {
+    if (property.type == "class") return ComponentRegistry::instance().Find(property.propertyType) ? PropertyKind::ComponentClass : PropertyKind::Foreign;
+    const auto dot = property.name.find('.');
+    const bool componentField = dot != std::string::npos && dot > 0 && dot + 1 < property.name.size() &&
+                                std::isupper(static_cast<unsigned char>(property.name[0])) &&
+                                property.name.find_first_of(" /\\", 0) == std::string::npos;
+    return componentField ? PropertyKind::Field : PropertyKind::Foreign;
+}
+
+void TiledMap::WarnForeign(const TiledProperty& property) {
+    WarnOnce("property " + property.name, "property '" + property.name +
+                                              "' sets nothing in the game (not Component.field, nor a component's class); it is kept for other tools");
+}
+
+void TiledMap::WarnOnce(const std::string& key, const std::string& text) {
+    if (m_warned.insert(key).second) Log::Warning(m_label + ": " + text);
+}
+
+bool TiledMap::TemplateExists(const std::string& name) const {
+    std::filesystem::path path;
+    std::string problem;
+    return DataFolder::AssetPath("templates", name, ".json", path, problem) && DataFolder::Exists(path, problem);
 }
 
 bool TiledMap::ReadComponentField(const TiledProperty& property, Json& built, std::string& error) const {
@@ -280,9 +319,13 @@ bool TiledMap::ReadMapProperties(const Json& map, Json& objects, std::string& er
     if (!properties.Read(map, error)) return false;
     for (const TiledProperty& property : properties.all()) {
         if (std::find(std::begin(mapProperties), std::end(mapProperties), property.name) != std::end(mapProperties)) continue;
+        if (KindOf(property) == PropertyKind::Foreign) {
+            WarnForeign(property);
+            continue;
+        }
         std::string known;
         for (const auto name : mapProperties) known += (known.empty() ? "" : ", ") + std::string(name);
-        error = "map property '" + property.name + "' means nothing (known: " + known + ")";
+        error = "map property '" + property.name + "' means nothing: the map has no components (its properties: " + known + ")";
         return false;
     }
     auto number = [&](std::string_view name, double min, double max, float fallback, float& out) {
@@ -315,6 +358,8 @@ bool TiledMap::ReadMapProperties(const Json& map, Json& objects, std::string& er
         return false;
     const Vector2 lowerLeft = ToWorld({left, bottom});
     const Vector2 upperRight = ToWorld({right, top});
+    m_viewLow = glm::min(lowerLeft, upperRight);
+    m_viewHigh = glm::max(lowerLeft, upperRight);
     const Vector2 middle = (lowerLeft + upperRight) * 0.5f;
     auto marker = [](const char* name, Vector2 at) { return Json{{"name", name}, {"position", Json::array({at.x, at.y})}}; };
     objects.push_back(Json{{"name", "Limits"},

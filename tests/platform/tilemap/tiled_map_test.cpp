@@ -62,7 +62,7 @@ TEST_F(TiledMapTest, LayersAndObjectsOfTheMapBecomeTheScenesObjects) {
     EXPECT_EQ(Log::CountOf(LogLevel::Error), 0u) << Log::lines().back().text;
     std::vector<std::string> roots;
     for (GameObject* root : engine->activeScene().GetRootGameObjects()) roots.push_back(root->name);
-    EXPECT_EQ(roots, (std::vector<std::string>{"Limits", "Music", "Back", "World", "Things"}));
+    EXPECT_EQ(roots, (std::vector<std::string>{"Limits", "Music", "Back", "World", "Things", "Main Camera"})) << "a map with no camera gets one";
 
     // Tile layers draw in the map's order, with their opacity and parallax (one tile is one unit).
     const auto* back = Object("Back").GetComponent<TileLayerRenderer>();
@@ -250,19 +250,14 @@ TEST_F(BrokenMapTest, AFaultIsOneLineNamingTheMapTheLayerAndTheObject) {
          "layer 'Things': object 'Crate' (id 1): property 'Probe.cont': names no field of Probe"},
         {"a property naming no component", [](Json& map) { Crate(map)["properties"][0]["name"] = "Prob.count"; },
          "layer 'Things': object 'Crate' (id 1): property 'Prob.count': no component type is named 'Prob'"},
-        {"a property that is no field", [](Json& map) { Crate(map)["properties"][0]["name"] = "count"; },
-         "layer 'Things': object 'Crate' (id 1): property 'count': a property sets a field of a component, written Component.field"},
         {"a class member naming no field", [](Json& map) { SetProbeClass(map, Json{{"cont", 7}}); },
          "layer 'Things': object 'Crate' (id 1): property 'Probe': member 'cont' names no field of Probe"},
-        {"a class naming no component", [](Json& map) { Crate(map)["properties"] = Json::array({Json{{"name", "Box"}, {"propertytype", "Prob"}, {"type", "class"}, {"value", Json::object()}}}); },
-         "layer 'Things': object 'Crate' (id 1): property 'Box': no component type is named 'Prob'"},
         {"a class member of the wrong type", [](Json& map) { SetProbeClass(map, Json{{"count", "seven"}}); },
          "object 'Things/Crate', component 'Probe', field 'count': expected a whole number"},
         {"a property of the wrong type", [](Json& map) { Crate(map)["properties"][0]["value"] = "seven"; },
          "object 'Things/Crate', component 'Probe'"},
         {"an object property naming no object", [](Json& map) { Crate(map)["properties"][3]["value"] = 42; },
          "layer 'Things': object 'Crate' (id 1): property 'Probe.target': refers to object id 42, which the map does not have"},
-        {"a class naming no template", [](Json& map) { Crate(map)["type"] = "Crat"; }, "object 'Things/Crate': template 'Crat' not found"},
         {"a missing tileset", [](Json& map) { map["tilesets"][0]["source"] = "gone.tsj"; }, "tileset 'gone.tsj' not found"},
         {"a missing image", [](Json& map) { map["tilesets"][1]["image"] = "gone.png"; }, "tileset 'extra': image 'gone.png' not found"},
         {"an unsupported orientation", [](Json& map) { map["orientation"] = "isometric"; },
@@ -277,7 +272,10 @@ TEST_F(BrokenMapTest, AFaultIsOneLineNamingTheMapTheLayerAndTheObject) {
          "layer 'World': layer 'Ground': the layer's compression 'zstd' is not supported"},
         {"a tile of no tileset", [](Json& map) { GroundLayer(map)["data"][0] = 99; },
          "layer 'World': layer 'Ground': tile id 99 at column 0, row 0 belongs to no tileset of the map"},
-        {"an unknown map property", [](Json& map) { map["properties"][0]["name"] = "soundtrack"; }, "map property 'soundtrack' means nothing"},
+        {"a map property naming a field", [](Json& map) { map["properties"][0]["name"] = "Probe.count"; },
+         "map property 'Probe.count' means nothing: the map has no components"},
+        {"a layer property naming no field", [](Json& map) { map["layers"][0]["properties"] = Json::array({Json{{"name", "Probe.cont"}, {"value", 1}}}); },
+         "layer 'Back': property 'Probe.cont': names no field of Probe"},
         {"a value of the wrong kind in an object", [](Json& map) { Crate(map)["visible"] = "yes"; },
          "layer 'Things': object 'Crate' (id 1): a value of an unexpected kind"},
         {"a value of the wrong kind in the map", [](Json& map) { map["width"] = "8"; }, "\"width\" must be a whole number from 1 to 16384, got \"8\""},
@@ -348,6 +346,49 @@ TEST_F(BrokenMapTest, ANumberOfTheWrongKindOrRangeASizePastItsCapOrAPathOutOfThe
         SCOPED_TRACE(fault.fault);
         ExpectRefused(fault.change, fault.line);
     }
+}
+
+TEST_F(BrokenMapTest, PropertiesAndClassesOfOtherToolsAreKeptWithOneWarningPerName) {
+    struct Case {
+        const char* kind;
+        std::function<void(Json&)> change;
+        std::string warning;
+    };
+    auto tint = [] { return Json{{"name", "enemyTint"}, {"type", "color"}, {"value", "#ffff0000"}}; };
+    const Case cases[] = {
+        {"a map property, and the same name on a layer and an object",
+         [&](Json& map) {
+             map["properties"].push_back(tint());
+             map["layers"][0]["properties"] = Json::array({tint()});
+             Crate(map)["properties"].push_back(tint());
+         },
+         "property 'enemyTint' sets nothing in the game (not Component.field, nor a component's class); it is kept for other tools"},
+        {"a designer's note on an object", [](Json& map) { Crate(map)["properties"].push_back({{"name", "note"}, {"value", "move left later"}}); },
+         "property 'note' sets nothing in the game"},
+        {"a class of another tool", [](Json& map) { Crate(map)["properties"].push_back({{"name", "Box"}, {"propertytype", "Prob"}, {"type", "class"}, {"value", Json::object()}}); },
+         "property 'Box' sets nothing in the game"},
+        {"an object class naming no template, twice",
+         [](Json& map) {
+             Crate(map)["type"] = "start";
+             map["layers"][2]["objects"][1]["type"] = "start";
+         },
+         "object 'Crate' (id 1): its class 'start' names no template of this game; it is a plain object"},
+    };
+    for (const Case& kept : cases) {
+        SCOPED_TRACE(kept.kind);
+        WriteMap(kept.change);
+        const size_t before = Log::count();
+        ASSERT_TRUE(SceneManager::LoadScene("Broken")) << Log::lines().back().text;
+        const auto lines = Log::LinesSince(before);
+        ASSERT_EQ(lines.size(), 1u) << lines.back().text;
+        EXPECT_EQ(lines[0].level, LogLevel::Warning);
+        EXPECT_NE(lines[0].text.find("maps/Broken.tmj: " + kept.warning), std::string::npos) << lines[0].text;
+        EXPECT_EQ(Object("Things/Crate").GetComponent<Probe>()->count, 7) << "the game's own properties still apply";
+    }
+    // A plain object of an unknown class is what its shape makes it: the crate's rectangle is a trigger box.
+    const auto* box = Object("Things/Crate").GetComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isTrigger());
 }
 
 } // namespace
