@@ -12,6 +12,8 @@
 
 #include "platform/core/field_codec.h"
 #include "platform/tilemap/cell_boxes.h"
+#include "platform/tilemap/tile_layer_data.h"
+#include "platform/tilemap/tile_shapes.h"
 #include "platform/tilemap/tiled_tileset.h"
 
 namespace platform {
@@ -52,8 +54,14 @@ private:
         /// Child indices from the top objects down to the layer's object.
         std::vector<size_t> where;
         std::vector<uint32_t> cells;
+        int columns = 1;
+        /// An image layer's own picture and the size it is drawn at, for the map's tilesets and tile size.
+        std::vector<TileSheet> sheets;
+        Vector2 cellSize{0.0f};
         std::vector<CellBox> solid;
         std::vector<CellBox> oneWay;
+        /// The collision shapes drawn on its tiles.
+        PlacedShapes shapes;
         Color color;
         Vector2 parallax{1.0f};
         int sortingOrder = 0;
@@ -77,12 +85,27 @@ private:
     static std::string ClassOf(const Json& object);
 
     bool ReadMap(const Json& map, std::string& error);
+    /// The grid's size: the map's, or for an infinite map what its chunks cover.
+    bool ReadGridSize(const Json& map, std::string& error);
+    bool MeasureLayers(const Json& layers, TileBounds& covered, std::string& error);
     bool ReadTilesets(const Json& map, std::string& error);
     void NameObjects(const Json& layers, const std::string& parentPath);
     bool ReadLayers(const Json& layers, const Inherited& parent, std::vector<size_t> where, Json& objects, std::string& error);
     bool ReadLayer(const Json& layer, const Inherited& parent, const std::vector<size_t>& where, Json& object, std::string& error);
     bool ReadTileLayer(const Json& layer, const Inherited& inherited, const std::vector<size_t>& where, std::string& error);
-    bool ReadObject(const Json& object, Json& built, std::string& error);
+    /// An image layer: its picture drawn at the layer's offset, repeated across the map when it says so.
+    bool ReadImageLayer(const Json& layer, const Inherited& inherited, const std::vector<size_t>& where, Vector2 offset, Json& object,
+                        std::string& error);
+    /// Keeps tiles to be drawn, coloured and moved as their layer says, above those read before.
+    void AddDrawnTiles(TileLayer tiles, const Inherited& inherited);
+    /// Finds each cell's tileset and what its tile is to physics; false for a tile of no tileset.
+    bool ClassifyCells(TileLayer& tiles, std::string& error) const;
+    /// The cells of a tile layer of a map that is not infinite: as many as the map has.
+    bool ReadFixedLayer(const Json& layer, std::vector<uint32_t>& cells, std::string& error);
+    /// Reads an object of the layer `inherited` describes; `where` leads to its object.
+    bool ReadObject(const Json& object, const Inherited& inherited, const std::vector<size_t>& where, Json& built, std::string& error);
+    /// A tile placed as an object, of no template: drawn as a layer of one tile, its collision shapes its colliders.
+    bool ReadTileObject(const Json& object, const Inherited& inherited, const std::vector<size_t>& where, Json& built, std::string& error);
     bool ReadShape(const Json& object, Json& built, std::string& error) const;
     /// What a property is to the game: a component's field ("Component.field"), a component of
     /// the project's class types, or something of another tool, kept in the map and ignored.
@@ -116,6 +139,9 @@ private:
 
     std::string m_label;
     std::filesystem::path m_folder;
+    bool m_infinite = false;
+    /// The tiles the grid covers, from the map's origin: an infinite map's may start left of or above it.
+    TileBounds m_grid;
     int m_columns = 0;
     int m_rows = 0;
     Vector2 m_tileSize{0.0f};

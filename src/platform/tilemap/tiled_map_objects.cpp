@@ -8,6 +8,7 @@
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
+#include "platform/render/tile_layer_renderer.h"
 #include "platform/tilemap/tiled_fields.h"
 #include "platform/tilemap/tiled_map.h"
 #include "platform/tilemap/tiled_properties.h"
@@ -109,7 +110,7 @@ void TiledMap::NameObjects(const Json& layers, const std::string& parentPath) {
     }
 }
 
-bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) {
+bool TiledMap::ReadObject(const Json& object, const Inherited& inherited, const std::vector<size_t>& where, Json& built, std::string& error) {
     if (!object.is_object()) {
         error = "expected an object";
         return false;
@@ -132,7 +133,9 @@ bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) {
     const Vector2 at(pixels(object, "x"), pixels(object, "y"));
     const float degrees = pixels(object, "rotation");
     Vector2 toAnchor(0.0f);
-    if (object.contains("gid")) toAnchor = {pixels(object, "width") * 0.5f, -pixels(object, "height") * 0.5f};
+    const bool tileObject = object.contains("gid");
+    // A tile object of no template turns about its lower left corner, as the editor turns it; an instance stands at its middle.
+    if (tileObject && !kind.empty()) toAnchor = {pixels(object, "width") * 0.5f, -pixels(object, "height") * 0.5f};
     else if (!object.value("point", false) && !object.contains("polygon") && !object.contains("polyline"))
         toAnchor = {pixels(object, "width") * 0.5f, pixels(object, "height") * 0.5f};
     const float radians = glm::radians(degrees);
@@ -142,16 +145,36 @@ bool TiledMap::ReadObject(const Json& object, Json& built, std::string& error) {
     if (degrees != 0.0f) built["rotation"] = -degrees;
     if (!object.value("visible", true)) built["active"] = false;
 
-    if (kind.empty() && !ReadShape(object, built, error)) return false;
+    if (kind.empty() && tileObject) {
+        if (!ReadTileObject(object, inherited, where, built, error)) return false;
+    } else if (kind.empty() && !ReadShape(object, built, error)) {
+        return false;
+    }
     TiledProperties properties;
     return properties.Read(object, error) && ReadComponentProperties(properties, {}, built, error);
 }
 
-bool TiledMap::ReadShape(const Json& object, Json& built, std::string& error) const {
-    if (object.contains("gid")) {
-        error = "a tile object needs a class naming a template";
+bool TiledMap::ReadTileObject(const Json& object, const Inherited& inherited, const std::vector<size_t>& where, Json& built, std::string& error) {
+    const auto gid = wholeNumberOf(object["gid"]);
+    if (!gid || *gid <= 0 || *gid > UINT32_MAX) {
+        error = "\"gid\" must be a tile id, got " + describeJson(object["gid"]);
         return false;
     }
+    TileLayer tile;
+    tile.where = where;
+    tile.cells = {static_cast<uint32_t>(*gid)};
+    if (!ClassifyCells(tile, error)) return false;
+    // Drawn at the size the object is given: the tile's picture stretched to it.
+    const uint32_t id = tile.cells[0] & ~TileLayerRenderer::flagBits;
+    const TileSheet* sheet = TilesetOf(id)->SheetOf(id);
+    const Vector2 size(pixels(object, "width"), pixels(object, "height"));
+    const Vector2 picture(static_cast<float>(sheet->tileWidth), static_cast<float>(sheet->tileHeight));
+    if (size.x > 0.0f && size.y > 0.0f && size != picture) built["scale"] = Json::array({size.x / picture.x, size.y / picture.y});
+    AddDrawnTiles(std::move(tile), inherited);
+    return true;
+}
+
+bool TiledMap::ReadShape(const Json& object, Json& built, std::string& error) const {
     if (object.contains("text")) {
         error = "text objects are not supported";
         return false;
@@ -350,11 +373,12 @@ bool TiledMap::ReadMapProperties(const Json& map, Json& objects, std::string& er
         error = "map property 'pixelsPerUnit' must be above 0";
         return false;
     }
-    const Vector2 size = Vector2(static_cast<float>(m_columns), static_cast<float>(m_rows)) * m_tileSize;
+    const Vector2 topLeft = Vector2(static_cast<float>(m_grid.left), static_cast<float>(m_grid.top)) * m_tileSize;
+    const Vector2 bottomRight = topLeft + Vector2(static_cast<float>(m_columns), static_cast<float>(m_rows)) * m_tileSize;
     float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
     const double reach = map_caps::coordinate;
-    if (!number("cameraLimitLeft", -reach, reach, 0.0f, left) || !number("cameraLimitRight", -reach, reach, size.x, right) ||
-        !number("cameraLimitTop", -reach, reach, 0.0f, top) || !number("cameraLimitBottom", -reach, reach, size.y, bottom))
+    if (!number("cameraLimitLeft", -reach, reach, topLeft.x, left) || !number("cameraLimitRight", -reach, reach, bottomRight.x, right) ||
+        !number("cameraLimitTop", -reach, reach, topLeft.y, top) || !number("cameraLimitBottom", -reach, reach, bottomRight.y, bottom))
         return false;
     const Vector2 lowerLeft = ToWorld({left, bottom});
     const Vector2 upperRight = ToWorld({right, top});

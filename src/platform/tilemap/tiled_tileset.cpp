@@ -14,23 +14,52 @@ namespace platform {
 
 namespace {
 
-bool readSurfaces(const Json& tileset, TiledTileset& out, std::string& error) {
-    out.surfaces.assign(static_cast<size_t>(out.sheet.tileCount), TiledTileset::Surface::None);
-    if (!tileset.contains("tiles")) return true;
-    for (const Json& tile : tileset["tiles"]) {
-        int index = -1;
-        if (!ReadWholeField(tile, "id", 0, out.sheet.tileCount - 1, -1, index, error) || index < 0) {
-            error = "tileset '" + out.name + "': a tile entry has no id of the tileset (0 to " + std::to_string(out.sheet.tileCount - 1) + ")";
+/// A picture a tileset names, as a texture; nullptr with `error` set.
+TextureRef tilesetPicture(const std::filesystem::path& folder, const std::string& image, std::string& error) {
+    std::filesystem::path path;
+    if (!MapFilePath(folder, image, path, error)) {
+        error = "image " + error;
+        return nullptr;
+    }
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(path, failure)) {
+        error = "image '" + image + "' not found (" + path.string() + ")";
+        return nullptr;
+    }
+    return MapPicture(path, error);
+}
+
+/// The collision shapes drawn on a tile: its "objectgroup".
+bool readShapes(const Json& tile, std::vector<TiledTileset::Shape>& shapes, std::string& error) {
+    if (!tile.contains("objectgroup")) return true;
+    const Json& group = tile["objectgroup"];
+    if (!group.is_object() || !group.value("objects", Json::array()).is_array()) {
+        error = "\"objectgroup\" must hold a list \"objects\"";
+        return false;
+    }
+    for (const Json& object : group.value("objects", Json::array())) {
+        TiledTileset::Shape shape;
+        if (!object.is_object() || !ReadPixelField(object, "x", shape.at.x, error) || !ReadPixelField(object, "y", shape.at.y, error) ||
+            !ReadRealField(object, "width", 0.0, map_caps::coordinate, 0.0, shape.size.x, error) ||
+            !ReadRealField(object, "height", 0.0, map_caps::coordinate, 0.0, shape.size.y, error)) {
+            if (!object.is_object()) error = "a collision shape must be a record, got " + describeJson(object);
             return false;
         }
-        TiledProperties properties;
-        if (!properties.Read(tile, error)) {
-            error = "tileset '" + out.name + "', tile " + std::to_string(index) + ": " + error;
-            return false;
+        if (object.contains("polygon")) {
+            shape.kind = TiledTileset::Shape::Kind::Polygon;
+            for (const Json& point : object["polygon"]) {
+                Vector2 corner(0.0f);
+                if (!ReadPixelField(point, "x", corner.x, error) || !ReadPixelField(point, "y", corner.y, error)) return false;
+                shape.points.push_back(corner);
+            }
+            if (shape.points.size() < 3) continue;
+        } else if (object.value("ellipse", false)) {
+            shape.kind = TiledTileset::Shape::Kind::Ellipse;
+        } else if (shape.size.x <= 0.0f || shape.size.y <= 0.0f) {
+            // Points and lines have no area to collide with.
+            continue;
         }
-        auto& surface = out.surfaces[static_cast<size_t>(index)];
-        if (properties.Flag("oneWay")) surface = TiledTileset::Surface::OneWay;
-        else if (properties.Flag("solid")) surface = TiledTileset::Surface::Solid;
+        shapes.push_back(std::move(shape));
     }
     return true;
 }
@@ -64,32 +93,24 @@ bool TiledTileset::Read(const Json& entry, const std::filesystem::path& mapFolde
         folder = path.parent_path();
     }
     tileset.name = fields->value("name", std::string("unnamed"));
-    if (!ReadSheet(*fields, folder, static_cast<uint32_t>(firstId), tileset, error)) {
+    tileset.firstId = static_cast<uint32_t>(firstId);
+    const bool collection = !fields->contains("image");
+    if (!(collection ? ReadCollection(*fields, folder, tileset, error) : ReadSheet(*fields, folder, tileset, error)) || !ReadTiles(*fields, tileset, error)) {
         error = "tileset '" + tileset.name + "': " + error;
         return false;
     }
-    return readSurfaces(*fields, tileset, error);
+    return true;
 }
 
-bool TiledTileset::ReadSheet(const Json& fields, const std::filesystem::path& folder, uint32_t firstId, TiledTileset& tileset, std::string& error) {
-    if (!fields.contains("image") || !fields["image"].is_string()) {
-        error = "the tileset is made of separate images; only tilesets cut from one picture are supported";
+bool TiledTileset::ReadSheet(const Json& fields, const std::filesystem::path& folder, TiledTileset& tileset, std::string& error) {
+    if (!fields["image"].is_string()) {
+        error = "\"image\" must name a picture, got " + describeJson(fields["image"]);
         return false;
     }
     const std::string image = fields["image"].get<std::string>();
-    std::filesystem::path picturePath;
-    if (!MapFilePath(folder, image, picturePath, error)) {
-        error = "image " + error;
-        return false;
-    }
-    std::error_code failure;
-    if (!std::filesystem::is_regular_file(picturePath, failure)) {
-        error = "image '" + image + "' not found (" + picturePath.string() + ")";
-        return false;
-    }
-    TileSheet& sheet = tileset.sheet;
-    sheet.firstId = firstId;
-    const int64_t maxCount = std::min<int64_t>(map_caps::tilesetTiles, int64_t{maxTileId} - firstId + 1);
+    TileSheet sheet;
+    sheet.firstId = tileset.firstId;
+    const int64_t maxCount = std::min<int64_t>(map_caps::tilesetTiles, int64_t{maxTileId} - tileset.firstId + 1);
     if (!ReadWholeField(fields, "tilewidth", 1, map_caps::tileSide, 0, sheet.tileWidth, error) ||
         !ReadWholeField(fields, "tileheight", 1, map_caps::tileSide, 0, sheet.tileHeight, error) ||
         !ReadWholeField(fields, "margin", 0, map_caps::imageSide, 0, sheet.margin, error) ||
@@ -101,7 +122,7 @@ bool TiledTileset::ReadSheet(const Json& fields, const std::filesystem::path& fo
         error = "a tileset needs a positive \"tilewidth\", \"tileheight\", \"columns\" and \"tilecount\"";
         return false;
     }
-    sheet.texture = MapPicture(picturePath, error);
+    sheet.texture = tilesetPicture(folder, image, error);
     if (!sheet.texture) return false;
     // In 64 bits: every factor is capped, so no product overflows.
     auto extent = [&](int64_t count, int64_t tile) { return int64_t{sheet.margin} + count * tile + (count - 1) * sheet.spacing; };
@@ -110,12 +131,81 @@ bool TiledTileset::ReadSheet(const Json& fields, const std::filesystem::path& fo
         error = "its tiles do not fit in image '" + image + "'";
         return false;
     }
+    tileset.tileCount = sheet.tileCount;
+    tileset.sheets.push_back(std::move(sheet));
     return true;
 }
 
-TiledTileset::Surface TiledTileset::SurfaceOf(uint32_t id) const {
-    const auto index = static_cast<size_t>(id - sheet.firstId);
-    return index < surfaces.size() ? surfaces[index] : Surface::None;
+bool TiledTileset::ReadCollection(const Json& fields, const std::filesystem::path& folder, TiledTileset& tileset, std::string& error) {
+    const Json& tiles = fields.contains("tiles") ? fields["tiles"] : Json::array();
+    if (!tiles.is_array() || tiles.size() > static_cast<size_t>(map_caps::tilesetTiles)) {
+        error = "a tileset of separate pictures holds a list \"tiles\" of at most " + std::to_string(map_caps::tilesetTiles);
+        return false;
+    }
+    const int64_t maxIndex = std::min<int64_t>(map_caps::tilesetTiles, int64_t{maxTileId} - tileset.firstId + 1) - 1;
+    for (const Json& tile : tiles) {
+        int index = -1;
+        if (!ReadWholeField(tile, "id", 0, maxIndex, -1, index, error)) return false;
+        if (index < 0 || !tile.contains("image") || !tile["image"].is_string()) {
+            error = "each tile of a tileset of separate pictures needs an \"id\" and an \"image\", got " + describeJson(tile);
+            return false;
+        }
+        TileSheet sheet;
+        sheet.texture = tilesetPicture(folder, tile["image"].get<std::string>(), error);
+        if (!sheet.texture) {
+            error = "tile " + std::to_string(index) + ": " + error;
+            return false;
+        }
+        sheet.firstId = tileset.firstId + static_cast<uint32_t>(index);
+        sheet.tileCount = 1;
+        sheet.tileWidth = sheet.texture->width();
+        sheet.tileHeight = sheet.texture->height();
+        tileset.tileCount = std::max(tileset.tileCount, index + 1);
+        tileset.sheets.push_back(std::move(sheet));
+    }
+    std::sort(tileset.sheets.begin(), tileset.sheets.end(), [](const TileSheet& a, const TileSheet& b) { return a.firstId < b.firstId; });
+    return true;
+}
+
+bool TiledTileset::ReadTiles(const Json& fields, TiledTileset& tileset, std::string& error) {
+    const auto count = static_cast<size_t>(tileset.tileCount);
+    tileset.surfaces.assign(count, Surface::None);
+    tileset.shapes.assign(count, {});
+    if (!fields.contains("tiles")) return true;
+    if (!fields["tiles"].is_array()) {
+        error = "\"tiles\" must be a list";
+        return false;
+    }
+    for (const Json& tile : fields["tiles"]) {
+        int index = -1;
+        if (!ReadWholeField(tile, "id", 0, tileset.tileCount - 1, -1, index, error) || index < 0) {
+            error = "a tile entry has no id of the tileset (0 to " + std::to_string(tileset.tileCount - 1) + ")";
+            return false;
+        }
+        TiledProperties properties;
+        if (!properties.Read(tile, error) || !readShapes(tile, tileset.shapes[static_cast<size_t>(index)], error)) {
+            error = "tile " + std::to_string(index) + ": " + error;
+            return false;
+        }
+        auto& surface = tileset.surfaces[static_cast<size_t>(index)];
+        if (properties.Flag("oneWay")) surface = Surface::OneWay;
+        else if (properties.Flag("solid")) surface = Surface::Solid;
+    }
+    return true;
+}
+
+TiledTileset::Surface TiledTileset::SurfaceOf(uint32_t id) const { return Holds(id) ? surfaces[id - firstId] : Surface::None; }
+
+const std::vector<TiledTileset::Shape>& TiledTileset::ShapesOf(uint32_t id) const {
+    static const std::vector<Shape> none;
+    return Holds(id) ? shapes[id - firstId] : none;
+}
+
+const TileSheet* TiledTileset::SheetOf(uint32_t id) const {
+    const auto after = std::upper_bound(sheets.begin(), sheets.end(), id, [](uint32_t wanted, const TileSheet& sheet) { return wanted < sheet.firstId; });
+    if (after == sheets.begin()) return nullptr;
+    const TileSheet& sheet = *(after - 1);
+    return sheet.Holds(id) ? &sheet : nullptr;
 }
 
 } // namespace platform
