@@ -136,7 +136,7 @@ bool TiledMap::ReadObject(const Json& object, const Inherited& inherited, const 
     const bool tileObject = object.contains("gid");
     // A tile object of no template turns about its lower left corner, as the editor turns it; an instance stands at its middle.
     if (tileObject && !kind.empty()) toAnchor = {pixels(object, "width") * 0.5f, -pixels(object, "height") * 0.5f};
-    else if (!object.value("point", false) && !object.contains("polygon") && !object.contains("polyline"))
+    else if (!tileObject && !object.value("point", false) && !object.contains("polygon") && !object.contains("polyline"))
         toAnchor = {pixels(object, "width") * 0.5f, pixels(object, "height") * 0.5f};
     const float radians = glm::radians(degrees);
     const Vector2 turned(toAnchor.x * std::cos(radians) - toAnchor.y * std::sin(radians), toAnchor.x * std::sin(radians) + toAnchor.y * std::cos(radians));
