@@ -163,6 +163,9 @@ TEST_F(DamageTest, DamageToTheRiddenMountGoesToTheMountOrThePlayer) {
     hazard.Touched(ContactEvent::OverlapBegins, mountLife.gameObject(), "Mount");
     EXPECT_FLOAT_EQ(mountLife.health, 6.0f);
     EXPECT_FLOAT_EQ(PlayerStats::GetHealth(), 3.0f);
+    EXPECT_TRUE(PlayerStats::_immunityTimeActivated) << "a hit on the mount starts the immunity";
+    hazard.Touched(ContactEvent::OverlapBegins, mountLife.gameObject(), "Mount");
+    EXPECT_FLOAT_EQ(mountLife.health, 6.0f) << "within it the mount is not hurt again";
 
     PlayerStats::_immunityTimeActivated = false;
     hazard.sendDamagesToThePlayer = true;
