@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/store/sqlite_database.h"
 #include "support/engine_test.h"
+#include "support/run_executable.h"
+#include "support/scratch_data_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -72,6 +75,25 @@ TEST(GameSavesTest, ADamagedStoreIsMovedAsideAndTheGamePlaysOn) {
     for (const auto& entry : std::filesystem::directory_iterator(saves / "saves"))
         if (entry.path().filename().string().starts_with("store.damaged-")) moved += contentsOf(entry.path()) == "scrambled";
     EXPECT_EQ(moved, 1);
+}
+
+TEST(GameSavesTest, SavesThatCannotBeWrittenAreNamedAsTheSavesListingNamesThemAndTheRunExitsOne) {
+    const testing_support::TempFolder folder;
+    const std::string data = testing_support::ShippedDataFolder().string();
+    const std::string flags = "--headless --data " + data + " --save-dir " + (folder / "saves").string();
+    ASSERT_EQ(testing_support::RunPlatformer(flags + " --frames 1").exitCode, 0);
+    // Another program holds the store's one write for the whole run.
+    platform::SqliteDatabase otherProgram;
+    ASSERT_EQ(otherProgram.Open(folder / "saves" / "store.sqlite3"), SQLITE_OK);
+    ASSERT_EQ(otherProgram.Execute("BEGIN IMMEDIATE"), SQLITE_OK);
+    const auto run = testing_support::RunPlatformer(flags + " --scene World1-Level1 --frames 3");
+    ASSERT_EQ(otherProgram.Execute("ROLLBACK"), SQLITE_OK);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const auto lost = run.output.find("cannot be written as the game closes; not saved: ");
+    ASSERT_NE(lost, std::string::npos) << run.output;
+    const std::string named = run.output.substr(lost, run.output.find('\n', lost) - lost);
+    EXPECT_NE(named.find("not saved: 'Health', 'WasInitializedDefaultWeapons'"), std::string::npos) << "a secure record by its own key" << named;
+    EXPECT_EQ(named.find("=="), std::string::npos) << "no key is named scrambled: " << named;
 }
 
 } // namespace

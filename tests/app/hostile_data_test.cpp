@@ -212,6 +212,41 @@ TEST(HostileDataTest, AnImageOrASoundLinkedToADeviceIsOneErrorAndTheGamePlaysOn)
     EXPECT_NE(run.output.find("0 warnings, 2 errors"), std::string::npos) << run.output;
 }
 
+TEST(HostileDataTest, AFileWhereAFolderBelongsIsOneLineAndExitTwo) {
+    const ScratchGame game({});
+    const std::string file = (game.data() / "settings/game.json").string();
+    for (const auto& [arguments, message] : {std::pair{"--headless --data " + file, "the data folder '" + file + "' is not a folder"},
+                                             std::pair{"--saves --save-dir " + file, "the save folder '" + file + "' is not a folder"}}) {
+        const RunResult run = RunPlatformer(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
+        EXPECT_EQ(LineCount(run.output), 1u) << arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(message), std::string::npos) << arguments << "\n" << run.output;
+    }
+}
+
+TEST(HostileDataTest, ABadEntryOfTheGameSettingsIsOneLineHoweverManyReadThem) {
+    const ScratchGame game({
+        {"settings/game.json", R"({"firstScene": "Start", "scenes": [], "advertisingGameId": "test-game", "colour": "red"})"},
+        StartScene(R"({"name": "Play", "components": [{"type": "LoadSceneButton"}]}, {"name": "Shop", "components": [{"type": "LoadSceneButton"}]})"),
+    });
+    const RunResult run = game.Run("--scene Start");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string line = "game.json, field 'colour': unknown field";
+    const auto first = run.output.find(line);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(line, first + 1), std::string::npos) << run.output;
+}
+
+TEST(HostileDataTest, AFrameTimePastTheFrameCapIsAWarningThatSaysWhatAFrameCounts) {
+    const ScratchGame game({});
+    const RunResult run = game.Run("--dt 0.5");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[warning] --dt 0.5 is longer than a frame may count: each frame counts 0.33333334 s of game time"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("ran 2 frames (0.67 s of game time)"), std::string::npos) << run.output;
+}
+
 TEST(HostileDataTest, ErrorLinesShowLineBreaksAndNulsInNamesAsEscapes) {
     const ScratchGame game({StartScene(R"({"name": "Two\nLines\u0000Cut", "layer": "Lava"})")});
     const RunResult run = game.Run();
