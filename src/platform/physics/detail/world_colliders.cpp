@@ -61,6 +61,16 @@ bool sameShapes(const std::vector<ColliderShape>& a, const std::vector<ColliderS
     return true;
 }
 
+/// Wakes every body that is not static among those whose fixtures a query box meets.
+class Waker : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* fixture) override {
+        b2Body& body = *fixture->GetBody();
+        if (body.GetType() != b2_staticBody) body.SetAwake(true);
+        return true;
+    }
+};
+
 } // namespace
 
 uint32_t WorldState::AddCollider(Collider2D& collider) {
@@ -226,6 +236,23 @@ void WorldState::BuildFixtures(uint32_t id, std::vector<ColliderShape> shapes) {
     }
     slot.reportedUnusable = shapes.empty();
     slot.shapes = std::move(shapes);
+    WakeOverlapped(body, slot.fixtures);
+}
+
+// Box2D updates a contact only while one of its bodies is awake: without this, a trigger that
+// appears over a resting body, or a strike's collider on a resting player, would never meet it.
+void WorldState::WakeOverlapped(b2Body& body, const std::vector<b2Fixture*>& fixtures) {
+    if (fixtures.empty()) return;
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    Waker waker;
+    for (const b2Fixture* fixture : fixtures) {
+        const b2Shape& shape = *fixture->GetShape();
+        for (int child = 0; child < shape.GetChildCount(); ++child) {
+            b2AABB bounds;
+            shape.ComputeAABB(&bounds, body.GetTransform(), child);
+            world.QueryAABB(&waker, bounds);
+        }
+    }
 }
 
 void WorldState::DestroyFixtures(uint32_t id) {
