@@ -76,10 +76,8 @@ TEST(ExtremeValuesTest, AColliderBeyondTheWorldIsOneErrorAndTheLevelPlaysOn) {
 }
 
 TEST(ExtremeValuesTest, APlayerAStepLeavesNotFiniteStopsAndNothingIsWonOrStored) {
-    const ExtremeLevel level([](json& objects) {
-        for (json& component : PlayerIn(objects)["components"])
-            if (component["type"] == "Rigidbody2D") component["gravityScale"] = 1e38;
-    });
+    // The entry overrides the gravity scale of the player template's body.
+    const ExtremeLevel level([](json& objects) { PlayerIn(objects)["components"].push_back({{"type", "Rigidbody2D"}, {"gravityScale", 1e38}}); });
     const auto run = level.Play();
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[error] object 'Player': its position or rotation is not finite or lies beyond 1000000 units after a "
