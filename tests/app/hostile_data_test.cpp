@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,20 @@ TEST(HostileDataTest, AnImageOrASoundLinkedToADeviceIsOneErrorAndTheGamePlaysOn)
     EXPECT_NE(run.output.find("sprites/blob.png: is not a regular file"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("sounds/beep.wav: is not a regular file"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("0 warnings, 2 errors"), std::string::npos) << run.output;
+}
+
+TEST(HostileDataTest, ABrokenPictureIsOneErrorLineThatHoldsWhatItsDecoderSaid) {
+    const ScratchGame game({StartScene(R"({"name": "Blob", "components": [{"type": "SpriteRenderer", "sprite": "blob"}]})")});
+    std::ifstream shipped(testing_support::ShippedDataFolder() / "sprites/ground.png", std::ios::binary);
+    std::string picture((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    ASSERT_GT(picture.size(), 40u);
+    picture[40] = static_cast<char>(~picture[40]);  // inside the first chunk after the header
+    game.Write({"sprites/blob.png", picture});
+    const RunResult run = game.Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(LineCount(run.output.substr(0, run.output.find("platformer: ran"))), 1u) << run.output;
+    EXPECT_NE(run.output.find("sprites/blob.png: cannot read the image ("), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.rfind("libpng", 0), std::string::npos) << "no line of the decoder's own: " << run.output;
 }
 
 TEST(HostileDataTest, AFileWhereAFolderBelongsIsOneLineAndExitTwo) {
