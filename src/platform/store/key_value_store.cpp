@@ -125,7 +125,7 @@ void KeyValueStore::DeleteAll() {
 
 void KeyValueStore::Save() {
     StoreState& store = state();
-    if (!store.file || (store.changes.empty() && !store.clearFile)) return;
+    if (!store.file || store.file->readOnly() || (store.changes.empty() && !store.clearFile)) return;
     std::string error;
     if (!store.file->Write(store.clearFile, store.changes, error)) {
         if (!store.writeFailing) {
@@ -178,6 +178,9 @@ bool KeyValueStore::Open(const std::filesystem::path& folder) {
     std::vector<Entry> loaded;
     store.file = StoreFile::Open(folder / fileName, loaded);
     if (!store.file) store.lock.Release();
+    if (store.file && store.file->readOnly()) {
+        Log::Error("the save folder '" + folder.string() + "' is read-only: the saves in it are read, and this run keeps its changes in memory only");
+    }
     for (auto& entry : loaded) store.entries.insert_or_assign(std::move(entry.key), std::move(entry.value));
     return store.file != nullptr;
 }
@@ -185,7 +188,7 @@ bool KeyValueStore::Open(const std::filesystem::path& folder) {
 bool KeyValueStore::Close() {
     Save();
     StoreState& store = state();
-    const bool lost = store.file && (store.clearFile || !store.changes.empty());
+    const bool lost = store.file && !store.file->readOnly() && (store.clearFile || !store.changes.empty());
     if (lost) Log::Error(unsavedChanges(store));
     store.file.reset();
     store.lock.Release();
@@ -200,6 +203,6 @@ void KeyValueStore::SetKeyNames(std::function<std::string(std::string_view)> nam
 
 const std::filesystem::path& KeyValueStore::folder() { return state().folder; }
 
-bool KeyValueStore::isPersistent() { return state().file != nullptr; }
+bool KeyValueStore::isPersistent() { return state().file && !state().file->readOnly(); }
 
 } // namespace platform
