@@ -1,14 +1,14 @@
 // Feeds arbitrary text to every catalogue reader as the catalogue's file, through the same
 // loading the game does (reading, then the catalogue's own consistency checks).
+#include "catalogues/clothing_factory.h"
+#include "catalogues/levels_manager.h"
+#include "catalogues/options_of_powers.h"
+#include "catalogues/score_types_manager.h"
+#include "catalogues/weapon_factory.h"
 #include "core/players_manager.h"
 #include "fuzz_data_folder.h"
 #include "input/input_controls_manager.h"
-#include "levels/levels_manager.h"
 #include "platform/assets/data_asset.h"
-#include "powers/options_of_powers.h"
-#include "scores/score_types_manager.h"
-#include "shop/clothing_factory.h"
-#include "weapons/weapon_factory.h"
 
 namespace {
 

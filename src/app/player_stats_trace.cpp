@@ -1,10 +1,10 @@
 #include "app/player_stats_trace.h"
 
+#include "catalogues/weapon_factory.h"
 #include "core/player.h"
 #include "core/players_manager.h"
 #include "persistence/player_stats.h"
 #include "persistence/weapon_inventory.h"
-#include "weapons/weapon_factory.h"
 
 namespace app {
 

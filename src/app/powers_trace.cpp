@@ -1,6 +1,6 @@
 #include "app/powers_trace.h"
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "powers/player_powers.h"
 #include "powers/power_states.h"
 

@@ -14,7 +14,7 @@
 #include "app/data_folder_check.h"
 #include "app/error_line.h"
 #include "app/game.h"
-#include "levels/levels_manager.h"
+#include "catalogues/levels_manager.h"
 #include "persistence/saved_levels.h"
 #include "platform/assets/data_asset.h"
 #include "platform/core/data_folder.h"

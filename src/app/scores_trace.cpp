@@ -1,7 +1,7 @@
 #include "app/scores_trace.h"
 
+#include "catalogues/score_types_manager.h"
 #include "persistence/level_score.h"
-#include "scores/score_types_manager.h"
 
 namespace app {
 

@@ -2,16 +2,13 @@
 
 #include <vector>
 
-#include "core/tarn_enumerations.h"
-#include "platform/core/registry.h"
+#include "catalogues/tarn_enumerations.h"
+#include "platform/core/reflection.h"
 
 /// The player states one sound entry waits for: state k has the value `playWhenIs[k]`.
 struct ConditionsForSoundsOfPlayer {
     std::vector<TarnEnumerations::PlayerStatesEnum> playerStates;
     std::vector<bool> playWhenIs;
 
-    static void Reflect(platform::Reflection<ConditionsForSoundsOfPlayer>& r) {
-        PLATFORM_FIELD(r, playerStates);
-        PLATFORM_FIELD(r, playWhenIs);
-    }
+    static void Reflect(platform::Reflection<ConditionsForSoundsOfPlayer>& r);
 };

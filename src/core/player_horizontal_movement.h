@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "catalogues/weapon_factory.h"
 #include "platform/core/game_state.h"
 #include "platform/core/log.h"
-#include "weapons/weapon_factory.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 
 /// The blackboard of the running level's player: named flags that movement, life, weapons,
 /// powers and mounts set and that animation, sounds, activators, timers and game flow read;

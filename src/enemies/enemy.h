@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "platform/core/component.h"
 
 /// An enemy's own state table: grounded, moving, facing, hurt, dying, attacking. Enemy

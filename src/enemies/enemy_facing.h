@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 
 namespace platform {
 class GameObject;

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "catalogues/score_types_manager.h"
 #include "flow/totals_text.h"
 #include "levels/story_worlds.h"
 #include "persistence/level_score.h"
 #include "persistence/level_times.h"
 #include "platform/core/game_object.h"
 #include "platform/core/number_text.h"
-#include "scores/score_types_manager.h"
+#include "platform/core/registry.h"
 
 void GameTotalsView::Reflect(platform::Reflection<GameTotalsView>& r) {
     PLATFORM_FIELD(r, details);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "catalogues/score_types_manager.h"
 #include "core/player_states.h"
 #include "flow/totals_text.h"
 #include "persistence/level_score.h"
@@ -9,8 +10,8 @@
 #include "persistence/player_stats.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
-#include "scores/score_types_manager.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Levels;

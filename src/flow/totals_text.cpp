@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "catalogues/score_types_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
-#include "scores/score_types_manager.h"
 
 namespace totals_text {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "catalogues/score_types_manager.h"
 #include "platform/core/log.h"
-#include "scores/score_types_manager.h"
 #include "secure_store/tarn_secure_data.h"
 
 namespace TarnSavedData::Scores {

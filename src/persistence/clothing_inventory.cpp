@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "catalogues/clothing_factory.h"
 #include "platform/core/log.h"
 #include "platform/store/key_value_store.h"
-#include "shop/clothing_factory.h"
 
 namespace TarnSavedData {
 

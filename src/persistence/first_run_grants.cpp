@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "levels/levels_manager.h"
+#include "catalogues/clothing_factory.h"
+#include "catalogues/levels_manager.h"
+#include "catalogues/weapon_factory.h"
 #include "persistence/clothing_inventory.h"
 #include "persistence/saved_levels.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/store/key_value_store.h"
-#include "shop/clothing_factory.h"
-#include "weapons/weapon_factory.h"
 
 namespace TarnSavedData {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "catalogues/options_of_powers.h"
 #include "platform/store/key_value_store.h"
-#include "powers/options_of_powers.h"
 
 namespace TarnSavedData::Player {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/levels_manager.h"
+#include "catalogues/levels_manager.h"
 
 namespace TarnSavedData {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "catalogues/weapon_factory.h"
 #include "platform/store/key_value_store.h"
-#include "weapons/weapon_factory.h"
 
 namespace TarnSavedData::WeaponInventory {
 

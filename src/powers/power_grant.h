@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 
 namespace powers {
 

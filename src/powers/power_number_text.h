@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/ui/text.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 
 namespace powers {
 

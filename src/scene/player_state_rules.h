@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
 
 /// The rule table that ties scene objects to player states, shared by the components that

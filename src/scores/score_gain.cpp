@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "catalogues/score_types_manager.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/level_score.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/log.h"
 #include "powers/player_powers.h"
-#include "scores/score_types_manager.h"
 #include "scores/show_score.h"
 
 using TarnSavedData::Scores::Accumulated;

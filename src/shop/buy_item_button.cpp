@@ -1,8 +1,16 @@
 #include "shop/buy_item_button.h"
 
+#include "catalogues/clothing_factory.h"
 #include "persistence/clothing_inventory.h"
 #include "platform/core/log.h"
-#include "shop/clothing_factory.h"
+#include "platform/core/registry.h"
+
+void BuyItemButton::Reflect(platform::Reflection<BuyItemButton>& r) {
+    ReflectPrice(r);
+    PLATFORM_FIELD(r, buttonText);
+    PLATFORM_FIELD(r, itemToBuy);
+    ReflectDialog(r);
+}
 
 bool BuyItemButton::GoodsExist() const {
     const int count = static_cast<int>(ClothingFactory::instance().items.size());

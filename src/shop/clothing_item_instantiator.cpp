@@ -1,10 +1,15 @@
 #include "shop/clothing_item_instantiator.h"
 
+#include "catalogues/clothing_factory.h"
 #include "persistence/clothing_inventory.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "shop/clothing_factory.h"
+#include "platform/core/registry.h"
+
+void ClothingItemInstantiator::Reflect(platform::Reflection<ClothingItemInstantiator>& r) {
+    PLATFORM_FIELD(r, categoryOfObject);
+}
 
 void ClothingItemInstantiator::RefreshClothing() {
     TakeOffEverything();

@@ -1,9 +1,16 @@
 #include "shop/item_box.h"
 
+#include "catalogues/clothing_factory.h"
 #include "persistence/clothing_inventory.h"
-#include "shop/clothing_factory.h"
+#include "platform/core/registry.h"
 
 using TarnSavedData::ClothingInventory;
+
+void ItemBox::Reflect(platform::Reflection<ItemBox>& r) {
+    PLATFORM_FIELD(r, startUnlocked);
+    PLATFORM_FIELD(r, item);
+    ReflectStateObjects(r);
+}
 
 std::string ItemBox::ProblemOfTheThing() const {
     const int count = static_cast<int>(ClothingFactory::instance().items.size());

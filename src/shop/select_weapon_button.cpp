@@ -1,14 +1,19 @@
 #include "shop/select_weapon_button.h"
 
+#include "catalogues/weapon_factory.h"
 #include "core/player.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "shop/weapon_box.h"
 #include "weapons/show_unlocked_weapons.h"
 #include "weapons/use_weapon.h"
-#include "weapons/weapon_factory.h"
 
 using TarnSavedData::WeaponInventory::Weapons;
+
+void SelectWeaponButton::Reflect(platform::Reflection<SelectWeaponButton>& r) {
+    PLATFORM_FIELD(r, weaponToUse);
+}
 
 void SelectWeaponButton::SelectWeapon() {
     const int weapon = weaponToUse.Index;

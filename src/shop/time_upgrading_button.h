@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "platform/ui/text.h"
 #include "scores/list_of_scores.h"
 #include "shop/power_upgrading_data.h"
@@ -24,16 +24,7 @@ public:
     std::string buttonTextWhenMax;
     std::string descriptionTextWhenMax;
 
-    static void Reflect(platform::Reflection<TimeUpgradingButton>& r) {
-        PLATFORM_FIELD(r, ScoreType);
-        PLATFORM_FIELD(r, buttonText);
-        PLATFORM_FIELD(r, infoText);
-        PLATFORM_FIELD(r, powerToUpgrade);
-        PLATFORM_FIELD(r, upgradingData);
-        PLATFORM_FIELD(r, buttonTextWhenMax);
-        PLATFORM_FIELD(r, descriptionTextWhenMax);
-        ReflectDialog(r);
-    }
+    static void Reflect(platform::Reflection<TimeUpgradingButton>& r);
 
     void Awake() override;
     void OnPointerClick(const platform::PointerEventData& eventData) override;

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "catalogues/score_types_manager.h"
 #include "core/player_states.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/level_score.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/time.h"
-#include "scores/score_types_manager.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Scores::Accumulated;

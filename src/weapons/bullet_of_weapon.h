@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/bullet_data.h"
+#include "catalogues/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/routine.h"
 #include "platform/core/template_reference.h"
-#include "weapons/bullet_data.h"
 
 /// A bullet or grenade a gun threw. It removes itself after flying its maximum distance, or
 /// (with an impact effect) when it touches an object with one of its tags; a grenade explodes
@@ -27,11 +27,7 @@ public:
     /// Seconds between such a contact and the bullet's removal.
     float delayToDestroy = 0.0f;
 
-    static void Reflect(platform::Reflection<BulletOfWeapon>& r) {
-        PLATFORM_FIELD(r, colliderType);
-        PLATFORM_FIELD(r, tagsToActivateDestructionOfThisObject);
-        PLATFORM_FIELD(r, delayToDestroy);
-    }
+    static void Reflect(platform::Reflection<BulletOfWeapon>& r);
 
     /// The flight and impact data, handed over by the gun (`SetBulletData`).
     platform::TemplateReference collisionEffectGameObject;

@@ -1,5 +1,6 @@
 #include "weapons/weapons_components.h"
 
+#include "catalogues/weapon_factory.h"
 #include "core/player.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -11,7 +12,6 @@
 #include "weapons/show_quantity_of_bullets.h"
 #include "weapons/show_unlocked_weapons.h"
 #include "weapons/use_weapon.h"
-#include "weapons/weapon_factory.h"
 #include "weapons/weapon_pickup.h"
 
 namespace weapons {

@@ -8,6 +8,7 @@
 #include "audio/enemy_sounds_manager.h"
 #include "audio/player_sounds_manager.h"
 #include "audio/sound_on_trigger.h"
+#include "catalogues/weapon_factory.h"
 #include "core/player_states.h"
 #include "enemies/enemy.h"
 #include "persistence/weapon_inventory.h"
@@ -20,7 +21,6 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
-#include "weapons/weapon_factory.h"
 #include "support/combat_test.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogues/weapon_factory.h"
 #include "core/player_states.h"
 #include "platform/core/log.h"
 #include "support/engine_test.h"
-#include "weapons/weapon_factory.h"
 
 namespace {
 

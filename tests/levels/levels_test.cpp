@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalogues/levels_manager.h"
 #include "levels/level_lists.h"
-#include "levels/levels_manager.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/log.h"
 #include "platform/store/key_value_store.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "catalogues/clothing_factory.h"
+#include "catalogues/weapon_factory.h"
 #include "persistence/clothing_inventory.h"
 #include "persistence/first_run_grants.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/store/key_value_store.h"
 #include "saved_data_fixture.h"
-#include "shop/clothing_factory.h"
-#include "weapons/weapon_factory.h"
 
 namespace {
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogues/clothing_factory.h"
+#include "catalogues/levels_manager.h"
+#include "catalogues/options_of_powers.h"
+#include "catalogues/score_types_manager.h"
+#include "catalogues/tarn_enumerations.h"
+#include "catalogues/weapon_factory.h"
 #include "core/players_manager.h"
-#include "core/tarn_enumerations.h"
-#include "levels/levels_manager.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/button_delete_save_points.h"
 #include "persistence/clothing_inventory.h"
@@ -20,12 +24,8 @@
 #include "platform/core/log.h"
 #include "platform/core/pointer.h"
 #include "platform/store/key_value_store.h"
-#include "powers/options_of_powers.h"
 #include "saved_data_fixture.h"
-#include "scores/score_types_manager.h"
 #include "secure_store/tarn_secure_data.h"
-#include "shop/clothing_factory.h"
-#include "weapons/weapon_factory.h"
 
 namespace {
 

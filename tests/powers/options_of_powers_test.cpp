@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "catalogues/options_of_powers.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
-#include "powers/options_of_powers.h"
 #include "support/saved_data_test.h"
 
 namespace {

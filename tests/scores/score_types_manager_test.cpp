@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "catalogues/score_types_manager.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "scores/list_of_scores.h"
-#include "scores/score_types_manager.h"
 #include "support/saved_data_test.h"
 
 namespace {

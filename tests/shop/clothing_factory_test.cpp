@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "catalogues/clothing_factory.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
-#include "shop/clothing_factory.h"
 #include "shop/clothing_lists.h"
 #include "support/saved_data_test.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/clothing_inventory.h"
 #include "persistence/player_selection.h"

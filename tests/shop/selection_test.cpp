@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogues/clothing_factory.h"
 #include "persistence/clothing_inventory.h"
 #include "persistence/player_selection.h"
 #include "persistence/saved_data_fixture.h"
@@ -12,7 +13,6 @@
 #include "platform/store/key_value_store.h"
 #include "platform/ui/ui_event_system.h"
 #include "shop/character_box.h"
-#include "shop/clothing_factory.h"
 #include "shop/clothing_item_instantiator.h"
 #include "shop/item_box.h"
 #include "shop/select_character_button.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/tarn_enumerations.h"
+#include "catalogues/tarn_enumerations.h"
 #include "support/saved_data_test.h"
 
 class GameOverManager;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogues/weapon_factory.h"
 #include "core/player.h"
 #include "life/enemy_life_manager.h"
 #include "persistence/weapon_inventory.h"
@@ -16,7 +17,6 @@
 #include "weapons/show_quantity_of_bullets.h"
 #include "weapons/show_unlocked_weapons.h"
 #include "weapons/use_weapon.h"
-#include "weapons/weapon_factory.h"
 
 namespace {
 

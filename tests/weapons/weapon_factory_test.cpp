@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogues/weapon_factory.h"
 #include "platform/assets/data_asset.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
@@ -10,7 +11,6 @@
 #include "support/scratch_data_folder.h"
 #include "weapons/item_to_unlock.h"
 #include "weapons/list_of_weapons.h"
-#include "weapons/weapon_factory.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "scores/score_types_manager.h"
-
-#include "platform/assets/catalogue_definitions.h"
-
-template class platform::Catalogue<ScoreTypesManager>;
