@@ -144,7 +144,7 @@ const LevelWalks everyLevel[] = {
     {"World1-Level2", {600, "left", 400}, {524, "right", 200}},
     {"World1-Level3", {1320, "left", 400}, {832, "right", 300}},
     {"World1-Bonus", {600, "left", 200}, {4900, "right", 120}},
-    {"World2-Level1", {400, "left", 400}, {0, "right", 300}},
+    {"World2-Level1", {830, "left", 400}, {0, "right", 300}},
     {"World2-Level2", {1300, "left", 400}, {0, "right", 300}},
     {"World2-Level3", {1066, "left", 400}, {485, "right", 300}},
 };
