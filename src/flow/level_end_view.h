@@ -21,7 +21,8 @@ public:
     std::string titleWhenWon = "Level finished";
     std::string titleWhenLost = "Level lost";
     std::string titleWhenGameOver = "Game over";
-    /// The score types listed when the level is won, by their numbers in the score catalogue.
+    /// The score types listed when the level is won, by their numbers in the score catalogue;
+    /// a type the level hands out nowhere is left out unless some was gained.
     std::vector<int> scoresShown;
 
     static void Reflect(platform::Reflection<LevelEndView>& r);
