@@ -3,9 +3,21 @@
 #include <algorithm>
 
 #include "persistence/power_stats.h"
+#include "platform/core/registry.h"
 #include "shop/offered_power.h"
 
 using TarnSavedData::Player::PowerStats;
+
+void TimeUpgradingButton::Reflect(platform::Reflection<TimeUpgradingButton>& r) {
+    PLATFORM_FIELD(r, ScoreType);
+    PLATFORM_FIELD(r, buttonText);
+    PLATFORM_FIELD(r, infoText);
+    PLATFORM_FIELD(r, powerToUpgrade);
+    PLATFORM_FIELD(r, upgradingData);
+    PLATFORM_FIELD(r, buttonTextWhenMax);
+    PLATFORM_FIELD(r, descriptionTextWhenMax);
+    ReflectDialog(r);
+}
 
 void TimeUpgradingButton::Awake() {
     ShopOffer::Awake();
