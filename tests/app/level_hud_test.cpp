@@ -57,4 +57,31 @@ TEST_F(LevelHudTest, ThePauseMenuOpensInFrontOfEverythingOnItsCanvas) {
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
 
+// A map level's pause menu offers the options too: the canvas template brings the panel and its
+// managers, which leave the canvas to live on as roots of their own.
+TEST_F(LevelHudTest, AMapLevelsPauseMenuOpensTheOptionsWhoseHintsSwitchHidesTheControlsLine) {
+    ASSERT_TRUE(platform::SceneManager::LoadScene("World2-Level1"));
+    RunFrames(2);
+    for (const char* manager : {"Game Options", "Audio Settings"}) {
+        const GameObject* root = GameObject::Find(manager);
+        ASSERT_TRUE(root) << manager;
+        EXPECT_EQ(root->transform().parent(), nullptr) << manager;
+    }
+    Tap(hudPauseButton);
+    RunFrames(1);
+    Tap({640.0f, 370.0f});
+    RunFrames(1);
+    ASSERT_TRUE(GameObject::Find("UI/Canvas/Options"));
+    ASSERT_TRUE(GameObject::Find("UI/Canvas/Controls"));
+    Tap({505.0f, 330.0f});
+    RunFrames(1);
+    EXPECT_EQ(GameObject::Find("UI/Canvas/Controls"), nullptr) << "the hints are off";
+
+    ASSERT_TRUE(platform::SceneManager::LoadScene("World2-Level2"));
+    RunFrames(2);
+    EXPECT_EQ(GameObject::Find("UI/Canvas/Controls"), nullptr) << "and stay off in the next level";
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Warning), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
 } // namespace
