@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "persistence/weapon_inventory.h"
+#include "platform/audio/audio_clips.h"
+#include "platform/audio/audio_module.h"
+#include "platform/audio/silent_audio_backend.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/scenes/scene_manager.h"
@@ -82,6 +87,52 @@ TEST_F(LevelHudTest, AMapLevelsPauseMenuOpensTheOptionsWhoseHintsSwitchHidesTheC
     EXPECT_EQ(GameObject::Find("UI/Canvas/Controls"), nullptr) << "and stay off in the next level";
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Warning), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+/// The shipped game with a sound backend that records what it plays.
+class ButtonClicksTest : public testing_support::ShippedLevelTest {
+protected:
+    ButtonClicksTest() {
+        platform::AudioClips::Clear();
+        auto backend = std::make_unique<platform::SilentAudioBackend>();
+        silent = backend.get();
+        engine->AddModule(std::make_unique<platform::AudioModule>(std::move(backend)));
+    }
+
+    /// The clicks heard since the last call.
+    int Clicks() {
+        int clicks = 0;
+        for (const platform::AudioRecord& record : silent->records()) clicks += record.clip == "effects/click" ? 1 : 0;
+        silent->ClearRecords();
+        return clicks;
+    }
+
+    platform::SilentAudioBackend* silent = nullptr;
+};
+
+// A menu's buttons click, those a menu makes itself too (the level boxes), and a button with a
+// click sound of its own clicks once, not twice.
+TEST_F(ButtonClicksTest, EveryButtonOfTheMenusAndOfAMapLevelsCanvasClicksOnce) {
+    struct Case {
+        const char* scene;
+        std::vector<platform::Vector2> taps;
+    };
+    const std::vector<Case> cases{
+        {"Shop", {{300.0f, 480.0f}}},
+        {"LevelSelection-World1", {{340.0f, 420.0f}}},
+        {"World2-Level1", {hudPauseButton, {640.0f, 370.0f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_TRUE(platform::SceneManager::LoadScene(c.scene));
+        RunFrames(2);
+        Clicks();
+        for (platform::Vector2 at : c.taps) {
+            Tap(at);
+            RunFrames(1);
+        }
+        EXPECT_EQ(Clicks(), static_cast<int>(c.taps.size()));
+    }
 }
 
 } // namespace
