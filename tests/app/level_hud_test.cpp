@@ -8,6 +8,9 @@
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/silent_audio_backend.h"
+#include "platform/input/input_module.h"
+#include "platform/input/input_timeline.h"
+#include "platform/input/timeline_input_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/scenes/scene_manager.h"
@@ -87,6 +90,24 @@ TEST_F(LevelHudTest, AMapLevelsPauseMenuOpensTheOptionsWhoseHintsSwitchHidesTheC
     EXPECT_EQ(GameObject::Find("UI/Canvas/Controls"), nullptr) << "and stay off in the next level";
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Warning), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+// The controls line of a level names the keys, the on-screen pad and buttons, or the
+// controller's, whichever the player pushed last.
+TEST_F(LevelHudTest, TheControlsLineNamesTheControlsOfTheDeviceInUse) {
+    auto& input = engine->AddModule(std::make_unique<platform::InputModule>(platform::InputSettings{}));
+    input.AddSource(std::make_unique<platform::TimelineInputSource>(
+        platform::InputTimeline().Press(5, "joystick button 0").Release(6, "joystick button 0").BeginTouch(10, 0, {600, 300}).EndTouch(11, 0).Press(15, "left")));
+    ASSERT_TRUE(platform::SceneManager::LoadScene("World2-Level1"));
+    const auto line = [] { return GameObject::Find("UI/Canvas/Controls")->GetComponent<platform::Text>()->text; };
+    RunFrames(2);
+    EXPECT_EQ(line().rfind("\u2190 \u2192 walk", 0), 0u) << line();
+    RunFrames(5);
+    EXPECT_EQ(line().rfind("the stick walks     A jumps", 0), 0u) << line();
+    RunFrames(5);
+    EXPECT_EQ(line().rfind("the pad walks     Jump jumps", 0), 0u) << line();
+    RunFrames(5);
+    EXPECT_EQ(line().rfind("\u2190 \u2192 walk", 0), 0u) << line();
 }
 
 /// The shipped game with a sound backend that records what it plays.
