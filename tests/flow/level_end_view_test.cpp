@@ -93,6 +93,20 @@ TEST_F(LevelEndViewTest, TheBestTimeOfAWinReadsAsTheTimeTheViewShows) {
     EXPECT_EQ(TextOf("Canvas/LevelFinished/Best Time"), "00:01");
 }
 
+// World 2's first level has no gems: its win lists none.
+TEST_F(LevelEndViewTest, AWinListsOnlyTheScoresTheLevelHandsOut) {
+    ASSERT_TRUE(platform::SceneManager::LoadScene("World2-Level1"));
+    RunFrames(75);
+    const GameObject* goal = GameObject::Find("Actors/Goal");
+    ASSERT_TRUE(goal);
+    GameObject::Find("Actors/Player")->transform().setPosition(goal->transform().position());
+    RunFrames(90);
+    ASSERT_NE(GameObject::Find("UI/Canvas/LevelFinished"), nullptr) << "the view is not shown";
+    const std::string details = TextOf("UI/Canvas/LevelFinished/Details");
+    EXPECT_EQ(details.find("Gems"), std::string::npos) << details;
+    EXPECT_NE(details.find("Time 00:01"), std::string::npos) << details;
+}
+
 TEST_F(LevelEndViewTest, AGameOverSaysWhichClearedLevelsItCost) {
     Levels::SetLevelCleared("World 1 - Level 1", true);
     Levels::SetLevelCleared("World 1 - Level 2", true);

@@ -671,5 +671,10 @@ GameObject* Instantiate(const GameObject* original, const Vector3& position, con
 void DontDestroyOnLoad(GameObject* object) {
     if (object) Engine::current().MarkPersistent(*object);
 }
+void KeepAcrossSceneLoadsAsARoot(GameObject* object) {
+    if (!object) return;
+    if (object->transform().parent()) object->transform().SetParent(nullptr, true);
+    DontDestroyOnLoad(object);
+}
 
 } // namespace platform
