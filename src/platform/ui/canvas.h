@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -12,6 +14,7 @@
 namespace platform {
 
 class Graphic;
+class RectTransform;
 
 /// A graphic with its placement, as a canvas draws it.
 struct PlacedGraphic {
@@ -30,6 +33,10 @@ struct PlacedGraphic {
 /// (`WorldSpace`) it is placed by its transform, sized by its `RectTransform`'s `sizeDelta` in
 /// canvas units (one unit is one world unit before the transform's scale), and sorts among the
 /// renderers by `sortingLayer` and `sortingOrder`. A canvas inside another one is part of it.
+///
+/// It keeps the objects below it, with their layouts and graphics, in a list it makes again only
+/// after the hierarchy changes somewhere (`GameObject::structureEpoch`); drawing and every
+/// query of what lies under a point only place the listed objects.
 class Canvas final : public Behaviour, public Drawable {
 public:
     PLATFORM_NESTED_ENUM(RenderMode, ScreenSpaceOverlay, WorldSpace);
@@ -51,14 +58,37 @@ public:
     void CollectGraphics(std::vector<PlacedGraphic>& graphics) const;
     /// Part of an enclosing canvas rather than drawn by itself.
     bool isNested() const;
+    /// The enabled canvases, nested ones included, in no particular order.
+    static std::span<Canvas* const> enabled();
 
     DrawKey drawKey() const override;
     void Draw(FrameContext& frame) override;
-    void OnEnable() override { StartDrawing(); }
-    void OnDisable() override { StopDrawing(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Canvas() override;
 
 private:
+    /// An active object of the canvas, its parent's entry before it.
+    struct Node {
+        const GameObject* object;
+        const RectTransform* layout;
+        Graphic* graphic;  // its graphic when it is drawn, else nullptr
+        size_t parent;
+    };
+
+    /// Makes the list of nodes again when the hierarchy changed since it was made.
+    void Refresh() const;
+    void AddNodes(const GameObject& object, size_t parent) const;
+    void StopListing();
+
+    mutable std::vector<Node> m_nodes;
+    mutable std::vector<UiPlacement> m_placements;
+    mutable uint64_t m_epoch = 0;
+    mutable bool m_listed = false;
+    mutable bool m_nested = false;
     std::vector<PlacedGraphic> m_graphics;
+    size_t m_enabledSlot = notEnabled;
+    static constexpr size_t notEnabled = static_cast<size_t>(-1);
 };
 
 } // namespace platform
