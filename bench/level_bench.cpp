@@ -2,6 +2,7 @@
 //
 // `BM_LevelFrameHeadless` is the whole game as a headless run plays it: every module the
 // executable installs, nothing drawn (a headless run draws only the frame of a screenshot).
+// `BM_LevelFrameTraced` is the same with `--trace`, so the two show what the trace costs.
 // `BM_LevelFrameWithoutModules` is the same level in an engine with the physics module alone:
 // every behaviour still runs, but no input, menus, sound or drawing. `BM_LevelDrawList` builds
 // the draw list of one frame of the level, as a window or a screenshot draws it, without
@@ -45,9 +46,10 @@ constexpr float frameSeconds = 1.0f / 60.0f;
 /// Frames run before timing, so that the level's start-up work is behind.
 constexpr int settlingFrames = 120;
 
-/// Runs `measure` on the game started headless in `scene` and settled.
+/// Runs `measure` on the game started headless in `scene` and settled, writing a trace when
+/// `traced`.
 template <typename Measure>
-void InSettledGame(benchmark::State& state, const std::string& scene, Measure measure) {
+void InSettledGame(benchmark::State& state, const std::string& scene, Measure measure, bool traced = false) {
     Log::SetEcho(false);
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "platformer-level-bench";
     std::filesystem::remove_all(saves);
@@ -56,6 +58,7 @@ void InSettledGame(benchmark::State& state, const std::string& scene, Measure me
     options.scene = scene;
     options.dataDir = PLATFORMER_DATA_DIR;
     options.saveDir = saves.string();
+    if (traced) options.traceFile = (saves.parent_path() / "platformer-level-bench-trace.jsonl").string();
     {
         app::Game game(options);
         if (!game.Start()) {
@@ -70,10 +73,22 @@ void InSettledGame(benchmark::State& state, const std::string& scene, Measure me
 
 void BM_LevelFrameHeadless(benchmark::State& state, const std::string& scene) {
     InSettledGame(state, scene, [&](app::Game& game) {
-        for (auto _ : state) game.engine().Tick(frameSeconds);
+        for (auto _ : state) game.PlayFrame(frameSeconds);
     });
 }
 BENCHMARK_CAPTURE(BM_LevelFrameHeadless, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrameHeadless, World1-Level3, std::string("World1-Level3"))->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameTraced(benchmark::State& state, const std::string& scene) {
+    InSettledGame(
+        state, scene,
+        [&](app::Game& game) {
+            for (auto _ : state) game.PlayFrame(frameSeconds);
+        },
+        true);
+}
+BENCHMARK_CAPTURE(BM_LevelFrameTraced, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrameTraced, World1-Level3, std::string("World1-Level3"))->Unit(benchmark::kMicrosecond);
 
 void BM_LevelDrawList(benchmark::State& state, const std::string& scene) {
     InSettledGame(state, scene, [&](app::Game&) {
