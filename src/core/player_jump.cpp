@@ -1,5 +1,6 @@
 #include "core/player_jump.h"
 
+#include "core/movement_holds.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "core/sibling_component.h"
@@ -40,6 +41,7 @@ void PlayerJump::Start() {
 }
 
 void PlayerJump::FixedUpdate() {
+    if (MovementHolds::IsHeld(*this)) return;
     isGrounded = TestGround();
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsGrounded, isGrounded);
     if (m_risingFromAJump && (!thisRigidBody || thisRigidBody->velocity().y <= 0.0f)) m_risingFromAJump = false;
@@ -63,6 +65,7 @@ bool PlayerJump::TestGround() const {
 }
 
 void PlayerJump::Update() {
+    if (MovementHolds::IsHeld(*this)) return;
     if (m_bufferedPressAge) {
         *m_bufferedPressAge += platform::Time::deltaTime();
         if (*m_bufferedPressAge > jumpBufferTime) m_bufferedPressAge.reset();

@@ -39,7 +39,6 @@ public:
 
     bool startTracking = false;
     platform::Handle<Enemy> eventDetection;
-    float originalVelocity = 0.0f;
 
     void Awake() override;
     void Start() override;

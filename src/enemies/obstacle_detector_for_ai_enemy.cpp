@@ -16,9 +16,9 @@ void ObstacleDetectorForAIEnemy::Reflect(platform::Reflection<ObstacleDetectorFo
 }
 
 void ObstacleDetectorForAIEnemy::Start() {
-    iAEnemy = transform().root().gameObject().GetComponent<AIEnemyMovement>();
+    iAEnemy = gameObject().GetComponentInParent<AIEnemyMovement>();
     if (!iAEnemy)
-        platform::Log::Error("ObstacleDetectorForAIEnemy on '" + name() + "': the top object has no AIEnemyMovement; it reports nothing");
+        platform::Log::Error("ObstacleDetectorForAIEnemy on '" + name() + "': neither it nor an object above it has an AIEnemyMovement; it reports nothing");
 }
 
 bool ObstacleDetectorForAIEnemy::IsObstacle(const platform::Collider2D& other) const {

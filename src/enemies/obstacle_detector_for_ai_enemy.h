@@ -18,7 +18,7 @@ public:
 
     static void Reflect(platform::Reflection<ObstacleDetectorForAIEnemy>& r);
 
-    /// The movement of the top object of the detector's hierarchy.
+    /// The movement of the nearest object at or above the detector that has one.
     platform::Handle<AIEnemyMovement> iAEnemy;
 
     void Start() override;

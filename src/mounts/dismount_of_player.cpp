@@ -26,7 +26,7 @@ void DismountOfPlayer::DismountPlayer() {
     }
     const RideTheMount* seat = playerPositionInMountObj ? playerPositionInMountObj->GetComponent<RideTheMount>() : nullptr;
     if (platform::GameObject* player = Player::instance()) {
-        mounts::SetPlayerPartsEnabled(*player, true, seat && seat->disableWeaponOfPlayer);
+        mounts::SetPlayerPartsEnabled(*player, seat, true, seat && seat->disableWeaponOfPlayer);
         player->transform().setLocalRotation(platform::fromEuler(platform::Vector3(0.0f)));
         player->transform().SetParent(nullptr, true);
     }

@@ -110,6 +110,4 @@ private:
     /// Countdown flags of the powers but flying, whose flag is process-wide.
     std::array<bool, powers::powerCount> m_countdowns{};
     bool m_prepared = false;
-    /// The jetpack switched the jump off, so its end may switch it back on.
-    bool m_jumpSwitchedOffByJetpack = false;
 };

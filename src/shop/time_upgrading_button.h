@@ -37,5 +37,4 @@ public:
 private:
     /// The next level to buy; nullptr once every listed level is bought.
     const PowerUpgradingData* NextLevel() const;
-    bool CanPay(const PowerUpgradingData& level) const;
 };

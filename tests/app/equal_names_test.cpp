@@ -37,7 +37,7 @@ TEST(EqualNamesTest, APathNamingSeveralObjectsIsOneWarningNamingThePathAndTheFil
     const json decoyLimits = json::parse(R"({"name": "Limits", "children": [{"name": "Left"}, {"name": "Right"}, {"name": "Up"}, {"name": "Down"}]})");
     const std::vector<EqualNames> cases = {
         {"a second Limits before the real one", decoyLimits, "Limits", {"Limits/Left", "Limits/Right", "Limits/Up", "Limits/Down"}},
-        {"two players", json::parse(R"({"name": "Player", "template": "Player", "position": [3, 1]})"), "", {"Player", "Player/GroundChecker"}},
+        {"two players", json::parse(R"({"name": "Player", "template": "Player", "position": [3, 1]})"), "", {"Player", "Player/Shield"}},
         {"two coins of one name, which nothing refers to", json::parse(R"({"name": "Coin 1", "template": "Coin"})"), "", {}},
     };
     for (const EqualNames& c : cases) {

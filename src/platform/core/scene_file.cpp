@@ -25,6 +25,13 @@ bool isObjectKey(std::string_view key) {
     return false;
 }
 
+/// The object and everything below it.
+size_t objectsIn(const Transform& transform) {
+    size_t count = 1;
+    for (int i = 0; i < transform.childCount(); ++i) count += objectsIn(*transform.GetChild(i));
+    return count;
+}
+
 } // namespace
 
 /// Builds one file's objects, a few top objects at a time, and binds its references once they
@@ -110,30 +117,58 @@ private:
             object = std::make_unique<GameObject>(name.empty() ? "GameObject" : name);
         }
         object->name = name.empty() ? object->name : name;
-        const std::string path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
-        const std::string location = ObjectLocation(path);
-
-        for (auto it = json.begin(); it != json.end(); ++it) {
-            if (!isObjectKey(it.key())) {
-                Fail(location + ": unknown key '" + it.key() + "'");
-                return nullptr;
-            }
+        m_made += objectsIn(object->transform());
+        if (m_made > maxObjectsPerFile) {
+            const std::string path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
+            Fail(ObjectLocation(path) + ": the file makes more than " + std::to_string(maxObjectsPerFile) +
+                 " objects, counting the copies of its templates and everything they hold");
+            return nullptr;
         }
-        if (!ReadObjectProperties(json, *object, location)) return nullptr;
-        if (json.contains("components") && !ReadComponents(json["components"], *object, location)) return nullptr;
-        if (json.contains("children")) {
-            const Json& children = json["children"];
-            if (!children.is_array()) {
-                Fail(location + ": \"children\" must be a list");
-                return nullptr;
-            }
-            for (size_t i = 0; i < children.size(); ++i) {
-                auto child = BuildObject(children[i], path, "children[" + std::to_string(i) + "]");
-                if (!child) return nullptr;
-                object->transform().AddChild(std::move(child));
-            }
-        }
+        if (!Configure(json, *object, parentPath)) return nullptr;
         return object;
+    }
+
+    /// Reads an entry's keys into `object`: one it builds, or one a template's copy already has.
+    bool Configure(const Json& json, GameObject& object, const std::string& parentPath) {
+        const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+        const std::string location = ObjectLocation(path);
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            if (!isObjectKey(it.key())) return Fail(location + ": unknown key '" + it.key() + "'");
+        }
+        if (!ReadObjectProperties(json, object, location)) return false;
+        if (json.contains("components") && !ReadComponents(json["components"], object, location)) return false;
+        if (json.contains("children") && !ReadChildren(json["children"], object, path, location)) return false;
+        return true;
+    }
+
+    bool ReadChildren(const Json& list, GameObject& object, const std::string& path, const std::string& location) {
+        if (!list.is_array()) return Fail(location + ": \"children\" must be a list");
+        // A template instance already has children: an entry with the name of one of them (and
+        // no template of its own) overrides it, each entry of a name taking the copy's next child
+        // of that name, as component entries take components. Every other entry adds a child.
+        std::vector<GameObject*> fromTemplate;
+        for (int i = 0; i < object.transform().childCount(); ++i) fromTemplate.push_back(&object.transform().GetChild(i)->gameObject());
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Json& entry = list[i];
+            if (GameObject* inherited = TakeInheritedChild(entry, fromTemplate)) {
+                if (!Configure(entry, *inherited, path)) return false;
+                continue;
+            }
+            auto child = BuildObject(entry, path, "children[" + std::to_string(i) + "]");
+            if (!child) return false;
+            object.transform().AddChild(std::move(child));
+        }
+        return true;
+    }
+
+    static GameObject* TakeInheritedChild(const Json& entry, std::vector<GameObject*>& fromTemplate) {
+        if (!entry.is_object() || entry.contains("template") || !entry.contains("name") || !entry["name"].is_string()) return nullptr;
+        const auto& name = entry["name"].get_ref<const std::string&>();
+        const auto inherited = std::find_if(fromTemplate.begin(), fromTemplate.end(), [&](GameObject* child) { return child->name == name; });
+        if (inherited == fromTemplate.end()) return nullptr;
+        GameObject* child = *inherited;
+        fromTemplate.erase(inherited);
+        return child;
     }
 
     std::unique_ptr<GameObject> FromTemplate(const Json& nameJson, const std::string& path) {
@@ -282,6 +317,8 @@ private:
     std::string m_error;
     const Json* m_objects = nullptr;
     size_t m_next = 0;
+    /// Objects built so far, children and template copies included.
+    size_t m_made = 0;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<GameObject*> m_tops;
     std::unordered_map<std::string_view, std::vector<GameObject*>> m_topsByName;
