@@ -33,10 +33,6 @@ struct PlacedGraphic {
 /// (`WorldSpace`) it is placed by its transform, sized by its `RectTransform`'s `sizeDelta` in
 /// canvas units (one unit is one world unit before the transform's scale), and sorts among the
 /// renderers by `sortingLayer` and `sortingOrder`. A canvas inside another one is part of it.
-///
-/// It keeps the objects below it, with their layouts and graphics, in a list it makes again only
-/// after the hierarchy changes somewhere (`GameObject::structureEpoch`); drawing and every
-/// query of what lies under a point only place the listed objects.
 class Canvas final : public Behaviour, public Drawable {
 public:
     PLATFORM_NESTED_ENUM(RenderMode, ScreenSpaceOverlay, WorldSpace);
@@ -68,6 +64,10 @@ public:
     ~Canvas() override;
 
 private:
+    // The objects below the canvas, with their layouts and graphics, are listed once and listed
+    // again only after the hierarchy changes somewhere (`GameObject::structureEpoch`): drawing
+    // and every query of what lies under a point only place the listed objects.
+
     /// An active object of the canvas, its parent's entry before it.
     struct Node {
         const GameObject* object;
