@@ -84,12 +84,20 @@ private:
     /// An object's class: "class" from 1.9 on, "type" before.
     static std::string ClassOf(const Json& object);
 
-    bool ReadMap(const Json& map, std::string& error);
+    bool ReadMap(Json& map, std::string& error);
     /// The grid's size: the map's, or for an infinite map what its chunks cover.
     bool ReadGridSize(const Json& map, std::string& error);
     bool MeasureLayers(const Json& layers, TileBounds& covered, std::string& error);
     bool ReadTilesets(const Json& map, std::string& error);
     void NameObjects(const Json& layers, const std::string& parentPath);
+    /// Puts each object that names an object template of the editor (.tx, .tj) in the place of
+    /// the template's object with the object's own fields over it.
+    bool ExpandTemplates(Json& layers, std::string& error);
+    /// The object of a template file (read once per map), or nullptr with `error` set.
+    const Json* TemplateObject(const Json& name, std::string& error);
+    /// Adds a tile template's tileset to the map's, its ids after theirs, and moves the
+    /// template's tile id along with it.
+    bool JoinTemplateTileset(const Json& entry, const std::filesystem::path& folder, Json& object, std::string& error);
     bool ReadLayers(const Json& layers, const Inherited& parent, std::vector<size_t> where, Json& objects, std::string& error);
     bool ReadLayer(const Json& layer, const Inherited& parent, const std::vector<size_t>& where, Json& object, std::string& error);
     bool ReadTileLayer(const Json& layer, const Inherited& inherited, const std::vector<size_t>& where, std::string& error);
@@ -161,6 +169,8 @@ private:
     std::unordered_map<int64_t, std::string> m_objectPaths;
     Json m_document;
     std::unordered_set<std::string> m_warned;
+    /// The objects of the editor's templates the map uses, by file.
+    std::unordered_map<std::string, Json> m_templates;
 };
 
 } // namespace platform
