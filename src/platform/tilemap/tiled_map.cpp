@@ -139,6 +139,7 @@ bool TiledMap::ReadMap(Json& map, std::string& error) {
     Json layers = Json::array();
     if (!ReadLayers(map["layers"], Inherited{}, {objects.size()}, layers, error)) return false;
     for (Json& layer : layers) objects.push_back(std::move(layer));
+    AddRigIfNone(objects);
     AddCameraIfNone(objects);
     m_document = Json{{"objects", std::move(objects)}};
     return true;

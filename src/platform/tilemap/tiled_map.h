@@ -139,6 +139,9 @@ private:
     /// Gives a map that has no camera the levels' one: following the player when there is one,
     /// framing the map's top left otherwise, within the camera limits.
     void AddCameraIfNone(Json& objects) const;
+    /// Gives a map that has a player and no controls the levels' rig: the controls, the canvas
+    /// with the health bar and menus, the level's end and the progress line, wired as a level's.
+    void AddRigIfNone(Json& objects) const;
 
     /// Map pixels (y down from the top left) to world units (y up from the lower left).
     Vector2 ToWorld(Vector2 pixels) const;
