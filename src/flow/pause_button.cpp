@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
+#include "platform/render/screen.h"
 
 void PauseButton::Reflect(platform::Reflection<PauseButton>& r) {
     PLATFORM_FIELD(r, uIOfPause);
@@ -19,6 +20,9 @@ void PauseButton::Awake() {
     isPaused = false;
     s_pausedBy.reset();
     InputControls::HoldBackGameplayInput(false);
+    platform::Screen::focusChanged().Subscribe(*this, [this](bool focused) {
+        if (!focused && !isPaused && isActiveAndEnabled()) PauseOrResume();
+    });
 }
 
 void PauseButton::Update() {

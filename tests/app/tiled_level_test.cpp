@@ -25,7 +25,7 @@ constexpr double heightAboveTheTiles = 0.74;
 TEST(TiledLevelTest, TheWorld2LevelDrawnAsAMapIsWonByItsTimeline) {
     const std::string folder = MakeTempFolder("platformer-world2");
     const std::string data = std::string(PLATFORMER_SOURCE_DIR) + "/data";
-    const auto run = RunPlatformer("--headless --data " + data + " --save-dir " + folder + " --scene World2-Level1 --frames 600 --input " +
+    const auto run = RunPlatformer("--headless --data " + data + " --save-dir " + folder + " --scene World2-Level1 --frames 1100 --input " +
                                    data + "/demo/World2-Level1.json --trace " + folder + "/trace.jsonl --watch Player --screenshot " +
                                    folder + "/last.png");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -35,7 +35,7 @@ TEST(TiledLevelTest, TheWorld2LevelDrawnAsAMapIsWonByItsTimeline) {
     std::vector<double> heights;
     std::ifstream trace(folder + "/trace.jsonl");
     for (std::string line; std::getline(trace, line);) heights.push_back(json::parse(line)["objects"]["Player"]["position"][1].get<double>());
-    ASSERT_EQ(heights.size(), 600u);
+    ASSERT_EQ(heights.size(), 1100u);
     EXPECT_NEAR(heights.front(), groundTop + heightAboveTheTiles, 0.05) << "it starts on the merged ground";
     // It jumps up through the planks from below and then stands on them for a while.
     int onPlanks = 0;
