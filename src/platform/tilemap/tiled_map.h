@@ -26,10 +26,13 @@ struct TiledProperty;
 /// into what a scene is built from.
 ///
 /// Every layer becomes an object, in the map's order, holding what the layer holds: a tile
-/// layer draws its tiles, and its solid and one-way tiles collide on the "Ground" layer; an
-/// object layer holds its objects; a group holds its layers. A hidden layer or object is an
-/// inactive object. The map's lower left corner is the world's origin, and one tile is one unit
-/// unless the map's property "pixelsPerUnit" says otherwise. See docs/tiled-maps.md.
+/// layer draws its tiles, and its solid and one-way tiles and its tiles' collision shapes
+/// collide on the "Ground" layer; an image layer draws its picture as a background; an object
+/// layer holds its objects (those placed from the editor's templates as the templates make
+/// them); a group holds its layers. A hidden layer or object is an inactive object. The map's
+/// (or an infinite map's chunks') lower left corner is the world's origin, and one tile is one
+/// unit unless the map's property "pixelsPerUnit" says otherwise. A map without a camera, or
+/// with a player and without controls, gets the levels' own. See docs/tiled-maps.md.
 class TiledMap {
 public:
     TiledMap();
