@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Regenerates the designers' reference from the component registry: docs/components.md,
+# Regenerates the designers' reference from the component registry and the comments of the
+# sources: data/schema/descriptions.json, docs/components.md,
 # data/schema/scene.schema.json and data/maps/platformer.tiled-project, and names the schema in
 # every shipped scene and template that lacks "$schema". Run it after adding or changing a
-# component, a field, an enumeration, a template or a layer.
+# component, a field, its `///` comment, an enumeration, a template or a layer.
 #
 #   bash scripts/generate-reference.sh           rebuilds the game if needed, then writes the files
 #   bash scripts/generate-reference.sh --check   writes nothing; exit code 1, naming each stale file
@@ -24,11 +25,14 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$PLATFORMER" --components --json > "$work/components.json"
+# The types' and fields' comments from their headers, into the file and the description.
+"$python" "$tools/field_descriptions.py" "$work/components.json" src "$work/descriptions.json"
 "$python" "$tools/components_page.py" "$work/components.json" "$work/components.md"
 "$python" "$tools/scene_schema.py" "$work/components.json" data "$work/scene.schema.json"
 "$python" "$tools/tiled_project.py" "$work/components.json" "$work/platformer.tiled-project"
 
 generated=(
+  "descriptions.json:data/schema/descriptions.json"
   "components.md:docs/components.md"
   "scene.schema.json:data/schema/scene.schema.json"
   "platformer.tiled-project:data/maps/platformer.tiled-project"

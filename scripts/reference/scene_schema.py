@@ -64,7 +64,8 @@ def fields_schema(registry, fields):
     properties = {}
     for field in fields:
         schema = value_schema(registry, field["value"])
-        schema["description"] = value_text(registry, field["value"])
+        kind = value_text(registry, field["value"])
+        schema["description"] = f"{field['description']} ({kind})" if "description" in field else kind
         if "default" in field:
             schema["default"] = field["default"]
         properties[field["name"]] = schema
@@ -74,7 +75,10 @@ def fields_schema(registry, fields):
 def component_schema(registry, type_):
     properties = {"type": {"const": type_["name"]}}
     properties.update(fields_schema(registry, registry.all_fields(type_)))
-    return {"type": "object", "properties": properties, "additionalProperties": False}
+    component = {"type": "object", "properties": properties, "additionalProperties": False}
+    if "description" in type_:
+        component["description"] = type_["description"]
+    return component
 
 
 def call_schema(registry):
@@ -132,6 +136,7 @@ def schema(registry, data):
     }
     records = {
         name: {"type": "object", "properties": fields_schema(registry, record["fields"]), "additionalProperties": False}
+        | ({"description": record["description"]} if "description" in record else {})
         for name, record in registry.records()
     }
     return {

@@ -1,7 +1,8 @@
 """Writes data/maps/platformer.tiled-project, whose custom property types are the component
 types (a class each, with its fields as members) and their enumerations (enum types), so that
 a designer adds a component to a map object as one property and picks its fields from a list.
-The map loader reads such a property as the "Component.field" properties it stands for."""
+The map loader reads such a property as the "Component.field" properties it stands for. Each
+class and member also carries its comment from the source as "description"."""
 
 import json
 import sys
@@ -37,8 +38,12 @@ def member(registry, field):
     kind = value["kind"]
     default = field.get("default")
     if kind == "enumeration":
-        return {"name": field["name"], "propertyType": registry.enum_name(value), "type": "string", "value": default if isinstance(default, str) else value["values"][0]["name"]}
-    return {"name": field["name"], "type": MEMBER_TYPES.get(kind, "string"), "value": member_value(kind, default)}
+        entry = {"name": field["name"], "propertyType": registry.enum_name(value), "type": "string", "value": default if isinstance(default, str) else value["values"][0]["name"]}
+    else:
+        entry = {"name": field["name"], "type": MEMBER_TYPES.get(kind, "string"), "value": member_value(kind, default)}
+    if "description" in field:
+        entry["description"] = field["description"]
+    return entry
 
 
 def project(registry):
@@ -47,7 +52,10 @@ def project(registry):
         types.append({"name": name, "type": "enum", "storageType": "string", "values": [entry["name"] for entry in enumeration["values"]], "valuesAsFlags": False})
     for type_ in registry.scene_types():
         members = [member(registry, field) for field in registry.all_fields(type_)]
-        types.append({"name": type_["name"], "type": "class", "color": "#ff808080", "drawFill": True, "useAs": ["property"], "members": members})
+        class_type = {"name": type_["name"], "type": "class", "color": "#ff808080", "drawFill": True, "useAs": ["property"], "members": members}
+        if "description" in type_:
+            class_type["description"] = type_["description"]
+        types.append(class_type)
     return {
         "automappingRulesFile": "",
         "commands": [],

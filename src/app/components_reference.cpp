@@ -8,6 +8,7 @@
 #include "app/data_folder_check.h"
 #include "app/error_line.h"
 #include "app/game.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/layers.h"
 #include "platform/core/registry.h"
 #include "platform/physics/physics_settings.h"
@@ -49,20 +50,54 @@ Json methodsOf(std::string_view typeName) {
     return methods;
 }
 
-Json describeType(const TypeInfo& type) {
+/// The comments of the types, records and fields from their headers, which
+/// scripts/generate-reference.sh keeps in the data folder; none when the file is not there.
+Json headerComments() {
+    Json comments;
+    std::string error;
+    if (!platform::DataFolder::ReadOptionalJson(platform::DataFolder::Resolve("schema/descriptions.json"), comments, error) && !error.empty())
+        PrintError(error + ": the reference goes without its descriptions");
+    return comments.is_object() ? comments : Json::object();
+}
+
+/// Sets "description" on `entry` and on each of `fields` that its comments (an entry of
+/// descriptions.json) describe, and on the fields of the records they hold.
+void addDescriptions(const Json& comments, const Json& entry, Json& described, Json& fields);
+
+void describeRecords(const Json& allComments, Json& value) {
+    if (value["kind"] == "list") return describeRecords(allComments, value["element"]);
+    if (value["kind"] != "record") return;
+    const Json& records = allComments.value("records", Json::object());
+    const std::string name = value["name"];
+    addDescriptions(allComments, records.contains(name) ? records[name] : Json::object(), value, value["fields"]);
+}
+
+void addDescriptions(const Json& allComments, const Json& entry, Json& described, Json& fields) {
+    if (entry.contains("description")) described["description"] = entry["description"];
+    const Json& notes = entry.value("fields", Json::object());
+    for (Json& field : fields) {
+        if (notes.contains(field["name"].get<std::string>())) field["description"] = notes[field["name"].get<std::string>()];
+        describeRecords(allComments, field["value"]);
+    }
+}
+
+Json describeType(const TypeInfo& type, const Json& comments) {
     Json fields = Json::array();
     const auto defaults = defaultsOf(type);
     for (const auto& field : type.fields()) {
         if (type.base() && type.base()->field(field.name)) continue;
         platform::DescribeField(field, defaults.get(), fields.emplace_back());
     }
-    return Json{{"name", type.name()},
-                {"base", type.base() ? Json(type.base()->name()) : Json(nullptr)},
-                {"folder", type.folder()},
-                {"abstract", type.isAbstract()},
-                {"inScenes", !type.isAbstract() && type.name() != "Transform"},
-                {"fields", std::move(fields)},
-                {"methods", methodsOf(type.name())}};
+    Json described{{"name", type.name()},
+                   {"base", type.base() ? Json(type.base()->name()) : Json(nullptr)},
+                   {"folder", type.folder()},
+                   {"abstract", type.isAbstract()},
+                   {"inScenes", !type.isAbstract() && type.name() != "Transform"}};
+    const Json& types = comments.value("types", Json::object());
+    addDescriptions(comments, types.contains(type.name()) ? types[type.name()] : Json::object(), described, fields);
+    described["fields"] = std::move(fields);
+    described["methods"] = methodsOf(type.name());
+    return described;
 }
 
 std::string valueText(const Json& value) {
@@ -88,6 +123,7 @@ void writeFields(const Json& fields, const std::string& indent, std::ostream& ou
         out << indent << field["name"].get<std::string>() << ": " << valueText(value);
         if (field.contains("default")) out << " = " << field["default"].dump();
         out << "\n";
+        if (field.contains("description")) out << indent << "    " << field["description"].get<std::string>() << "\n";
         const Json* record = value["kind"] == "list" ? &value["element"] : &value;
         if ((*record)["kind"] == "record") writeFields((*record)["fields"], indent + "    ", out);
     }
@@ -107,9 +143,10 @@ std::string methodsText(const Json& methods) {
 Json DescribeComponents(const std::string& typeName) {
     RegisterAllComponents();
     const ComponentRegistry& registry = ComponentRegistry::instance();
+    const Json comments = headerComments();
     Json types = Json::array();
     for (const std::string& name : registry.names())
-        if (typeName.empty() || name == typeName) types.push_back(describeType(*registry.Find(name)));
+        if (typeName.empty() || name == typeName) types.push_back(describeType(*registry.Find(name), comments));
     return Json{{"types", std::move(types)}, {"objectMethods", methodsOf(platform::MethodRegistry::objectTypeName)}, {"layers", layerNames()}};
 }
 
@@ -119,6 +156,7 @@ void WriteComponentsText(const Json& description, std::ostream& out) {
         if (!type["base"].is_null()) out << " : " << type["base"].get<std::string>();
         if (type["abstract"]) out << " (abstract)";
         out << "    [" << type["folder"].get<std::string>() << "]\n";
+        if (type.contains("description")) out << "    " << type["description"].get<std::string>() << "\n";
         writeFields(type["fields"], "    ", out);
         if (!type["methods"].empty()) out << "    methods: " << methodsText(type["methods"]) << "\n";
     }

@@ -88,7 +88,12 @@ bool Game::Start() {
     m_trace.AddSection("scores", ScoresTrace);
     m_trace.AddSection("powers", PowersTrace);
     m_trace.AddSection("enemies", EnemiesTrace);
-    return m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene);
+    if (!(m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene))) return false;
+    if (std::string error; !m_options.at.empty() && !m_playTest.PlacePlayer(m_options.at, error)) {
+        PrintError(error);
+        return false;
+    }
+    return true;
 }
 
 bool Game::InstallInput() {
@@ -129,6 +134,7 @@ int Game::Run() {
 
 bool Game::PlayFrame(float seconds) {
     m_engine->Tick(seconds);
+    m_playTest.AfterFrame();
     m_trace.WriteFrame();
     ++m_framesPlayed;
     const int frames = m_events ? m_options.frames.value_or(0) : m_options.frames.value_or(demoFrames);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/play_test.h"
 #include "app/trace.h"
 
 namespace platform {
@@ -54,6 +55,7 @@ private:
     Options m_options;
     std::unique_ptr<platform::Engine> m_engine;
     TraceWriter m_trace;
+    PlayTest m_playTest;
     platform::SdlEvents* m_events = nullptr;
     platform::RenderModule* m_render = nullptr;
     int m_framesPlayed = 0;

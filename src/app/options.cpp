@@ -18,6 +18,7 @@ Usage: platformer [flags]
                       otherwise runs until it is closed)
   --dt SECONDS        frame time of a headless run (default 1/60)
   --scene NAME        start in scene NAME (data/scenes/NAME.json or data/maps/NAME.tmj)
+  --at X,Y | NAME     start with the player at X,Y, or standing at the object NAME
   --data DIR          read the game's data from DIR (default: data)
   --save-dir DIR      keep the saves in DIR
   --saves             list the saved data (plain entries, secure records decoded), then exit
@@ -89,6 +90,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.seed = seed;
         } else if (flag == "--scene") {
             if (!value(options.scene)) return false;
+        } else if (flag == "--at") {
+            if (!value(options.at)) return false;
         } else if (flag == "--data") {
             if (!value(options.dataDir)) return false;
         } else if (flag == "--save-dir") {

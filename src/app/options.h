@@ -21,6 +21,8 @@ struct Options {
     float frameSeconds = 1.0f / 60.0f;
     std::optional<int> frames;
     std::string scene;
+    /// Where the player starts: "X,Y", or the name of an object to stand at; empty for the scene's place.
+    std::string at;
     std::string dataDir = "data";
     std::string saveDir;
     std::optional<unsigned> seed;

@@ -5,6 +5,7 @@
 #include "core/tags.h"
 #include "input/input_controls.h"
 #include "platform/core/layers.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics2d.h"

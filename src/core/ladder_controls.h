@@ -3,7 +3,7 @@
 #include "catalogues/tarn_enumerations.h"
 #include "core/climbing_settings.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Climbing: added to the player while it is on a ladder, it moves the character directly at
 /// the ladder's speeds by the ladder's controls, and raises the climbing flags. Going down stops

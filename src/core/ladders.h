@@ -3,7 +3,7 @@
 #include "core/climbing_settings.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class GameObject;

@@ -8,6 +8,7 @@
 #include "core/tags.h"
 #include "input/input_controls.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
 #include "platform/physics/collision2d.h"

@@ -12,6 +12,7 @@
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"

@@ -6,8 +6,14 @@
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
+
+void ObstacleDetectorForAIEnemy::Reflect(platform::Reflection<ObstacleDetectorForAIEnemy>& r) {
+    PLATFORM_FIELD(r, layersToDetect);
+    PLATFORM_FIELD(r, tagsToDetect);
+}
 
 void ObstacleDetectorForAIEnemy::Start() {
     iAEnemy = gameObject().GetComponentInParent<AIEnemyMovement>();

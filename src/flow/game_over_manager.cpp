@@ -13,6 +13,7 @@
 #include "persistence/saved_levels.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/physics/rigidbody2d.h"
 
 using TarnEnumerations::PlayerStatesEnum;

@@ -10,6 +10,7 @@
 #include "persistence/player_stats.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 
 using TarnEnumerations::PlayerStatesEnum;

@@ -5,7 +5,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/text.h"
 
 /// Says on the level-finished view how the level ended: won (the level's scores and the time it

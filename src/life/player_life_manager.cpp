@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;

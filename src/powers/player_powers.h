@@ -8,7 +8,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_state.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/template_reference.h"
 #include "platform/ui/image.h"
 #include "powers/power_states.h"

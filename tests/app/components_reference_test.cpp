@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,92 @@ TEST(ComponentsReferenceTest, AnUnknownTypeOrAStrayJsonFlagIsOneErrorLine) {
     const auto stray = RunPlatformer("--json");
     EXPECT_EQ(stray.exitCode, 2);
     EXPECT_EQ(stray.output, "platformer: --json goes with --components\n");
+}
+
+TEST(ComponentsReferenceTest, EveryReferenceCarriesTheCommentsOfTheHeaders) {
+    const auto text = RunComponents("PlayerJump");
+    EXPECT_NE(text.output.find("    jumpForce: number = 0.0\n        The vertical speed a jump gives, units per second.\n"), std::string::npos)
+        << text.output;
+    EXPECT_NE(text.output.find("    Makes the player character (or a ridden mount) jump"), std::string::npos) << text.output;
+
+    const json description = json::parse(RunComponents("--json").output);
+    const json& camera = *Named(description["types"], "CameraMovementInX");
+    EXPECT_EQ((*Named(camera["fields"], "limitCamPositionLeft"))["description"], "The level's limits: the view's right (left) edge stays at or inside their x.");
+    const json& sounds = *Named(description["types"], "PlayerSoundsManager");
+    EXPECT_EQ((*Named(sounds["fields"], "conditionsOfStates"))["value"]["element"]["description"],
+              "The player states one sound entry waits for: state k has the value `playWhenIs[k]`.");
+
+    const std::filesystem::path data = testing_support::ShippedDataFolder();
+    const json schema = json::parse(std::ifstream(data / "schema/scene.schema.json"));
+    EXPECT_EQ(schema["$defs"]["components"]["PlayerJump"]["properties"]["jumpForce"]["description"],
+              "The vertical speed a jump gives, units per second. (number)");
+    const json project = json::parse(std::ifstream(data / "maps/platformer.tiled-project"));
+    const json& jump = *Named(project["propertyTypes"], "PlayerJump");
+    EXPECT_EQ((*Named(jump["members"], "jumpForce"))["description"], "The vertical speed a jump gives, units per second.");
+}
+
+/// Headers whose comments the reference script reads, and the fields it finds them for.
+TEST(ComponentsReferenceTest, EachFieldGetsTheCommentOfItsOwnDeclaration) {
+    const testing_support::ScratchDataFolder folder;
+    folder.Write("src/base.h", R"(
+/// A base of its own.
+class Base : public platform::Behaviour {
+public:
+    /// Inherited.
+    float fromBase = 0.0f;
+};
+)");
+    folder.Write("src/thing.h", R"(
+/// What a thing is for.
+class Thing : public Base {
+public:
+    /// How it turns.
+    PLATFORM_NESTED_ENUM(Turning, Left, Right);
+
+    /// Where the view stops, right (left).
+    float limitRight = 0.0f;
+    float limitLeft = 0.0f;
+    float uncommented = 0.0f;
+    Turning turning = Turning::Left;
+    /// Kilograms.
+    float mass() const { return m_mass; }
+    void setMass(float kilograms);
+    int afterTheSetter = 0;
+    /// The list the data calls "level".
+    std::vector<int> listedLevels;
+
+    static void Reflect(platform::Reflection<Thing>& r) { r.Field("level", &Thing::listedLevels); }
+
+private:
+    float m_mass = 1.0f;
+};
+)");
+    const json fields = json::array({
+        {{"name", "limitRight"}, {"value", {{"kind", "number"}}}},
+        {{"name", "limitLeft"}, {"value", {{"kind", "number"}}}},
+        {{"name", "uncommented"}, {"value", {{"kind", "number"}}}},
+        {{"name", "turning"}, {"value", {{"kind", "enumeration"}, {"name", "Turning"}, {"values", json::array()}}}},
+        {{"name", "mass"}, {"value", {{"kind", "number"}}}},
+        {{"name", "afterTheSetter"}, {"value", {{"kind", "integer"}}}},
+        {{"name", "level"}, {"value", {{"kind", "list"}, {"element", {{"kind", "integer"}}}}}},
+        {{"name", "fromBase"}, {"value", {{"kind", "number"}}}},
+    });
+    const json types = {{"types", {{{"name", "Thing"}, {"base", nullptr}, {"fields", fields}}}}, {"objectMethods", json::array()}, {"layers", json::array()}};
+    std::ofstream(folder.root() / "components.json") << types.dump();
+    const auto run = RunCommand("cd " + std::string(PLATFORMER_SOURCE_DIR) + "/scripts/reference && /usr/bin/python3 field_descriptions.py " +
+                                (folder.root() / "components.json").string() + " " + (folder.root() / "src").string() + " " +
+                                (folder.root() / "descriptions.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const json thing = json::parse(std::ifstream(folder.root() / "descriptions.json"))["types"]["Thing"];
+    EXPECT_EQ(thing["description"], "What a thing is for.");
+    EXPECT_EQ(thing["fields"], json::parse(R"({
+        "limitRight": "Where the view stops, right (left).",
+        "limitLeft": "Where the view stops, right (left).",
+        "turning": "How it turns.",
+        "mass": "Kilograms.",
+        "level": "The list the data calls \"level\".",
+        "fromBase": "Inherited."
+    })")) << "no comment for a field without one, nor for one below a function";
 }
 
 TEST(ComponentsReferenceTest, TheGeneratedReferenceFilesAreCurrent) {

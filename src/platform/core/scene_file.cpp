@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
+#include "platform/core/log.h"
 #include "platform/core/registry.h"
 
 namespace platform {
@@ -20,6 +23,13 @@ bool isObjectKey(std::string_view key) {
     for (auto known : objectKeys)
         if (known == key) return true;
     return false;
+}
+
+/// The object and everything below it.
+size_t objectsIn(const Transform& transform) {
+    size_t count = 1;
+    for (int i = 0; i < transform.childCount(); ++i) count += objectsIn(*transform.GetChild(i));
+    return count;
 }
 
 } // namespace
@@ -60,6 +70,8 @@ public:
         for (auto& root : m_roots) roots.push_back(std::move(root));
         m_roots.clear();
         m_tops.clear();
+        m_topsByName.clear();
+        m_resolved.clear();
         return true;
     }
 
@@ -105,30 +117,58 @@ private:
             object = std::make_unique<GameObject>(name.empty() ? "GameObject" : name);
         }
         object->name = name.empty() ? object->name : name;
-        const std::string path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
-        const std::string location = ObjectLocation(path);
-
-        for (auto it = json.begin(); it != json.end(); ++it) {
-            if (!isObjectKey(it.key())) {
-                Fail(location + ": unknown key '" + it.key() + "'");
-                return nullptr;
-            }
+        m_made += objectsIn(object->transform());
+        if (m_made > maxObjectsPerFile) {
+            const std::string path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
+            Fail(ObjectLocation(path) + ": the file makes more than " + std::to_string(maxObjectsPerFile) +
+                 " objects, counting the copies of its templates and everything they hold");
+            return nullptr;
         }
-        if (!ReadObjectProperties(json, *object, location)) return nullptr;
-        if (json.contains("components") && !ReadComponents(json["components"], *object, location)) return nullptr;
-        if (json.contains("children")) {
-            const Json& children = json["children"];
-            if (!children.is_array()) {
-                Fail(location + ": \"children\" must be a list");
-                return nullptr;
-            }
-            for (size_t i = 0; i < children.size(); ++i) {
-                auto child = BuildObject(children[i], path, "children[" + std::to_string(i) + "]");
-                if (!child) return nullptr;
-                object->transform().AddChild(std::move(child));
-            }
-        }
+        if (!Configure(json, *object, parentPath)) return nullptr;
         return object;
+    }
+
+    /// Reads an entry's keys into `object`: one it builds, or one a template's copy already has.
+    bool Configure(const Json& json, GameObject& object, const std::string& parentPath) {
+        const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+        const std::string location = ObjectLocation(path);
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            if (!isObjectKey(it.key())) return Fail(location + ": unknown key '" + it.key() + "'");
+        }
+        if (!ReadObjectProperties(json, object, location)) return false;
+        if (json.contains("components") && !ReadComponents(json["components"], object, location)) return false;
+        if (json.contains("children") && !ReadChildren(json["children"], object, path, location)) return false;
+        return true;
+    }
+
+    bool ReadChildren(const Json& list, GameObject& object, const std::string& path, const std::string& location) {
+        if (!list.is_array()) return Fail(location + ": \"children\" must be a list");
+        // A template instance already has children: an entry with the name of one of them (and
+        // no template of its own) overrides it, each entry of a name taking the copy's next child
+        // of that name, as component entries take components. Every other entry adds a child.
+        std::vector<GameObject*> fromTemplate;
+        for (int i = 0; i < object.transform().childCount(); ++i) fromTemplate.push_back(&object.transform().GetChild(i)->gameObject());
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Json& entry = list[i];
+            if (GameObject* inherited = TakeInheritedChild(entry, fromTemplate)) {
+                if (!Configure(entry, *inherited, path)) return false;
+                continue;
+            }
+            auto child = BuildObject(entry, path, "children[" + std::to_string(i) + "]");
+            if (!child) return false;
+            object.transform().AddChild(std::move(child));
+        }
+        return true;
+    }
+
+    static GameObject* TakeInheritedChild(const Json& entry, std::vector<GameObject*>& fromTemplate) {
+        if (!entry.is_object() || entry.contains("template") || !entry.contains("name") || !entry["name"].is_string()) return nullptr;
+        const auto& name = entry["name"].get_ref<const std::string&>();
+        const auto inherited = std::find_if(fromTemplate.begin(), fromTemplate.end(), [&](GameObject* child) { return child->name == name; });
+        if (inherited == fromTemplate.end()) return nullptr;
+        GameObject* child = *inherited;
+        fromTemplate.erase(inherited);
+        return child;
     }
 
     std::unique_ptr<GameObject> FromTemplate(const Json& nameJson, const std::string& path) {
@@ -229,20 +269,43 @@ private:
         return true;
     }
 
-    GameObject* FindByPath(std::string_view path) const {
+    /// Every object at `path` below `from`'s children, in scene order.
+    static void CollectBelow(const Transform& from, std::string_view path, std::vector<GameObject*>& found) {
         const auto slash = path.find('/');
-        const std::string_view top = path.substr(0, slash);
-        for (GameObject* candidate : m_tops) {
-            if (candidate->name != top) continue;
-            if (slash == std::string_view::npos) return candidate;
-            if (Transform* found = candidate->transform().Find(path.substr(slash + 1))) return &found->gameObject();
+        const std::string_view head = path.substr(0, slash);
+        for (int i = 0; i < from.childCount(); ++i) {
+            GameObject& child = from.GetChild(i)->gameObject();
+            if (child.name != head) continue;
+            if (slash == std::string_view::npos) found.push_back(&child);
+            else CollectBelow(child.transform(), path.substr(slash + 1), found);
         }
-        return nullptr;
+    }
+
+    /// The object a reference to `path` binds to: the first in scene order. A path that names
+    /// several objects is resolved once and warned about once; equal names nothing refers to
+    /// are no concern.
+    GameObject* Resolve(const std::string& path) {
+        if (const auto known = m_resolved.find(path); known != m_resolved.end()) return known->second;
+        const auto slash = path.find('/');
+        const std::string_view top = std::string_view(path).substr(0, slash);
+        std::vector<GameObject*> found;
+        if (const auto tops = m_topsByName.find(top); tops != m_topsByName.end()) {
+            for (GameObject* candidate : tops->second) {
+                if (slash == std::string::npos) found.push_back(candidate);
+                else CollectBelow(candidate->transform(), std::string_view(path).substr(slash + 1), found);
+            }
+        }
+        if (found.size() > 1)
+            Log::Warning(m_file + ": the path '" + path + "' names " + std::to_string(found.size()) + " objects; its references take the first");
+        GameObject* target = found.empty() ? nullptr : found.front();
+        m_resolved.emplace(path, target);
+        return target;
     }
 
     bool BindReferences() {
+        for (GameObject* top : m_tops) m_topsByName[top->name].push_back(top);
         for (const Pending& pending : m_pending) {
-            GameObject* target = FindByPath(pending.path);
+            GameObject* target = Resolve(pending.path);
             if (!target) return Fail(pending.location + ": no object at path '" + pending.path + "'");
             const std::string problem = pending.bind(*target);
             if (!problem.empty()) return Fail(pending.location + ": '" + pending.path + "': " + problem);
@@ -254,8 +317,12 @@ private:
     std::string m_error;
     const Json* m_objects = nullptr;
     size_t m_next = 0;
+    /// Objects built so far, children and template copies included.
+    size_t m_made = 0;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<GameObject*> m_tops;
+    std::unordered_map<std::string_view, std::vector<GameObject*>> m_topsByName;
+    std::unordered_map<std::string, GameObject*> m_resolved;
     std::vector<Pending> m_pending;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
 
@@ -21,6 +22,12 @@ Vector2 pictureFraction(Vector2 drawn, uint32_t cell) {
 }
 
 } // namespace
+
+void TileLayerRenderer::Reflect(Reflection<TileLayerRenderer>& r) {
+    PLATFORM_FIELD(r, color);
+    PLATFORM_FIELD(r, parallaxFactor);
+    PLATFORM_FIELD(r, parallaxOrigin);
+}
 
 void TileLayerRenderer::SetTiles(std::vector<TileSheet> sheets, std::vector<uint32_t> cells, int columns, Vector2 cellSize,
                                  float pixelsPerUnit) {

@@ -150,6 +150,8 @@ private:
     void DestroyStaticBody(uint32_t body);
     void FreeBody(uint32_t body);
     void WriteBack(BodySlot& slot);
+    /// Stops a body whose step left it beyond what Box2D can take, back at its last pose.
+    void Halt(BodySlot& slot);
     void SyncBody(BodySlot& slot);
     void SyncCollider(uint32_t collider);
     /// Wakes the bodies in contact with `body` (Box2D leaves them asleep when it changes).
