@@ -13,8 +13,8 @@ namespace {
 
 using platform::GameObject;
 
-/// The "Move up" control of the shipped controls.
-constexpr int up = 7;
+/// Controls of the shipped catalogue.
+constexpr int left = 0, right = 1, up = 7;
 
 class MapMechanismsTest : public testing_support::ShippedLevelTest {
 protected:
@@ -49,6 +49,31 @@ TEST_F(MapMechanismsTest, TheCrateChuteGivesACrateToAPlayerUnderIt) {
         InputControls::Release(InputControls::Source::OnScreenButton, up);
         RunFrames(3);
         EXPECT_EQ(GameObject::Find("Crate") != nullptr, c.givesACrate);
+    }
+}
+
+// A mirror gate of the second level lets a player holding its way run through, and swaps the
+// directions from the next press: left then goes right.
+TEST_F(MapMechanismsTest, AMirrorGateLetsTheRunnerThroughAndSwapsTheDirectionsFromTheNextPress) {
+    for (const char* gateName : {"Actors/Mirror Gate", "Actors/Mirror Gate Back"}) {
+        SCOPED_TRACE(gateName);
+        Open("World2-Level2");
+        const GameObject* gate = GameObject::Find(gateName);
+        ASSERT_NE(gate, nullptr);
+        const float gateX = gate->transform().position().x;
+        PlacePlayer(gateX - 1.5f, 4.74f);
+        RunFrames(5);
+        const auto playerX = [] { return Player::instance()->transform().position().x; };
+        InputControls::Press(InputControls::Source::OnScreenButton, right);
+        RunFrames(30);
+        EXPECT_GT(playerX(), gateX + 1.0f) << "through the gate, holding right";
+        InputControls::Release(InputControls::Source::OnScreenButton, right);
+        InputControls::Press(InputControls::Source::OnScreenButton, left);
+        RunFrames(1);
+        const float swappedFrom = playerX();
+        RunFrames(6);
+        InputControls::Release(InputControls::Source::OnScreenButton, left);
+        EXPECT_GT(playerX(), swappedFrom + 0.2f) << "left now goes right";
     }
 }
 
