@@ -67,6 +67,12 @@ void GameOverManager::Awake() {
     levelStarts().Invoke();
 }
 
+// Again at the start: a manager copied from a template wakes as soon as it is made, before the
+// save points after it in the level exist.
+void GameOverManager::Start() {
+    if (enableSavePoints) NumberSavePoints();
+}
+
 void GameOverManager::NumberSavePoints() {
     savePoints.clear();
     m_savePointPlaces.clear();

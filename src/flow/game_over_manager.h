@@ -42,6 +42,7 @@ public:
     bool finishLevel = false;
 
     void Awake() override;
+    void Start() override;
 
     /// Ends the level: `winOrLose` is "win" or "lose"; `showWindowOfContinue` asks for the
     /// continue window on a loss. A loss after the level was won is ignored.

@@ -14,7 +14,8 @@ void ShowOnScreenControls::Reflect(platform::Reflection<ShowOnScreenControls>& r
 }
 
 bool ShowOnScreenControls::ControlsWanted() const {
-    const bool touchPlatform = std::ranges::find(touchPlatforms, platform::Device::platformKind()) != touchPlatforms.end();
+    const bool touchPlatform =
+        std::find(touchPlatforms.begin(), touchPlatforms.end(), platform::Device::platformKind()) != touchPlatforms.end();
     return touchPlatform || platform::Input::mouseAsTouch() || enabled();
 }
 

@@ -38,7 +38,7 @@ TEST(BonusLevelTest, ItsTimelineRunsFortyPiecesOfTheEndlessRoadAndThenFallsIntoA
                                                     "/demo/World1-Bonus.json --trace " + trace + " --watch Player");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("the level is lost; the player has 2 lives"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the level is lost; the player has 3 lives"), std::string::npos) << "a run ends without costing a life\n" << run.output;
 
     double farthest = 0.0;
     double farthestUnhurt = 0.0;
@@ -92,6 +92,27 @@ TEST(BonusLevelTest, RunningOverFourHundredJoinsOfTheRoadNeverCatchesOnASeam) {
     }
     EXPECT_GT(slowest, 5.9) << "the runner slowed down from x = " << slowestAt;
     EXPECT_GT(xs.back(), 20.0 + 390 * 12.0);
+}
+
+// On the panel of a run that is over, the pause key (Escape) is its "Levels": back to World 1's
+// level selection, where the next run starts with every life.
+TEST(BonusLevelTest, EscapeOnThePanelOfARunThatIsOverOpensTheLevelSelection) {
+    const testing_support::TempFolder folder;
+    const std::string data = testing_support::ShippedDataFolder().string();
+    std::ifstream file(data + "/demo/World1-Bonus.json");
+    json timeline = json::parse(file);
+    timeline["events"].push_back({{"frame", 5400}, {"press", "escape"}});
+    timeline["events"].push_back({{"frame", 5401}, {"release", "escape"}});
+    const std::string input = (folder / "escape.json").string();
+    std::ofstream(input) << timeline.dump();
+    const auto run = testing_support::RunPlatformer("--headless --data " + data + " --save-dir " + (folder / "saves").string() +
+                                                    " --scene World1-Bonus --frames 5500 --input " + input);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("in scene 'LevelSelection-World1'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
+    const auto saves = testing_support::RunPlatformer("--saves --data " + data + " --save-dir " + (folder / "saves").string()).output;
+    EXPECT_TRUE(saves.find("TotalLives") == std::string::npos || saves.find("TotalLives = 3 ") != std::string::npos)
+        << "the lives are as a new game has them\n" << saves;
 }
 
 class BonusLevelInProcessTest : public testing_support::ShippedLevelTest {};
