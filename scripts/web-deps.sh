@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libraries of the web build with emscripten into build-web/deps/ (once; a library
-# already installed there is skipped). Their sources are Debian's source packages of the same
-# release as the desktop libraries, so both builds run the same code; emscripten's own ports
-# are not used.
+# Builds the libraries of the web build with emscripten and links build-web/deps/prefix to them.
+# Their sources are Debian's source packages of the same release as the desktop libraries, so
+# both builds run the same code; emscripten's own ports are not used.
+#
+# The built libraries are kept outside the checkout, in
+# ${XDG_CACHE_HOME:-~/.cache}/platformer/web-deps/KEY/, where KEY is a hash of what builds them:
+# this script, the emscripten package's version and the source packages'. A machine builds
+# them once (a library already installed there is skipped, so a stopped build goes on where it
+# was), every checkout on it reuses them, and a change of any of the three builds them anew.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 deps="$root/build-web/deps"
-prefix="$deps/prefix"
 jobs="${WEB_JOBS:-$(nproc)}"
 export NODE_PATH=/usr/share/nodejs
 
@@ -25,21 +29,38 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# Source packages come from the suites the binary packages come from.
+# The source packages, and the desktop packages built from them.
+source_packages=(nlohmann-json3 glm box2d xxhash sqlite3 libsodium zlib libogg libvorbis libsdl2 freetype libsdl2-ttf
+  libsdl2-image libsdl2-mixer)
+desktop_packages=(nlohmann-json3-dev libglm-dev libbox2d-dev libxxhash-dev libsqlite3-dev libsodium-dev zlib1g-dev libogg-dev
+  libvorbis-dev libsdl2-dev libfreetype-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev)
+
+# Source packages come from the mirrors and suites the desktop packages come from.
 sources_list=/etc/apt/sources.list.d/platformer-web-src.sources
 if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
-  suites=$(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")
-  $sudo_cmd tee "$sources_list" >/dev/null <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $suites
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+  entries=$(/usr/bin/python3 scripts/deb_src_entries.py "${desktop_packages[@]}")
+  if [ -z "$entries" ]; then
+    echo "web libraries: no apt source of this machine serves ${desktop_packages[*]}; install them first (bash scripts/install-deps.sh)" >&2
+    exit 1
+  fi
+  echo "$entries" | $sudo_cmd tee "$sources_list" >/dev/null
   $sudo_cmd apt-get update -qq
 fi
 
+# The .dsc file names carry the exact versions `apt-get source` fetches.
+versions=$(apt-get source --print-uris -qq "${source_packages[@]}" | grep -o "[^/' ]*\.dsc'")
+# utfcpp's headers are the desktop package's own (see utf8cpp below).
+tools=$(dpkg-query -W -f='${Package} ${Version}\n' emscripten libutfcpp-dev)
+key=$(printf '%s\n' "$(cat "$root/scripts/web-deps.sh")" "$tools" "$versions" | sha256sum | cut -c 1-16)
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/platformer/web-deps/$key"
+prefix="$cache/prefix"
 mkdir -p "$deps/src" "$prefix/lib/pkgconfig" "$prefix/include"
+# Checkouts from before the cache kept the libraries in build-web/deps/prefix itself.
+[ -L "$deps/prefix" ] || rm -rf "$deps/prefix"
+ln -sfn "$prefix" "$deps/prefix"
+# Two builds on one machine wait for each other rather than install into one prefix together.
+exec 9>"$cache/lock"
+flock 9
 
 # Unpacks a source package once and prints its folder.
 source_of() {
@@ -195,7 +216,7 @@ sdl2_mixer() {
 mkdir -p "$deps/build"
 for library in json glm utf8cpp box2d xxhash sqlite3 sodium zlib ogg vorbis sdl2 freetype sdl2_ttf sdl2_image sdl2_mixer; do
   [ -e "$prefix/.$library" ] && continue
-  echo "web libraries: $library"
+  echo "web libraries: building $library into $prefix"
   "$library"
   touch "$prefix/.$library"
 done

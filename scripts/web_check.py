@@ -4,8 +4,9 @@
 Serves build-web/ on the loopback address and opens it in headless Chromium, sized and
 behaving as a phone held sideways (touch screen, no mouse). It
 
-1. plays the first level with its scripted ride to the goal (`?input=`), and reads from the
-   page's console that the level was won; a screenshot must show the game drawn;
+1. opens the first level by name (`?scene=`), plays its scripted ride to the goal (`?input=`)
+   and reads from the page's console that the level was won; a screenshot must show the game
+   drawn;
 2. touches the on-screen pad and the jump button with real touch events, and sees the view
    follow the player to the right;
 3. reloads the page and lists the saves (`?saves`): the cleared level must still be stored,
@@ -35,7 +36,9 @@ ROOT = Path(__file__).resolve().parents[1]
 # A phone held sideways, in CSS pixels, at a phone's pixel density.
 PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True,
          "screenOrientation": {"type": "landscapePrimary", "angle": 90}}
-RIDE = "demo/World1-Level1.json"
+# The scene played, named in every address: the page's first scene is the title screen.
+LEVEL = "World1-Level1"
+RIDE = f"demo/{LEVEL}.json"
 RIDE_FRAMES = 1000
 CLEARED_LEVEL = "World 1 - Level 1 = 1 (Int, level cleared)"
 
@@ -191,7 +194,7 @@ def main():
 
 def run_checks(browser, site, shots, failures):
     started = time.monotonic()
-    browser.open(f"{site}?input={RIDE}&frames={RIDE_FRAMES}&seed=1")
+    browser.open(f"{site}?scene={LEVEL}&input={RIDE}&frames={RIDE_FRAMES}&seed=1")
     summary = browser.wait_for_console("platformer: the level", 120)
     picture = browser.screenshot(shots / "browser-ride.png")
     if not summary or "the level is won" not in summary:
@@ -201,7 +204,7 @@ def run_checks(browser, site, shots, failures):
     if distinct_colours(picture) < 16:
         failures.append("the screenshot of the ride shows no game drawn (build-web/browser-ride.png)")
 
-    browser.open(f"{site}?scene=World1-Level1")
+    browser.open(f"{site}?scene={LEVEL}")
     if not browser.wait_for_console("platformer: playing in the page", 60):
         failures.append(f"the level did not start; the console said: {browser.console[-8:]}")
     time.sleep(1.0)

@@ -4,6 +4,7 @@
 
 #include "core/player.h"
 #include "core/player_states.h"
+#include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 

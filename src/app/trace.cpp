@@ -22,7 +22,8 @@ namespace {
 GameObject* findForTrace(const std::string& name) {
     GameObject* found = nullptr;
     platform::Engine::current().ForEachObject(true, [&](GameObject& object) {
-        if (!found && object.name == name) found = &object;
+        if (object.name == name) found = &object;
+        return found != nullptr;
     });
     return found;
 }

@@ -6,7 +6,7 @@
 #include "audio/audio_source_config.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/sprite_library.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -35,20 +35,7 @@ struct AudioCategory {
     WhatAudioSourcesInclude audioSourcesToInclude = WhatAudioSourcesInclude::SpecificAudioSources;
     std::vector<AudioSourceConfig> audioSourcesDataConfig;
 
-    static void Reflect(platform::Reflection<AudioCategory>& r) {
-        PLATFORM_FIELD(r, categoryName);
-        PLATFORM_FIELD(r, audioConfigOptionsOfUI);
-        PLATFORM_FIELD(r, sliderUI);
-        PLATFORM_FIELD(r, buttonSwitchOptions);
-        PLATFORM_FIELD(r, button);
-        PLATFORM_FIELD(r, spriteInOn);
-        PLATFORM_FIELD(r, spriteInOff);
-        PLATFORM_FIELD(r, textOfButton);
-        PLATFORM_FIELD(r, textInOff);
-        PLATFORM_FIELD(r, textInOn);
-        PLATFORM_FIELD(r, audioSourcesToInclude);
-        PLATFORM_FIELD(r, audioSourcesDataConfig);
-    }
+    static void Reflect(platform::Reflection<AudioCategory>& r);
 
     /// The stored slider value's key.
     std::string sliderKey() const { return "sliderValue" + categoryName; }

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/slider.h"
@@ -25,6 +26,10 @@ AudioSourceConfig ConfigFoundAtRunTime(platform::AudioSource& source) {
 }
 
 } // namespace
+
+void AudioConfigurations::Reflect(platform::Reflection<AudioConfigurations>& r) {
+    PLATFORM_FIELD(r, categories);
+}
 
 void AudioConfigurations::Awake() {
     platform::DontDestroyOnLoad(&gameObject());

@@ -7,7 +7,7 @@
 #include "audio/audio_category.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class AudioSource;
@@ -21,7 +21,7 @@ class AudioConfigurations : public platform::Behaviour {
 public:
     std::vector<AudioCategory> categories;
 
-    static void Reflect(platform::Reflection<AudioConfigurations>& r) { PLATFORM_FIELD(r, categories); }
+    static void Reflect(platform::Reflection<AudioConfigurations>& r);
 
     /// The scene active when the manager was created; loading it again does not bind again.
     std::string originalScene;

@@ -5,7 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// One audio source of an audio category, found by its object's name.
 struct AudioSourceConfig {
@@ -23,11 +23,5 @@ struct AudioSourceConfig {
     /// Appended by a binding rather than written by a designer; the next binding drops it.
     bool addedByBinding = false;
 
-    static void Reflect(platform::Reflection<AudioSourceConfig>& r) {
-        PLATFORM_FIELD(r, audioSourceName);
-        PLATFORM_FIELD(r, audioFound);
-        PLATFORM_FIELD(r, defaultVolume);
-        PLATFORM_FIELD(r, maxVolume);
-        PLATFORM_FIELD(r, defaultAudioValueForButton);
-    }
+    static void Reflect(platform::Reflection<AudioSourceConfig>& r);
 };

@@ -2,6 +2,15 @@
 
 #include "core/sibling_component.h"
 #include "enemies/enemy.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/registry.h"
+
+void EnemySoundsManager::Reflect(platform::Reflection<EnemySoundsManager>& r) {
+    PLATFORM_FIELD(r, audioSource);
+    PLATFORM_FIELD(r, conditionsOfStates);
+    PLATFORM_FIELD(r, audioClip);
+    PLATFORM_FIELD(r, playLikeLoop);
+}
 
 void EnemySoundsManager::Start() {
     enemyToGetStates = RequireSibling<Enemy>(*this, "Enemy", "it plays no sound");

@@ -6,7 +6,7 @@
 #include "audio/state_sound_entries.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class Enemy;
 
@@ -15,12 +15,7 @@ class EnemySoundsManager : public platform::Behaviour, public StateSoundEntries 
 public:
     std::vector<ConditionsForSoundsOfEnemy> conditionsOfStates;
 
-    static void Reflect(platform::Reflection<EnemySoundsManager>& r) {
-        PLATFORM_FIELD(r, audioSource);
-        PLATFORM_FIELD(r, conditionsOfStates);
-        PLATFORM_FIELD(r, audioClip);
-        PLATFORM_FIELD(r, playLikeLoop);
-    }
+    static void Reflect(platform::Reflection<EnemySoundsManager>& r);
 
     platform::Handle<Enemy> enemyToGetStates;
 

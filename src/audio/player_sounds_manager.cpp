@@ -4,6 +4,8 @@
 #include "core/player_states.h"
 #include "input/input_controls.h"
 #include "persistence/weapon_inventory.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/registry.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 
@@ -24,6 +26,15 @@ bool Holds(const ConditionsForSoundsOfPlayer& conditions, size_t k) {
 }
 
 } // namespace
+
+void PlayerSoundsManager::Reflect(platform::Reflection<PlayerSoundsManager>& r) {
+    PLATFORM_FIELD(r, audioSource);
+    PLATFORM_FIELD(r, conditionsOfStates);
+    PLATFORM_FIELD(r, useInputControl);
+    PLATFORM_FIELD(r, inputControl);
+    PLATFORM_FIELD(r, audioClip);
+    PLATFORM_FIELD(r, playLikeLoop);
+}
 
 bool PlayerSoundsManager::Triggered(size_t entry) const {
     if (entry >= conditionsOfStates.size()) return false;

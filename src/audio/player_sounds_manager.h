@@ -5,7 +5,7 @@
 #include "audio/conditions_for_sounds_of_player.h"
 #include "audio/state_sound_entries.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Plays the player's sounds from its states: entry i plays `audioClip[i]` on `audioSource[i]`
 /// once each time all of `conditionsOfStates[i]` come to hold (and, when `useInputControl[i]`,
@@ -17,14 +17,7 @@ public:
     /// Control numbers of the input control catalogue.
     std::vector<int> inputControl;
 
-    static void Reflect(platform::Reflection<PlayerSoundsManager>& r) {
-        PLATFORM_FIELD(r, audioSource);
-        PLATFORM_FIELD(r, conditionsOfStates);
-        PLATFORM_FIELD(r, useInputControl);
-        PLATFORM_FIELD(r, inputControl);
-        PLATFORM_FIELD(r, audioClip);
-        PLATFORM_FIELD(r, playLikeLoop);
-    }
+    static void Reflect(platform::Reflection<PlayerSoundsManager>& r);
 
     void Start() override { ResetCanPlay(); }
     void Update() override;

@@ -6,7 +6,7 @@
 /// Plays a clip once when an object of one of the tags comes into contact.
 class SoundOnCollision : public SoundOnContact {
 public:
-    static void Reflect(platform::Reflection<SoundOnCollision>& r) { ReflectFields(r); }
+    static void Reflect(platform::Reflection<SoundOnCollision>& r);
 
     void OnCollisionEnter2D(platform::Collision2D& collision) override { Touched(collision.gameObject().tag); }
 };

@@ -3,6 +3,13 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
+
+void SoundOnPressButton::Reflect(platform::Reflection<SoundOnPressButton>& r) {
+    PLATFORM_FIELD(r, findAnyAudioSource);
+    PLATFORM_FIELD(r, audioSource);
+    PLATFORM_FIELD(r, clipToPlay);
+}
 
 void SoundOnPressButton::OnPointerClick(const platform::PointerEventData&) {
     if (!wasAsigned && findAnyAudioSource) {

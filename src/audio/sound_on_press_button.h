@@ -3,7 +3,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class AudioSource;
@@ -17,11 +17,7 @@ public:
     platform::Handle<platform::AudioSource> audioSource;
     platform::AudioClipPtr clipToPlay;
 
-    static void Reflect(platform::Reflection<SoundOnPressButton>& r) {
-        PLATFORM_FIELD(r, findAnyAudioSource);
-        PLATFORM_FIELD(r, audioSource);
-        PLATFORM_FIELD(r, clipToPlay);
-    }
+    static void Reflect(platform::Reflection<SoundOnPressButton>& r);
 
     /// The search for a source has run.
     bool wasAsigned = false;

@@ -7,7 +7,7 @@
 /// Plays a clip once when an object of one of the tags enters the trigger.
 class SoundOnTrigger : public SoundOnContact {
 public:
-    static void Reflect(platform::Reflection<SoundOnTrigger>& r) { ReflectFields(r); }
+    static void Reflect(platform::Reflection<SoundOnTrigger>& r);
 
     void OnTriggerEnter2D(platform::Collider2D& other) override { Touched(other.gameObject().tag); }
 };

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/core/enum_names.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/template_reference.h"
 
 /// One kind of bullet of the weapon catalogue: what flies, how fast and how far, and how a
@@ -43,14 +43,5 @@ struct BulletData {
     platform::TemplateReference explosionOfGrenadeGameObject;
     ActivationMode activationMode = ActivationMode::WhenCollides;
 
-    static void Reflect(platform::Reflection<BulletData>& r) {
-        PLATFORM_FIELD(r, bulletGameObject);
-        PLATFORM_FIELD(r, collisionEffectGameObject);
-        PLATFORM_FIELD(r, bulletVelocity);
-        PLATFORM_FIELD(r, maxDistance);
-        PLATFORM_FIELD(r, bulletType);
-        PLATFORM_FIELD(r, countdownToActivateGranade);
-        PLATFORM_FIELD(r, explosionOfGrenadeGameObject);
-        PLATFORM_FIELD(r, activationMode);
-    }
+    static void Reflect(platform::Reflection<BulletData>& r);
 };

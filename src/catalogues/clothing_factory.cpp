@@ -1,6 +1,7 @@
 #include "catalogues/clothing_factory.h"
 
 #include "platform/assets/catalogue_definitions.h"
+#include "platform/core/registry.h"
 
 std::vector<std::string> ClothingFactory::ConfigurationProblems() const {
     std::vector<std::string> problems;
@@ -13,3 +14,14 @@ std::vector<std::string> ClothingFactory::ConfigurationProblems() const {
 }
 
 template class platform::Catalogue<ClothingFactory>;
+
+void ClothingItem::Reflect(platform::Reflection<ClothingItem>& r) {
+    PLATFORM_FIELD(r, category);
+    PLATFORM_FIELD(r, name);
+    PLATFORM_FIELD(r, gameObjectOfItem);
+}
+
+void ClothingFactory::Reflect(platform::Reflection<ClothingFactory>& r) {
+    PLATFORM_FIELD(r, itemCategories);
+    PLATFORM_FIELD(r, items);
+}

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/assets/catalogue.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/template_reference.h"
 
 /// A clothing item that can be worn on the character.
@@ -19,11 +19,7 @@ struct ClothingItem {
     ClothingItem(int category, std::string name, platform::TemplateReference gameObjectOfItem)
         : category(category), name(std::move(name)), gameObjectOfItem(std::move(gameObjectOfItem)) {}
 
-    static void Reflect(platform::Reflection<ClothingItem>& r) {
-        PLATFORM_FIELD(r, category);
-        PLATFORM_FIELD(r, name);
-        PLATFORM_FIELD(r, gameObjectOfItem);
-    }
+    static void Reflect(platform::Reflection<ClothingItem>& r);
 };
 
 /// The clothing catalogue, "Data/ClothingFactory": categories (body parts) and items, both
@@ -35,10 +31,7 @@ public:
     std::vector<std::string> itemCategories;
     std::vector<ClothingItem> items;
 
-    static void Reflect(platform::Reflection<ClothingFactory>& r) {
-        PLATFORM_FIELD(r, itemCategories);
-        PLATFORM_FIELD(r, items);
-    }
+    static void Reflect(platform::Reflection<ClothingFactory>& r);
 
     /// Items whose category is not in the catalogue.
     std::vector<std::string> ConfigurationProblems() const;

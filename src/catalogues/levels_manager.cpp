@@ -1,6 +1,7 @@
 #include "catalogues/levels_manager.h"
 
 #include "platform/assets/catalogue_definitions.h"
+#include "platform/core/registry.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ void withPlaceholder(std::vector<T>& list, std::vector<T> listed) {
 
 } // namespace
 
+void World::Reflect(platform::Reflection<World>& r) {
+    r.Property("level", &World::listedLevels, &World::setListedLevels);
+}
+
 std::vector<Level> World::listedLevels() const { return withoutPlaceholder(level); }
 void World::setListedLevels(std::vector<Level> levels) { withPlaceholder(level, std::move(levels)); }
 
@@ -24,3 +29,12 @@ std::vector<World> LevelsManager::listedWorlds() const { return withoutPlacehold
 void LevelsManager::setListedWorlds(std::vector<World> worlds) { withPlaceholder(world, std::move(worlds)); }
 
 template class platform::Catalogue<LevelsManager>;
+
+void Level::Reflect(platform::Reflection<Level>& r) {
+    PLATFORM_FIELD(r, startUnlocked);
+    PLATFORM_FIELD(r, sceneName);
+}
+
+void LevelsManager::Reflect(platform::Reflection<LevelsManager>& r) {
+    r.Property("world", &LevelsManager::listedWorlds, &LevelsManager::setListedWorlds);
+}

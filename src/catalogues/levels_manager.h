@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/assets/catalogue.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// One level of a world: the scene that holds it.
 struct Level {
@@ -16,10 +16,7 @@ struct Level {
     Level() = default;
     explicit Level(bool levelCleared, std::string scene = {}) : startUnlocked(levelCleared), sceneName(std::move(scene)) {}
 
-    static void Reflect(platform::Reflection<Level>& r) {
-        PLATFORM_FIELD(r, startUnlocked);
-        PLATFORM_FIELD(r, sceneName);
-    }
+    static void Reflect(platform::Reflection<Level>& r);
 };
 
 /// A world: its levels, numbered from 1 by their position.
@@ -28,7 +25,7 @@ struct World {
     std::vector<Level> level{Level{}};
 
     /// Designer files list the real levels only; the placeholder is not written.
-    static void Reflect(platform::Reflection<World>& r) { r.Property("level", &World::listedLevels, &World::setListedLevels); }
+    static void Reflect(platform::Reflection<World>& r);
 
 private:
     std::vector<Level> listedLevels() const;
@@ -44,9 +41,7 @@ public:
     std::vector<World> world{World{}};
 
     /// Designer files list the real worlds only; the placeholder is not written.
-    static void Reflect(platform::Reflection<LevelsManager>& r) {
-        r.Property("world", &LevelsManager::listedWorlds, &LevelsManager::setListedWorlds);
-    }
+    static void Reflect(platform::Reflection<LevelsManager>& r);
 
 private:
     std::vector<World> listedWorlds() const;

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "platform/assets/catalogue_definitions.h"
+#include "platform/core/registry.h"
 
 using TarnEnumerations::PowersEnum;
 
@@ -32,6 +33,31 @@ auto ValueFor(const Record& record, PowersEnum power) {
 }
 
 } // namespace
+
+void DefaultTimeForPower::Reflect(platform::Reflection<DefaultTimeForPower>& r) {
+    PLATFORM_FIELD(r, coinMagnet);
+    PLATFORM_FIELD(r, protectorShield);
+    PLATFORM_FIELD(r, coinsDuplicator);
+    PLATFORM_FIELD(r, powerToFly);
+    PLATFORM_FIELD(r, trapsConverter);
+    PLATFORM_FIELD(r, killerShield);
+    PLATFORM_FIELD(r, jetpack);
+}
+
+void DefaultQuantityForPower::Reflect(platform::Reflection<DefaultQuantityForPower>& r) {
+    PLATFORM_FIELD(r, coinMagnet);
+    PLATFORM_FIELD(r, protectorShield);
+    PLATFORM_FIELD(r, coinsDuplicator);
+    PLATFORM_FIELD(r, powerToFly);
+    PLATFORM_FIELD(r, trapsConverter);
+    PLATFORM_FIELD(r, killerShield);
+    PLATFORM_FIELD(r, jetpack);
+}
+
+void OptionsOfPowers::Reflect(platform::Reflection<OptionsOfPowers>& r) {
+    PLATFORM_FIELD(r, defaultTimeForPower);
+    PLATFORM_FIELD(r, defaultQuantityForPower);
+}
 
 float DefaultTimeForPower::ForPower(PowersEnum power) const { return ValueFor(*this, power); }
 

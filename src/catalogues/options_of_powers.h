@@ -2,7 +2,7 @@
 
 #include "catalogues/tarn_enumerations.h"
 #include "platform/assets/catalogue.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Starting duration of each power, in seconds.
 struct DefaultTimeForPower {
@@ -17,15 +17,7 @@ struct DefaultTimeForPower {
     /// The field that serves `power`; 0 for a value that names no power.
     float ForPower(TarnEnumerations::PowersEnum power) const;
 
-    static void Reflect(platform::Reflection<DefaultTimeForPower>& r) {
-        PLATFORM_FIELD(r, coinMagnet);
-        PLATFORM_FIELD(r, protectorShield);
-        PLATFORM_FIELD(r, coinsDuplicator);
-        PLATFORM_FIELD(r, powerToFly);
-        PLATFORM_FIELD(r, trapsConverter);
-        PLATFORM_FIELD(r, killerShield);
-        PLATFORM_FIELD(r, jetpack);
-    }
+    static void Reflect(platform::Reflection<DefaultTimeForPower>& r);
 };
 
 /// Starting stock of each power, in charges.
@@ -41,15 +33,7 @@ struct DefaultQuantityForPower {
     /// The field that serves `power`; 0 for a value that names no power.
     int ForPower(TarnEnumerations::PowersEnum power) const;
 
-    static void Reflect(platform::Reflection<DefaultQuantityForPower>& r) {
-        PLATFORM_FIELD(r, coinMagnet);
-        PLATFORM_FIELD(r, protectorShield);
-        PLATFORM_FIELD(r, coinsDuplicator);
-        PLATFORM_FIELD(r, powerToFly);
-        PLATFORM_FIELD(r, trapsConverter);
-        PLATFORM_FIELD(r, killerShield);
-        PLATFORM_FIELD(r, jetpack);
-    }
+    static void Reflect(platform::Reflection<DefaultQuantityForPower>& r);
 };
 
 /// The power catalogue, "Data/OptionsOfPowers": every power's starting duration and stock,
@@ -61,10 +45,7 @@ public:
     DefaultTimeForPower defaultTimeForPower;
     DefaultQuantityForPower defaultQuantityForPower;
 
-    static void Reflect(platform::Reflection<OptionsOfPowers>& r) {
-        PLATFORM_FIELD(r, defaultTimeForPower);
-        PLATFORM_FIELD(r, defaultQuantityForPower);
-    }
+    static void Reflect(platform::Reflection<OptionsOfPowers>& r);
 };
 
 extern template class platform::Catalogue<OptionsOfPowers>;

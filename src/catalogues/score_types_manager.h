@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/assets/catalogue.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// One score type: how its accumulated total and its best scores are kept.
 struct ScoresData {
@@ -26,14 +26,7 @@ struct ScoresData {
         : scoreName(std::move(scoreName)), accumulative(accumulative), accumulateOnlyIfWin(accumulateOnlyIfWin), saveBestByLevel(saveBest),
           saveBestOnlyIfWin(saveBestOnlyIfWin), defaultValue(defaultValue) {}
 
-    static void Reflect(platform::Reflection<ScoresData>& r) {
-        PLATFORM_FIELD(r, scoreName);
-        PLATFORM_FIELD(r, accumulative);
-        PLATFORM_FIELD(r, accumulateOnlyIfWin);
-        PLATFORM_FIELD(r, saveBestByLevel);
-        PLATFORM_FIELD(r, saveBestOnlyIfWin);
-        PLATFORM_FIELD(r, defaultValue);
-    }
+    static void Reflect(platform::Reflection<ScoresData>& r);
 };
 
 /// The score type catalogue, "Data/ScoreTypesManager"; a score type's number is its position
@@ -44,7 +37,7 @@ public:
 
     std::vector<::ScoresData> ScoresData;
 
-    static void Reflect(platform::Reflection<ScoreTypesManager>& r) { PLATFORM_FIELD(r, ScoresData); }
+    static void Reflect(platform::Reflection<ScoreTypesManager>& r);
 };
 
 extern template class platform::Catalogue<ScoreTypesManager>;

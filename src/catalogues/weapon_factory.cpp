@@ -5,6 +5,7 @@
 #include "platform/assets/catalogue_definitions.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 
 namespace {
 
@@ -122,3 +123,22 @@ void WeaponFactory::Reflect(platform::Reflection<WeaponFactory>& r) {
 }
 
 template class platform::Catalogue<WeaponFactory>;
+
+void WeaponData::Reflect(platform::Reflection<WeaponData>& r) {
+    PLATFORM_FIELD(r, weaponGameObject);
+    PLATFORM_FIELD(r, shootingEffectGameObject);
+    PLATFORM_FIELD(r, defaultBulletQuantity);
+    PLATFORM_FIELD(r, infiniteBullets);
+    PLATFORM_FIELD(r, timeToNextShot);
+    PLATFORM_FIELD(r, bulletToShoot);
+    PLATFORM_FIELD(r, startInWeaponInventory);
+    PLATFORM_FIELD(r, weaponType);
+    PLATFORM_FIELD(r, attackDuration);
+    PLATFORM_FIELD(r, weaponCategory);
+    PLATFORM_FIELD(r, stopMovementWhenAttack);
+    PLATFORM_FIELD(r, iUseACustomMovementScript);
+    PLATFORM_FIELD(r, movementScript);
+    PLATFORM_FIELD(r, stoppingTime);
+    PLATFORM_FIELD(r, delayTimeBeforeAttack);
+    PLATFORM_FIELD(r, delayTimeBeforeShotActivation);
+}

@@ -7,7 +7,7 @@
 #include "catalogues/bullet_data.h"
 #include "platform/assets/catalogue.h"
 #include "platform/core/enum_names.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/template_reference.h"
 
 struct WeaponData;
@@ -120,24 +120,7 @@ struct WeaponData {
     /// Guns: seconds from the trigger until the bullet is created.
     float delayTimeBeforeShotActivation = 0.0f;
 
-    static void Reflect(platform::Reflection<WeaponData>& r) {
-        PLATFORM_FIELD(r, weaponGameObject);
-        PLATFORM_FIELD(r, shootingEffectGameObject);
-        PLATFORM_FIELD(r, defaultBulletQuantity);
-        PLATFORM_FIELD(r, infiniteBullets);
-        PLATFORM_FIELD(r, timeToNextShot);
-        PLATFORM_FIELD(r, bulletToShoot);
-        PLATFORM_FIELD(r, startInWeaponInventory);
-        PLATFORM_FIELD(r, weaponType);
-        PLATFORM_FIELD(r, attackDuration);
-        PLATFORM_FIELD(r, weaponCategory);
-        PLATFORM_FIELD(r, stopMovementWhenAttack);
-        PLATFORM_FIELD(r, iUseACustomMovementScript);
-        PLATFORM_FIELD(r, movementScript);
-        PLATFORM_FIELD(r, stoppingTime);
-        PLATFORM_FIELD(r, delayTimeBeforeAttack);
-        PLATFORM_FIELD(r, delayTimeBeforeShotActivation);
-    }
+    static void Reflect(platform::Reflection<WeaponData>& r);
 };
 
 extern template class platform::Catalogue<WeaponFactory>;

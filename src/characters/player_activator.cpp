@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/registry.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ std::vector<platform::Component*> SharedComponents(const platform::GameObject& h
 }
 
 } // namespace
+
+void PlayerActivator::Reflect(platform::Reflection<PlayerActivator>& r) {
+    PLATFORM_FIELD(r, whatActivate);
+    PLATFORM_FIELD(r, playerToActivate);
+}
 
 void PlayerActivator::Awake() {
     ChooseCharacter();

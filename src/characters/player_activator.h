@@ -5,7 +5,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/game_object.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class Player;
 
@@ -28,10 +28,7 @@ public:
     /// The roster number of the character kept: configured for `SpecificPlayer`, chosen otherwise.
     int playerToActivate = 0;
 
-    static void Reflect(platform::Reflection<PlayerActivator>& r) {
-        PLATFORM_FIELD(r, whatActivate);
-        PLATFORM_FIELD(r, playerToActivate);
-    }
+    static void Reflect(platform::Reflection<PlayerActivator>& r);
 
     void Awake() override;
 

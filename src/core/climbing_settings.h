@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// How a ladder is climbed: speeds and controls, set on the ladder and handed to the climber.
 struct ClimbingSettings {

@@ -6,6 +6,7 @@
 #include "core/player.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_jump.h"
+#include "platform/core/registry.h"
 #include "platform/ui/method_registry.h"
 
 void RegisterCoreComponents() {

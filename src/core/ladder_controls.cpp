@@ -1,9 +1,14 @@
 #include "core/ladder_controls.h"
 
+#include "core/player_jump.h"
 #include "core/player_states.h"
+#include "core/tags.h"
 #include "input/input_controls.h"
+#include "platform/core/layers.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/physics/physics2d.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 
@@ -21,7 +26,7 @@ void LadderControls::Update() {
     const bool down = InputControls::GetControl(controlToGoDown);
     const bool up = InputControls::GetControl(controlToGoUp);
     platform::Vector3 position = transform().position();
-    if (down) position.y -= velocityToGoDown * dt;
+    if (down) position.y -= DownwardStep(velocityToGoDown * dt);
     if (up) position.y += velocityToGoUp * dt;
     transform().setPosition(position);
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerMovesInLadderToDown, down);
@@ -34,6 +39,20 @@ void LadderControls::Update() {
         sideways = ClimbSideways(controlToGoLeft, -1.0f, PlayerStatesEnum::PlayerMovesInLadderToLeft) || sideways;
     }
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerMovesInLadder, up || down || sideways);
+}
+
+// The climber's feet are its jump's ground checker: going down, they stop on the ground, where
+// the climber stands.
+float LadderControls::DownwardStep(float wanted) {
+    const auto* jump = GetComponent<PlayerJump>();
+    const platform::Transform* feet = jump ? jump->groundChecker.get() : nullptr;
+    if (!feet) return wanted;
+    const platform::Vector3 at = feet->position();
+    const platform::RaycastHit2D ground =
+        platform::Physics2D::Linecast({at.x, at.y}, {at.x, at.y - wanted}, platform::Layers::GetMask({layers::ground}));
+    if (!ground) return wanted;
+    reachedTheGround = true;
+    return ground.distance;
 }
 
 bool LadderControls::ClimbSideways(int control, float direction, PlayerStatesEnum flag) {

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "core/ladder_controls.h"
+#include "core/movement_holds.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "core/tags.h"
 #include "input/input_controls.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
@@ -50,9 +52,14 @@ void Ladders::Update() {
         return;
     }
     if (!climber || Riding()) return;
-    const bool climbing = climber->GetComponent<LadderControls>() != nullptr;
+    const LadderControls* controls = climber->GetComponent<LadderControls>();
+    const bool climbing = controls != nullptr;
     if (!climbing && (InputControls::GetControlDown(controlToGoUp) || InputControls::GetControlDown(controlToGoDown))) {
         Attach(*climber);
+        return;
+    }
+    if (climbing && controls->reachedTheGround) {
+        Detach();
         return;
     }
     if (climbing && PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsGrounded) &&
@@ -73,9 +80,7 @@ void Ladders::Attach(platform::GameObject& climber) {
     if (PlayerStates::LevelIsOver()) return;
     auto& controls = climber.AddComponent<LadderControls>();
     static_cast<ClimbingSettings&>(controls) = *this;
-    auto* movement = climber.GetComponent<PlayerHorizontalMovement>();
-    switchedOffMovement = movement && movement->enabled();
-    if (switchedOffMovement) movement->setEnabled(false);
+    if (auto* movement = climber.GetComponent<PlayerHorizontalMovement>()) MovementHolds::Take(*movement, *this, HoldReason::Ladder);
     auto* body = climber.GetComponent<platform::Rigidbody2D>();
     madeKinematic = body && !body->isKinematic();
     if (body) {
@@ -86,7 +91,7 @@ void Ladders::Attach(platform::GameObject& climber) {
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsMovingInXAxis, false);
 }
 
-// At the end of a level the player is left as the level end set it.
+// At the end of a level the player's body is left as the level end set it.
 void Ladders::Detach() {
     platform::GameObject* climber = player.get();
     if (!climber) return;
@@ -96,10 +101,7 @@ void Ladders::Detach() {
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerInLadder, false);
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerMovesInLadder, false);
     LadderControls::ClearClimbingDirections();
-    if (!PlayerStates::LevelIsOver()) {
-        if (auto* movement = climber->GetComponent<PlayerHorizontalMovement>(); movement && switchedOffMovement) movement->setEnabled(true);
-        if (auto* body = climber->GetComponent<platform::Rigidbody2D>(); body && madeKinematic) body->setIsKinematic(false);
-    }
-    switchedOffMovement = false;
+    if (auto* movement = climber->GetComponent<PlayerHorizontalMovement>()) MovementHolds::Release(*movement, *this, HoldReason::Ladder);
+    if (auto* body = climber->GetComponent<platform::Rigidbody2D>(); body && madeKinematic && !PlayerStates::LevelIsOver()) body->setIsKinematic(false);
     madeKinematic = false;
 }

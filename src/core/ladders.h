@@ -3,16 +3,16 @@
 #include "core/climbing_settings.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class GameObject;
 }
 
-/// A ladder zone (a trigger). A player inside it who presses up or down climbs: its horizontal
-/// movement and its body's physics are switched off and a `LadderControls` moves it. Leaving
-/// the zone, or pressing left or right while grounded, gets it off, switching back on what
-/// climbing switched off.
+/// A ladder zone (a trigger). A player inside it who presses up or down climbs: the ladder holds
+/// its horizontal movement, its body's physics are switched off and a `LadderControls` moves it.
+/// Leaving the zone, or pressing left or right while grounded, gets it off: the ladder releases
+/// its hold and switches the physics back on.
 class Ladders : public platform::Behaviour, public ClimbingSettings {
 public:
     /// While climbing, pull the character's x to the ladder's.
@@ -32,7 +32,6 @@ public:
 private:
     void Attach(platform::GameObject& climber);
     void Detach();
-    /// What attaching switched off, to switch on again only that.
-    bool switchedOffMovement = false;
+    /// Attaching made the body kinematic, so detaching makes it dynamic again.
     bool madeKinematic = false;
 };

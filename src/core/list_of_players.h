@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace TarnLists {
 
@@ -8,7 +8,7 @@ namespace TarnLists {
 struct ListOfPlayers {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfPlayers>& r) { PLATFORM_FIELD(r, Index); }
+    static void Reflect(platform::Reflection<ListOfPlayers>& r);
 };
 
 } // namespace TarnLists

@@ -1,5 +1,6 @@
 #include "core/parkour_wall.h"
 
+#include "core/movement_holds.h"
 #include "core/player.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_jump.h"
@@ -7,6 +8,7 @@
 #include "core/tags.h"
 #include "input/input_controls.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
 #include "platform/physics/collision2d.h"
@@ -16,9 +18,9 @@ using TarnEnumerations::PlayerStatesEnum;
 
 namespace {
 
-platform::Routine EnableLater(platform::Handle<PlayerHorizontalMovement> movement, float delaySeconds) {
+platform::Routine ReleaseLater(platform::Handle<PlayerHorizontalMovement> movement, const ParkourWall& wall, float delaySeconds) {
     co_await platform::WaitForSeconds{delaySeconds};
-    if (PlayerHorizontalMovement* resumed = movement.get()) resumed->setEnabled(true);
+    if (PlayerHorizontalMovement* resumed = movement.get()) MovementHolds::Release(*resumed, wall, HoldReason::WallJump);
 }
 
 /// A wall does nothing to a player whose level is over, who rides or who climbs.
@@ -94,15 +96,15 @@ void ParkourWall::Update() {
     startTimer = true;
 }
 
-// The movement comes back by a routine of its own, so it does even if this wall is switched off
-// or destroyed during the pause.
+// The wall holds the player's movement for a moment; the hold also ends if the wall is switched
+// off or destroyed during the pause.
 void ParkourWall::WallJump() {
     timerToWaitToSlideDown = 0.0f;
     startTimerToWait = true;
     canSlideDown = false;
     if (PlayerHorizontalMovement* movement = playerMovement.get()) {
-        movement->setEnabled(false);
-        movement->StartCoroutine(EnableLater(movement, movementPauseAfterJump));
+        MovementHolds::Take(*movement, *this, HoldReason::WallJump);
+        StartCoroutine(ReleaseLater(movement, *this, movementPauseAfterJump));
     }
     if (platform::Rigidbody2D* body = playerRB.get()) body->setVelocity({forceToAddInX, forceToAddInY});
     canJump = false;

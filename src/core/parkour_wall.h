@@ -3,7 +3,7 @@
 #include "input/list_of_input_controls.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class Rigidbody2D;

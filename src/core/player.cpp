@@ -4,6 +4,7 @@
 #include "core/player_states.h"
 #include "core/sibling_component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody2d.h"
@@ -39,6 +40,10 @@ void publishIfPresent(const platform::GameObject& object, std::string_view typeN
 }
 
 } // namespace
+
+void Player::Reflect(platform::Reflection<Player>& r) {
+    PLATFORM_FIELD(r, playerIdentification);
+}
 
 platform::GameObject* Player::instance() {
     platform::Transform* transform = playerTransform.get();

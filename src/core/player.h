@@ -6,7 +6,7 @@
 #include "platform/core/event.h"
 #include "platform/core/game_state.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class GameObject;
@@ -50,7 +50,7 @@ public:
     /// The current player's object, or nullptr when there is none (yet, or any more).
     static platform::GameObject* instance();
 
-    static void Reflect(platform::Reflection<Player>& r) { PLATFORM_FIELD(r, playerIdentification); }
+    static void Reflect(platform::Reflection<Player>& r);
 
     /// Publishes this object's weapon user, powers and life manager (those it carries) and its
     /// transform as the current player's.

@@ -1,5 +1,6 @@
 #include "core/player_horizontal_movement.h"
 
+#include "core/movement_holds.h"
 #include "core/player_states.h"
 #include "core/sibling_component.h"
 #include "core/tags.h"
@@ -57,6 +58,7 @@ void PlayerHorizontalMovement::Start() {
 }
 
 void PlayerHorizontalMovement::Update() {
+    if (MovementHolds::IsHeld(*this)) return;
     StartConstantVelocity();
     ReadDirectionControls();
     ReadCrouchControl();
@@ -154,7 +156,7 @@ void PlayerHorizontalMovement::ChangeVelocity(float targetSpeed) {
 
 // Only the horizontal speed is reduced; the vertical one is the physics' business.
 void PlayerHorizontalMovement::FixedUpdate() {
-    if (!startToReduceVelocityInX || !thisRigidBody) return;
+    if (!startToReduceVelocityInX || !thisRigidBody || MovementHolds::IsHeld(*this)) return;
     velocityTimeOfReduction += platform::Time::fixedDeltaTime() * speedToReduceVelocity;
     const float speed = platform::lerp(thisRigidBody->velocity().x, 0.0f, velocityTimeOfReduction);
     thisRigidBody->setVelocityX(speed);

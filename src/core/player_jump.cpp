@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/movement_holds.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "core/sibling_component.h"
@@ -44,6 +45,7 @@ void PlayerJump::Start() {
 }
 
 void PlayerJump::FixedUpdate() {
+    if (MovementHolds::IsHeld(*this)) return;
     isGrounded = TestGround();
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsGrounded, isGrounded);
     if (m_risingFromAJump && (!thisRigidBody || thisRigidBody->velocity().y <= 0.0f)) m_risingFromAJump = false;
@@ -89,6 +91,7 @@ void PlayerJump::WarnOfGroundOffItsLayer() {
 }
 
 void PlayerJump::Update() {
+    if (MovementHolds::IsHeld(*this)) return;
     if (m_bufferedPressAge) {
         *m_bufferedPressAge += platform::Time::deltaTime();
         if (*m_bufferedPressAge > jumpBufferTime) m_bufferedPressAge.reset();

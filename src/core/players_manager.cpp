@@ -1,6 +1,12 @@
 #include "core/players_manager.h"
 
 #include "platform/assets/catalogue_definitions.h"
+#include "platform/core/registry.h"
+
+void PlayersManager::Reflect(platform::Reflection<PlayersManager>& r) {
+    PLATFORM_FIELD(r, defaultPlayer);
+    PLATFORM_FIELD(r, playerNames);
+}
 
 std::vector<std::string> PlayersManager::ConfigurationProblems() const {
     if (playerNames.empty() || IsInRoster(defaultPlayer)) return {};

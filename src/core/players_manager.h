@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/assets/catalogue.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// The character roster, "Data/PlayersManager": a character's roster index is its position.
 class PlayersManager : public platform::Catalogue<PlayersManager> {
@@ -23,10 +23,7 @@ public:
     /// Once reported, such a default becomes character 0.
     void CorrectConfiguration();
 
-    static void Reflect(platform::Reflection<PlayersManager>& r) {
-        PLATFORM_FIELD(r, defaultPlayer);
-        PLATFORM_FIELD(r, playerNames);
-    }
+    static void Reflect(platform::Reflection<PlayersManager>& r);
 };
 
 extern template class platform::Catalogue<PlayersManager>;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/movement_holds.h"
 #include "core/sibling_component.h"
 #include "core/tags.h"
 #include "enemies/enemy.h"
@@ -11,6 +12,7 @@
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
@@ -67,12 +69,10 @@ void AIEnemyMovement::Reflect(platform::Reflection<AIEnemyMovement>& r) {
 }
 
 void AIEnemyMovement::Awake() {
-    originalVelocityOfMovement = movementSpeed;
     originalSpeedToReduceVelocity = speedToReduceVelocity;
     originalSpeedToIncreaseVelocity = speedToIncreaseVelocity;
     originalConstantReductionOfVelocity = constantReductionOfVelocity;
     originalGradualVelocity = gradualVelocity;
-    originalSpeedToFollow = movementSpeedToFollow;
     thisRigidbody = RequireSibling<platform::Rigidbody2D>(*this, "Rigidbody2D", "it does not move");
     enemyStates = RequireSibling<Enemy>(*this, "Enemy", "it does not move");
 }
@@ -100,7 +100,7 @@ void AIEnemyMovement::Update() {
     Walk();
     if (++frames < framesPerDecision) return;
     frames = 0;
-    enemySpeed = startTracking ? movementSpeedToFollow : movementSpeed;
+    enemySpeed = MovementHolds::IsHeld(*this) ? 0.0f : startTracking ? movementSpeedToFollow : movementSpeed;
     if (followTarget) Chase();
     ProbeGround();
 }

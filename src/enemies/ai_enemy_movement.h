@@ -4,7 +4,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class Collider2D;
@@ -69,12 +69,10 @@ public:
     float velocityTimeOfReduction = 0.0f;
     float timerForGradualVelocity = 0.0f;
     /// The settings as created, restored after others changed them for a while.
-    float originalVelocityOfMovement = 0.0f;
     float originalSpeedToReduceVelocity = 0.0f;
     float originalSpeedToIncreaseVelocity = 0.0f;
     bool originalConstantReductionOfVelocity = false;
     bool originalGradualVelocity = false;
-    float originalSpeedToFollow = 0.0f;
     /// Counts the frames of the six-frame cycle.
     int frames = 0;
 

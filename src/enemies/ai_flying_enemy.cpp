@@ -1,11 +1,13 @@
 #include "enemies/ai_flying_enemy.h"
 
+#include "core/movement_holds.h"
 #include "core/player_states.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_facing.h"
 #include "enemies/target_detector.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 
@@ -28,7 +30,6 @@ void AIFlyingEnemy::Reflect(platform::Reflection<AIFlyingEnemy>& r) {
 }
 
 void AIFlyingEnemy::Awake() {
-    originalVelocity = velocityOfMovement;
     eventDetection = GetComponent<Enemy>();
     if (!targetDetector)
         platform::Log::Error("AIFlyingEnemy on '" + name() + "': it has no TargetDetector in its AIFlyingEnemy component; it follows nothing");
@@ -72,7 +73,7 @@ void AIFlyingEnemy::Face(DirectionsXAxisEnum direction) {
 
 void AIFlyingEnemy::MoveEnemyToTarget(float separationInX, float separationInY) {
     const platform::GameObject* target = targetToTrack.get();
-    if (!target) return;
+    if (!target || MovementHolds::IsHeld(*this)) return;
     const platform::Vector3 here = transform().position();
     const platform::Vector3 there = target->transform().position();
     const platform::Vector3 destination(followInX ? there.x + separationInX : here.x, followInY ? there.y + separationInY : here.y, here.z);

@@ -5,7 +5,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class Enemy;
 class TargetDetector;
@@ -39,7 +39,6 @@ public:
 
     bool startTracking = false;
     platform::Handle<Enemy> eventDetection;
-    float originalVelocity = 0.0f;
 
     void Awake() override;
     void Start() override;

@@ -5,7 +5,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class Enemy;
 class TargetDetector;

@@ -6,13 +6,19 @@
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
 
+void ObstacleDetectorForAIEnemy::Reflect(platform::Reflection<ObstacleDetectorForAIEnemy>& r) {
+    PLATFORM_FIELD(r, layersToDetect);
+    PLATFORM_FIELD(r, tagsToDetect);
+}
+
 void ObstacleDetectorForAIEnemy::Start() {
-    iAEnemy = transform().root().gameObject().GetComponent<AIEnemyMovement>();
+    iAEnemy = gameObject().GetComponentInParent<AIEnemyMovement>();
     if (!iAEnemy)
-        platform::Log::Error("ObstacleDetectorForAIEnemy on '" + name() + "': the top object has no AIEnemyMovement; it reports nothing");
+        platform::Log::Error("ObstacleDetectorForAIEnemy on '" + name() + "': neither it nor an object above it has an AIEnemyMovement; it reports nothing");
 }
 
 bool ObstacleDetectorForAIEnemy::IsObstacle(const platform::Collider2D& other) const {

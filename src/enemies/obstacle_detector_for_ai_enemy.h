@@ -5,7 +5,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class AIEnemyMovement;
 
@@ -16,12 +16,9 @@ public:
     std::vector<std::string> layersToDetect;
     std::vector<std::string> tagsToDetect;
 
-    static void Reflect(platform::Reflection<ObstacleDetectorForAIEnemy>& r) {
-        PLATFORM_FIELD(r, layersToDetect);
-        PLATFORM_FIELD(r, tagsToDetect);
-    }
+    static void Reflect(platform::Reflection<ObstacleDetectorForAIEnemy>& r);
 
-    /// The movement of the top object of the detector's hierarchy.
+    /// The movement of the nearest object at or above the detector that has one.
     platform::Handle<AIEnemyMovement> iAEnemy;
 
     void Start() override;

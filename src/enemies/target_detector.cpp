@@ -7,6 +7,7 @@
 #include "core/tags.h"
 #include "mounts/dismount_of_player.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
 
@@ -20,6 +21,10 @@ float DistanceInThePlane(const platform::Transform& a, const platform::Transform
 }
 
 } // namespace
+
+void TargetDetector::Reflect(platform::Reflection<TargetDetector>& r) {
+    PLATFORM_FIELD(r, tagsOfTargets);
+}
 
 void TargetDetector::Awake() { wantToDetectPlayer = IsTargetTag(tags::player); }
 

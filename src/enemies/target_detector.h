@@ -6,7 +6,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// A trigger zone that finds targets for an enemy: every object with one of its tags that is
 /// inside, and the player riding a mount that is inside. After every frame it picks the
@@ -15,7 +15,7 @@ class TargetDetector : public platform::Behaviour {
 public:
     std::vector<std::string> tagsOfTargets;
 
-    static void Reflect(platform::Reflection<TargetDetector>& r) { PLATFORM_FIELD(r, tagsOfTargets); }
+    static void Reflect(platform::Reflection<TargetDetector>& r);
 
     /// The chosen target; empty while the zone holds none.
     platform::Handle<platform::GameObject> locatedTarget;

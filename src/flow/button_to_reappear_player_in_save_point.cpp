@@ -3,8 +3,13 @@
 #include "core/player_states.h"
 #include "flow/game_over_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 
 using TarnEnumerations::PlayerStatesEnum;
+
+void ButtonToReappearPlayerInSavePoint::Reflect(platform::Reflection<ButtonToReappearPlayerInSavePoint>& r) {
+    PLATFORM_FIELD(r, disableWindowOfContinue);
+}
 
 platform::Event<>& ButtonToReappearPlayerInSavePoint::continues() {
     static platform::Event<> event;

@@ -3,7 +3,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class GameOverManager;
 
@@ -16,9 +16,7 @@ public:
     /// The scene's level-end manager, found when the object is created.
     platform::Handle<GameOverManager> finishLevelController;
 
-    static void Reflect(platform::Reflection<ButtonToReappearPlayerInSavePoint>& r) {
-        PLATFORM_FIELD(r, disableWindowOfContinue);
-    }
+    static void Reflect(platform::Reflection<ButtonToReappearPlayerInSavePoint>& r);
 
     /// Fires once the player is back at the save point, for the level clocks to set their time
     /// as the level's clocks ask.

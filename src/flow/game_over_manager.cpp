@@ -1,11 +1,11 @@
 #include "flow/game_over_manager.h"
 
 #include "catalogues/score_types_manager.h"
+#include "core/movement_holds.h"
 #include "core/player.h"
 #include "core/player_states.h"
 #include "flow/save_point.h"
 #include "flow/win_with_score.h"
-#include "mounts/behaviour_switch.h"
 #include "mounts/dismount_of_player.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/level_score.h"
@@ -13,6 +13,7 @@
 #include "persistence/saved_levels.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/physics/rigidbody2d.h"
 
 using TarnEnumerations::PlayerStatesEnum;
@@ -64,6 +65,12 @@ void GameOverManager::Awake() {
     WinWithScore::verificateIfWin = false;
     if (enableSavePoints) NumberSavePoints();
     levelStarts().Invoke();
+}
+
+// Again at the start: a manager copied from a template wakes as soon as it is made, before the
+// save points after it in the level exist.
+void GameOverManager::Start() {
+    if (enableSavePoints) NumberSavePoints();
 }
 
 void GameOverManager::NumberSavePoints() {
@@ -136,12 +143,8 @@ void GameOverManager::DisableComponentsOfPlayer() {
     if (PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount)) DismountOfPlayer::DismountPlayer();
     platform::GameObject* player = Player::instance();
     if (!player) return;
-    for (const std::string& typeName : componentsOfPlayerToDisable) {
-        auto* behaviour = dynamic_cast<platform::Behaviour*>(player->GetComponent(typeName));
-        if (!behaviour || !behaviour->enabled()) continue;
-        behaviour->setEnabled(false);
-        m_switchedOff.push_back(typeName);
-    }
+    for (const std::string& typeName : componentsOfPlayerToDisable)
+        if (auto* movement = dynamic_cast<platform::Behaviour*>(player->GetComponent(typeName))) MovementHolds::Take(*movement, *this, HoldReason::LevelEnd);
     auto* body = player->GetComponent<platform::Rigidbody2D>();
     if (!body) return;
     if (disableRigidbody2DOfPlayer) {
@@ -164,8 +167,7 @@ void GameOverManager::reapearPlayerInSavePoint() {
 }
 
 void GameOverManager::ThawPlayer(platform::GameObject& player) {
-    for (const std::string& typeName : m_switchedOff) mounts::SetBehaviourEnabled(player, typeName, true);
-    m_switchedOff.clear();
+    MovementHolds::ReleaseAll(*this, HoldReason::LevelEnd);
     if (!m_madeKinematic) return;
     if (auto* body = player.GetComponent<platform::Rigidbody2D>()) body->setIsKinematic(false);
     m_madeKinematic = false;

@@ -26,7 +26,8 @@ public:
     platform::Handle<platform::GameObject> uIConfirmContinue;
     /// Seconds of game time before the continue window is shown.
     float delayToShowContinueWindow = 0.0f;
-    /// Type names of the player's behaviours switched off at the end of the level.
+    /// Type names of the player's movement behaviours held at the end of the level (those that
+    /// honour holds: `PlayerHorizontalMovement`, `PlayerJump`).
     std::vector<std::string> componentsOfPlayerToDisable;
     /// Also stop the player's body and make it kinematic.
     bool disableRigidbody2DOfPlayer = false;
@@ -41,6 +42,7 @@ public:
     bool finishLevel = false;
 
     void Awake() override;
+    void Start() override;
 
     /// Ends the level: `winOrLose` is "win" or "lose"; `showWindowOfContinue` asks for the
     /// continue window on a loss. A loss after the level was won is ignored.
@@ -83,7 +85,6 @@ private:
     /// Where each save point stood when the points were numbered: a save point that destroyed
     /// itself on touch is still a place to come back to.
     std::vector<Place> m_savePointPlaces;
-    /// What the last freeze switched off, and only that, goes back on at a reappearance.
-    std::vector<std::string> m_switchedOff;
+    /// The last freeze made the body kinematic, so a reappearance makes it dynamic again.
     bool m_madeKinematic = false;
 };

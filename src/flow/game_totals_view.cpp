@@ -9,6 +9,7 @@
 #include "persistence/level_times.h"
 #include "platform/core/game_object.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 
 void GameTotalsView::Reflect(platform::Reflection<GameTotalsView>& r) {
     PLATFORM_FIELD(r, details);

@@ -10,6 +10,7 @@
 #include "persistence/player_stats.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 
 using TarnEnumerations::PlayerStatesEnum;
@@ -34,6 +35,7 @@ void LevelEndView::Reflect(platform::Reflection<LevelEndView>& r) {
     PLATFORM_FIELD(r, titleWhenLost);
     PLATFORM_FIELD(r, titleWhenGameOver);
     PLATFORM_FIELD(r, scoresShown);
+    PLATFORM_FIELD(r, timeFromTheFirstStep);
 }
 
 void LevelEndView::Start() {
@@ -42,12 +44,14 @@ void LevelEndView::Start() {
 }
 
 void LevelEndView::Update() {
-    if (m_outcome == Outcome::InPlay) m_playTime += platform::Time::deltaTime();
+    if (m_outcome == Outcome::InPlay && Timing()) m_playTime += platform::Time::deltaTime();
     const Outcome now = OutcomeNow();
     if (now == m_outcome) return;
     m_outcome = now;
     Show();
 }
+
+bool LevelEndView::Timing() const { return !timeFromTheFirstStep || PlayerStates::IsRaised(PlayerStatesEnum::PlayerStartedToMove); }
 
 // The last life's flag is up only for a moment, so a game over is remembered once seen.
 LevelEndView::Outcome LevelEndView::OutcomeNow() const {

@@ -5,7 +5,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/text.h"
 
 /// Says on the level-finished view how the level ended: won (the level's scores and the time it
@@ -23,6 +23,9 @@ public:
     std::string titleWhenGameOver = "Game over";
     /// The score types listed when the level is won, by their numbers in the score catalogue.
     std::vector<int> scoresShown;
+    /// The level's time starts at the player's first step rather than when the level opens, as a
+    /// level clock waiting for that step does.
+    bool timeFromTheFirstStep = false;
 
     static void Reflect(platform::Reflection<LevelEndView>& r);
 
@@ -33,6 +36,8 @@ private:
     enum class Outcome { InPlay, Won, Lost, GameOver };
 
     Outcome OutcomeNow() const;
+    /// The level's time is running.
+    bool Timing() const;
     void Show();
     std::string WonDetails() const;
     std::string LostDetails() const;

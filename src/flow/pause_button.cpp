@@ -5,7 +5,15 @@
 #include "flow/game_over_manager.h"
 #include "input/input_controls.h"
 #include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
+
+void PauseButton::Reflect(platform::Reflection<PauseButton>& r) {
+    PLATFORM_FIELD(r, uIOfPause);
+    PLATFORM_FIELD(r, pauseAllAudioSources);
+    PLATFORM_FIELD(r, audioExceptions);
+    PLATFORM_FIELD(r, inputControlToPause);
+}
 
 void PauseButton::Awake() {
     isPaused = false;

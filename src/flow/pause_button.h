@@ -6,7 +6,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_state.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// A UI button's action that pauses the game (time, gameplay input and, when asked, sound) and
 /// resumes it; a control (Escape, a controller's start button) can press it too. Once the
@@ -21,12 +21,7 @@ public:
     /// The control that pauses and resumes as a click on the button does; -1 for none.
     int inputControlToPause = -1;
 
-    static void Reflect(platform::Reflection<PauseButton>& r) {
-        PLATFORM_FIELD(r, uIOfPause);
-        PLATFORM_FIELD(r, pauseAllAudioSources);
-        PLATFORM_FIELD(r, audioExceptions);
-        PLATFORM_FIELD(r, inputControlToPause);
-    }
+    static void Reflect(platform::Reflection<PauseButton>& r);
 
     /// The game is paused; shared by every pause button.
     static inline platform::GameWide<bool> isPaused{false};

@@ -4,9 +4,16 @@
 #include "core/tags.h"
 #include "persistence/save_points.h"
 #include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"
 
 using TarnEnumerations::PlayerStatesEnum;
+
+void SavePoint::Reflect(platform::Reflection<SavePoint>& r) {
+    PLATFORM_FIELD(r, savePointNumber);
+    PLATFORM_FIELD(r, disableColliderOnTrigger);
+    PLATFORM_FIELD(r, destroyGameObjectOnTrigger);
+}
 
 platform::Event<>& SavePoint::passed() {
     static platform::Event<> event;

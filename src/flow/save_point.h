@@ -4,7 +4,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// A trigger zone of a level that the player comes back to after losing, when the continue
 /// window is taken. Passing it stores its number as the level's save point.
@@ -18,11 +18,7 @@ public:
     /// Destroy its object after use.
     bool destroyGameObjectOnTrigger = false;
 
-    static void Reflect(platform::Reflection<SavePoint>& r) {
-        PLATFORM_FIELD(r, savePointNumber);
-        PLATFORM_FIELD(r, disableColliderOnTrigger);
-        PLATFORM_FIELD(r, destroyGameObjectOnTrigger);
-    }
+    static void Reflect(platform::Reflection<SavePoint>& r);
 
     /// Fires each time a save point is stored, for the level clocks to keep their time with it.
     static platform::Event<>& passed();

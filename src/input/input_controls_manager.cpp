@@ -2,6 +2,7 @@
 
 #include "platform/assets/catalogue_definitions.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 
 namespace {
 

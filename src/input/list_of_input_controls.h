@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace TarnLists {
 
@@ -9,7 +9,7 @@ struct ListOfInputControls {
     /// The control number: a position in `InputControlsManager::inputNames`.
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfInputControls>& r) { PLATFORM_FIELD(r, Index); }
+    static void Reflect(platform::Reflection<ListOfInputControls>& r);
 };
 
 } // namespace TarnLists

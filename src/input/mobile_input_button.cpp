@@ -1,8 +1,13 @@
 #include "input/mobile_input_button.h"
 
 #include "input/input_controls.h"
+#include "platform/core/registry.h"
 
 using Source = InputControls::Source;
+
+void MobileInputButton::Reflect(platform::Reflection<MobileInputButton>& r) {
+    r.Field("inputControl", &MobileInputButton::inputControl);
+}
 
 void MobileInputButton::OnPointerDown(const platform::PointerEventData&) { Press(); }
 void MobileInputButton::OnPointerUp(const platform::PointerEventData&) { Release(); }

@@ -2,7 +2,7 @@
 
 #include "input/list_of_input_controls.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Makes a UI element an on-screen button held for one input control: a finger pressing it or
 /// sliding onto it presses the control, lifting or sliding off releases it. Acts only while
@@ -11,7 +11,7 @@ class MobileInputButton : public platform::Behaviour {
 public:
     TarnLists::ListOfInputControls inputControl;
 
-    static void Reflect(platform::Reflection<MobileInputButton>& r) { r.Field("inputControl", &MobileInputButton::inputControl); }
+    static void Reflect(platform::Reflection<MobileInputButton>& r);
 
     void OnPointerDown(const platform::PointerEventData& event) override;
     void OnPointerUp(const platform::PointerEventData& event) override;

@@ -4,11 +4,18 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 
+void ShowOnScreenControls::Reflect(platform::Reflection<ShowOnScreenControls>& r) {
+    PLATFORM_FIELD(r, controls);
+    PLATFORM_FIELD(r, touchPlatforms);
+}
+
 bool ShowOnScreenControls::ControlsWanted() const {
-    const bool touchPlatform = std::ranges::find(touchPlatforms, platform::Device::platformKind()) != touchPlatforms.end();
+    const bool touchPlatform =
+        std::find(touchPlatforms.begin(), touchPlatforms.end(), platform::Device::platformKind()) != touchPlatforms.end();
     return touchPlatform || platform::Input::mouseAsTouch() || enabled();
 }
 

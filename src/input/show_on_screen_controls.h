@@ -4,7 +4,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/device/platform_kind.h"
 
 /// Shows the on-screen controls where they are the way to play, and hides them elsewhere.
@@ -21,10 +21,7 @@ public:
     std::vector<platform::PlatformKind> touchPlatforms{platform::PlatformKind::Android, platform::PlatformKind::IOS,
                                                        platform::PlatformKind::Web};
 
-    static void Reflect(platform::Reflection<ShowOnScreenControls>& r) {
-        PLATFORM_FIELD(r, controls);
-        PLATFORM_FIELD(r, touchPlatforms);
-    }
+    static void Reflect(platform::Reflection<ShowOnScreenControls>& r);
 
     /// The controls are wanted now: by the platform, the mouse as a finger or the player's choice.
     bool ControlsWanted() const;

@@ -4,6 +4,8 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/pointer.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

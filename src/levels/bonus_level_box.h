@@ -10,11 +10,7 @@ public:
     /// The level whose clearing opens the bonus level.
     TarnLists::ListOfLevels requiredLevelToUnlockIt;
 
-    static void Reflect(platform::Reflection<BonusLevelBox>& r) {
-        PLATFORM_FIELD(r, bonusLevel);
-        PLATFORM_FIELD(r, requiredLevelToUnlockIt);
-        ReflectStateObjects(r);
-    }
+    static void Reflect(platform::Reflection<BonusLevelBox>& r);
 
     State StateNow() const override;
 };

@@ -1,8 +1,14 @@
 #include "levels/level_box.h"
 
 #include "persistence/saved_levels.h"
+#include "platform/core/registry.h"
 
 using TarnSavedData::Levels;
+
+void LevelBox::Reflect(platform::Reflection<LevelBox>& r) {
+    PLATFORM_FIELD(r, level);
+    ReflectStateObjects(r);
+}
 
 LevelStateBox::State LevelBox::StateNow() const {
     const std::string id = Levels::GetLevelIdentificationOfNumberOfList(level.Index);

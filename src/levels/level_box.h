@@ -10,10 +10,7 @@ class LevelBox : public LevelStateBox {
 public:
     TarnLists::ListOfLevels level;
 
-    static void Reflect(platform::Reflection<LevelBox>& r) {
-        PLATFORM_FIELD(r, level);
-        ReflectStateObjects(r);
-    }
+    static void Reflect(platform::Reflection<LevelBox>& r);
 
     State StateNow() const override;
     /// The identification of the box's level; empty for a list number that names no level.

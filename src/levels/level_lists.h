@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace TarnLists {
 
@@ -9,14 +9,14 @@ namespace TarnLists {
 struct ListOfLevels {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfLevels>& r) { PLATFORM_FIELD(r, Index); }
+    static void Reflect(platform::Reflection<ListOfLevels>& r);
 };
 
 /// A world picked by its number, from 1.
 struct ListOfWorlds {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfWorlds>& r) { PLATFORM_FIELD(r, Index); }
+    static void Reflect(platform::Reflection<ListOfWorlds>& r);
 };
 
 } // namespace TarnLists

@@ -3,7 +3,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// What the level boxes of a level selection share: one object to show for each state of the
 /// level, locked, open or cleared, the state worked out once when the box starts.

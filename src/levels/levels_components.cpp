@@ -2,6 +2,7 @@
 
 #include "levels/bonus_level_box.h"
 #include "levels/level_box.h"
+#include "levels/level_boxes_of_world.h"
 #include "levels/load_level_button.h"
 #include "levels/load_next_level_button.h"
 #include "levels/load_scene_button.h"
@@ -24,6 +25,7 @@ void RegisterLevelsComponents() {
     PLATFORM_REGISTER_COMPONENT(LevelStateBox, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(LevelBox, LevelStateBox);
     PLATFORM_REGISTER_COMPONENT(BonusLevelBox, LevelStateBox);
+    PLATFORM_REGISTER_COMPONENT(LevelBoxesOfWorld, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(WorldBox, LevelStateBox);
     PLATFORM_REGISTER_COMPONENT(MoveObjectToCurrentLevelBox, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ShowNumberOfLevelsCleared, platform::Behaviour);

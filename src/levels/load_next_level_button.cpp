@@ -18,6 +18,8 @@ void LoadNextLevelButton::Reflect(platform::Reflection<LoadNextLevelButton>& r) 
     PLATFORM_FIELD(r, disableGameObject);
     PLATFORM_FIELD(r, sceneAfterTheLastWorld);
     PLATFORM_FIELD(r, lastWorldOfTheStory);
+    PLATFORM_FIELD(r, openTheEndingByItself);
+    PLATFORM_FIELD(r, delayToOpenTheEnding);
 }
 
 namespace {
@@ -47,6 +49,7 @@ void LoadNextLevelButton::OnEnable() {
         }
     }
     StartCoroutine(DisableWhenNoNextLevel());
+    if (openTheEndingByItself && StoryEndsHere()) StartCoroutine(OpenTheEndingAfterTheDelay());
 }
 
 void LoadNextLevelButton::LoadNextLevel() {
@@ -59,6 +62,20 @@ void LoadNextLevelButton::LoadNextLevel() {
 std::string LoadNextLevelButton::SceneToLoad() const {
     if (!sceneAfterTheLastWorld.empty() && StoryWorlds{lastWorldOfTheStory}.AllCleared()) return sceneAfterTheLastWorld;
     return LoadableSceneOfNextLevel();
+}
+
+bool LoadNextLevelButton::StoryEndsHere() const {
+    using TarnSavedData::Levels;
+    const StoryWorlds story{lastWorldOfTheStory};
+    if (sceneAfterTheLastWorld.empty() || !story.AllCleared()) return false;
+    const int lastWorld = story.LastWorldNumber();
+    const std::string lastLevel = Levels::ConvertToLevelIdentification(lastWorld, Levels::GetNumberOfLevelsOfWorld(lastWorld) - 1);
+    return Levels::GetLevelIdentificationOfCurrentScene() == lastLevel;
+}
+
+platform::Routine LoadNextLevelButton::OpenTheEndingAfterTheDelay() {
+    co_await platform::WaitForSeconds{delayToOpenTheEnding};
+    LoadNextLevel();
 }
 
 platform::Routine LoadNextLevelButton::DisableWhenNoNextLevel() {

@@ -20,6 +20,11 @@ public:
     std::string sceneAfterTheLastWorld;
     /// 0 for the catalogue's last world.
     int lastWorldOfTheStory = 0;
+    /// Once the last level of the story is won and every level of the story is cleared, load
+    /// `sceneAfterTheLastWorld` without waiting for a click.
+    bool openTheEndingByItself = false;
+    /// Seconds of game time between the button becoming active and the ending opening by itself.
+    float delayToOpenTheEnding = 0.0f;
 
     static void Reflect(platform::Reflection<LoadNextLevelButton>& r);
 
@@ -33,6 +38,9 @@ public:
 private:
     /// The ending's scene once the story's levels are cleared, else the next level's, or empty text.
     std::string SceneToLoad() const;
+    /// The level played is the story's last one and every level of the story is cleared.
+    bool StoryEndsHere() const;
+    platform::Routine OpenTheEndingAfterTheDelay();
     platform::Routine DisableWhenNoNextLevel();
     void MakeButtonNonInteractive();
 };

@@ -9,6 +9,10 @@ class LoadSceneButton : public SceneLoadingButton {
 public:
     /// Scene to load.
     std::string sceneName;
+    /// On a level of the level catalogue, the scene loaded instead, with "{0}" standing for the
+    /// level's world number ("LevelSelection-World{0}"); `sceneName` is loaded elsewhere, and
+    /// when the game has no such scene. Empty: always `sceneName`.
+    std::string sceneOfTheLevelsWorld;
     /// The game's identifier at the advertising service; the game settings' by default.
     std::string gameId;
 
@@ -20,4 +24,8 @@ public:
     /// Loads the scene, undoes a pause and asks for an advertisement unless one is on the screen;
     /// bound to a Button's onClick.
     void LoadScene();
+
+private:
+    /// `sceneOfTheLevelsWorld` for the world of the level playing, when the game has that scene.
+    std::string SceneOfTheWorldPlayed() const;
 };

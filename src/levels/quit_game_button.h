@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Ends the game, when clicked. Meant for desktops: phones and browsers close a game their own way.
 class QuitGameButton : public platform::Behaviour {

@@ -5,7 +5,7 @@
 #include "levels/level_lists.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/text.h"
 
 /// Shows how many levels are cleared, of every world or of one, each time it becomes active.
@@ -20,11 +20,7 @@ public:
     /// The text on the same object.
     platform::Handle<platform::Text> thisText;
 
-    static void Reflect(platform::Reflection<ShowNumberOfLevelsCleared>& r) {
-        PLATFORM_FIELD(r, showTotalOfLevelsCleared);
-        PLATFORM_FIELD(r, worldNumber);
-        PLATFORM_FIELD(r, textFormat);
-    }
+    static void Reflect(platform::Reflection<ShowNumberOfLevelsCleared>& r);
 
     void OnEnable() override;
     void RefreshText();

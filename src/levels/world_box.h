@@ -9,10 +9,7 @@ class WorldBox : public LevelStateBox {
 public:
     TarnLists::ListOfWorlds world;
 
-    static void Reflect(platform::Reflection<WorldBox>& r) {
-        PLATFORM_FIELD(r, world);
-        ReflectStateObjects(r);
-    }
+    static void Reflect(platform::Reflection<WorldBox>& r);
 
     State StateNow() const override;
 };

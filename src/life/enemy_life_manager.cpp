@@ -7,6 +7,7 @@
 #include "mounts/behaviour_switch.h"
 #include "platform/core/engine.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody2d.h"

@@ -5,6 +5,7 @@
 #include "enemies/enemy.h"
 #include "life/enemy_life_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"

@@ -6,7 +6,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class Enemy;
 class EnemyLifeManager;

@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;
@@ -18,6 +19,7 @@ void PlayerLifeManager::Reflect(platform::Reflection<PlayerLifeManager>& r) {
     PLATFORM_FIELD(r, deleteAllLevelsClearedWhenHealth0);
     PLATFORM_FIELD(r, deleteAllLevelsClearedOfCurrentWorldWhenHealth0);
     PLATFORM_FIELD(r, deleteSavePointsOfCurrentLevelWhenHealth0);
+    PLATFORM_FIELD(r, keepLivesWhenHealth0);
     PLATFORM_FIELD(r, killPlayerWhenLives0);
     PLATFORM_FIELD(r, deleteAllLevelsClearedWhenLives0);
     PLATFORM_FIELD(r, deleteAllLevelsClearedOfCurrentWorldWhenLives0);
@@ -74,7 +76,7 @@ void PlayerLifeManager::ApplyLossRules() {
 
     if (PlayerStats::GetHealth() + (countHealth0 ? 1.0f : 0.0f) <= 0.0f) {
         showContinueIfHealth0 = !deleteSavePointsOfCurrentLevelWhenHealth0;
-        PlayerStats::SetTotalLives(PlayerStats::GetTotalLives() - 1);
+        if (!keepLivesWhenHealth0) PlayerStats::SetTotalLives(PlayerStats::GetTotalLives() - 1);
         PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerLoseOneLive, true);
         PlayerStats::SetHealth(PlayerStats::_defaultHealth);
         if (!AllLivesLost()) {

@@ -23,6 +23,8 @@ public:
     bool deleteAllLevelsClearedWhenHealth0 = false;
     bool deleteAllLevelsClearedOfCurrentWorldWhenHealth0 = false;
     bool deleteSavePointsOfCurrentLevelWhenHealth0 = false;
+    /// Running out of health ends the level without taking a life, as a bonus run does.
+    bool keepLivesWhenHealth0 = false;
     /// The same when all lives are lost.
     bool killPlayerWhenLives0 = false;
     bool deleteAllLevelsClearedWhenLives0 = false;

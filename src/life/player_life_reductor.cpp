@@ -8,6 +8,7 @@
 #include "mounts/mount_life_manager.h"
 #include "persistence/player_stats.h"
 #include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/physics/collision2d.h"
 

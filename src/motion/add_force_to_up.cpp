@@ -1,5 +1,6 @@
 #include "motion/add_force_to_up.h"
 
+#include "platform/core/registry.h"
 #include "platform/physics/collision2d.h"
 #include "platform/physics/rigidbody2d.h"
 

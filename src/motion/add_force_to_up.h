@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// A spring: any body that lands on it is thrown upward, keeping its horizontal speed.
 class AddForceToUp : public platform::Behaviour {

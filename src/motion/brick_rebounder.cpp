@@ -3,6 +3,7 @@
 #include "core/player_or_mount.h"
 #include "motion/motion_steps.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"

@@ -1,5 +1,6 @@
 #include "motion/constant_rotation_in_z.h"
 
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 

@@ -1,6 +1,7 @@
 #include "motion/constant_velocity.h"
 
 #include "core/sibling_component.h"
+#include "platform/core/registry.h"
 #include "platform/physics/rigidbody2d.h"
 
 void ConstantVelocity::Reflect(platform::Reflection<ConstantVelocity>& r) {

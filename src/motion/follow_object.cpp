@@ -1,6 +1,7 @@
 #include "motion/follow_object.h"
 
 #include "motion/motion_steps.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 

@@ -6,6 +6,7 @@
 #include "core/player_states.h"
 #include "core/tags.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "powers/player_powers.h"

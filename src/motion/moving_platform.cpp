@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collision2d.h"
 

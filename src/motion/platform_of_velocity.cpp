@@ -5,6 +5,7 @@
 #include "core/player_states.h"
 #include "motion/touchers.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collision2d.h"
 #include "platform/physics/rigidbody2d.h"

@@ -4,7 +4,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class Rigidbody2D;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "motion/motion_steps.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"

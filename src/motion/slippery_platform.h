@@ -6,7 +6,7 @@
 #include "platform/core/game_state.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/time.h"
 #include "platform/physics/collision2d.h"
 

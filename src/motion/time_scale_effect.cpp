@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player_or_mount.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider2d.h"
 

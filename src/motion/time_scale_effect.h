@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// A slow-motion zone: while the player (or the ridden mount) is inside, game time and the
 /// physics step run at `newTimeVelocity`. Leaving the zone, or the zone going away (switched

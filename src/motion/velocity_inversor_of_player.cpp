@@ -3,6 +3,7 @@
 #include "core/player_horizontal_movement.h"
 #include "core/player_or_mount.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"
 

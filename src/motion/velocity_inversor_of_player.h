@@ -2,7 +2,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class PlayerHorizontalMovement;
 

@@ -6,6 +6,7 @@
 #include "motion/water_detector.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/render/line_renderer.h"

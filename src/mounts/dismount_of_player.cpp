@@ -7,10 +7,16 @@
 #include "mounts/ride_the_mount.h"
 #include "mounts/rider_parts.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 
 using TarnEnumerations::PlayerStatesEnum;
+
+void DismountOfPlayer::Reflect(platform::Reflection<DismountOfPlayer>& r) {
+    PLATFORM_FIELD(r, inputToDismount);
+    PLATFORM_FIELD(r, timeToReactivateMount);
+}
 
 void DismountOfPlayer::DismountPlayer() {
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsRidingAMount, false);
@@ -20,7 +26,7 @@ void DismountOfPlayer::DismountPlayer() {
     }
     const RideTheMount* seat = playerPositionInMountObj ? playerPositionInMountObj->GetComponent<RideTheMount>() : nullptr;
     if (platform::GameObject* player = Player::instance()) {
-        mounts::SetPlayerPartsEnabled(*player, true, seat && seat->disableWeaponOfPlayer);
+        mounts::SetPlayerPartsEnabled(*player, seat, true, seat && seat->disableWeaponOfPlayer);
         player->transform().setLocalRotation(platform::fromEuler(platform::Vector3(0.0f)));
         player->transform().SetParent(nullptr, true);
     }

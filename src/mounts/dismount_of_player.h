@@ -3,7 +3,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_state.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// The level's riding control: the dismount control, the block on mounting again right after
 /// a dismount, and the riding state every riding component shares.
@@ -14,10 +14,7 @@ public:
     /// Seconds after a dismount before the player can mount again.
     float timeToReactivateMount = 0.0f;
 
-    static void Reflect(platform::Reflection<DismountOfPlayer>& r) {
-        PLATFORM_FIELD(r, inputToDismount);
-        PLATFORM_FIELD(r, timeToReactivateMount);
-    }
+    static void Reflect(platform::Reflection<DismountOfPlayer>& r);
 
     /// The mount being ridden; empty on foot (and once the mount is destroyed).
     static inline platform::GameWide<platform::Handle<platform::GameObject>> currentMount;

@@ -6,6 +6,7 @@
 #include "mounts/ride_the_mount.h"
 #include "persistence/player_stats.h"
 #include "platform/core/engine.h"
+#include "platform/core/registry.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;

@@ -9,6 +9,7 @@
 #include "mounts/mount_life_manager.h"
 #include "mounts/rider_parts.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
@@ -22,7 +23,10 @@ void RideTheMount::Reflect(platform::Reflection<RideTheMount>& r) {
     PLATFORM_FIELD(r, disableWeaponOfPlayer);
 }
 
-void RideTheMount::Awake() { mountParent = &transform().root().gameObject(); }
+void RideTheMount::Awake() {
+    if (auto* mount = gameObject().GetComponentInParent<MountLifeManager>()) mountParent = &mount->gameObject();
+    else platform::Log::Error("RideTheMount on '" + name() + "': neither it nor an object above it has a MountLifeManager; nobody rides it");
+}
 
 void RideTheMount::Update() {
     if (isInTrigger && InputControls::GetControlDown(inputControlToRide)) Ride();
@@ -66,7 +70,7 @@ void RideTheMount::Ride() {
     FaceLikeTheMount(*mount);
 
     mounts::SetMountPartsEnabled(*mount, true);
-    mounts::SetPlayerPartsEnabled(*player, false, disableWeaponOfPlayer);
+    mounts::SetPlayerPartsEnabled(*player, this, false, disableWeaponOfPlayer);
     DismountOfPlayer::currentMount = mount;
     DismountOfPlayer::playerPositionInMountObj = &gameObject();
     PlayerStates::SetStateValueForAllAttackCategories(false);

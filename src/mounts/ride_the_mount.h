@@ -19,7 +19,7 @@ public:
 
     static void Reflect(platform::Reflection<RideTheMount>& r);
 
-    /// The mount: the root of the seat's hierarchy.
+    /// The mount: the nearest object at or above the seat with a `MountLifeManager`.
     platform::Handle<platform::GameObject> mountParent;
     /// The player stands in the seat zone (for `PressingInput`).
     bool isInTrigger = false;

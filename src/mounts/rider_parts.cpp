@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "core/movement_holds.h"
+#include "core/player_horizontal_movement.h"
+#include "core/player_jump.h"
 #include "mounts/behaviour_switch.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -12,7 +15,12 @@ namespace {
 
 constexpr std::array<std::string_view, 6> mountParts{"PlayerJump",       "PlayerHorizontalMovement", "MountLifeManager", "UseWeapon",
                                                      "JetpackPower",     "AnimatorManagerOfPlayer"};
-constexpr std::array<std::string_view, 3> playerParts{"PlayerHorizontalMovement", "PlayerJump", "PlayerLifeManager"};
+
+void HoldRiderMovement(platform::Behaviour* movement, const platform::Component& seat, bool held) {
+    if (!movement) return;
+    if (held) MovementHolds::Take(*movement, seat, HoldReason::Ride);
+    else MovementHolds::Release(*movement, seat, HoldReason::Ride);
+}
 
 } // namespace
 
@@ -20,14 +28,18 @@ void SetMountPartsEnabled(platform::GameObject& mount, bool enabled) {
     for (std::string_view part : mountParts) SetBehaviourEnabled(mount, part, enabled);
 }
 
-void SetPlayerPartsEnabled(platform::GameObject& player, bool enabled, bool includingWeapon) {
+void SetPlayerPartsEnabled(platform::GameObject& player, const platform::Component* seat, bool enabled, bool includingWeapon) {
     if (auto* body = player.GetComponent<platform::Rigidbody2D>()) {
         if (!enabled) body->setVelocity({0.0f, 0.0f});
         body->setIsKinematic(!enabled);
         // Out of the simulation, the body no longer holds the rider in place: it goes where the seat goes.
         body->setSimulated(enabled);
     }
-    for (std::string_view part : playerParts) SetBehaviourEnabled(player, part, enabled);
+    if (seat) {
+        HoldRiderMovement(player.GetComponent<PlayerHorizontalMovement>(), *seat, !enabled);
+        HoldRiderMovement(player.GetComponent<PlayerJump>(), *seat, !enabled);
+    }
+    SetBehaviourEnabled(player, "PlayerLifeManager", enabled);
     SetAllBehavioursEnabled(player, "Collider2D", enabled);
     if (includingWeapon) SetBehaviourEnabled(player, "UseWeapon", enabled);
 }

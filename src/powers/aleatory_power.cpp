@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"
 #include "powers/power_grant.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "powers/power_to_obtain.h"
 
 /// A pickup that grants one power drawn at random from its list, touched by the player or by

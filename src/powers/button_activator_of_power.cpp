@@ -1,6 +1,7 @@
 #include "powers/button_activator_of_power.h"
 
 #include "core/sibling_component.h"
+#include "platform/core/registry.h"
 #include "powers/player_powers.h"
 #include "powers/power_states.h"
 

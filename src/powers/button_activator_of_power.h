@@ -3,7 +3,7 @@
 #include "catalogues/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/button.h"
 
 /// An on-screen button that spends a stored charge to switch a power on; it greys out while

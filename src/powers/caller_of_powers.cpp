@@ -2,6 +2,7 @@
 
 #include "core/tags.h"
 #include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"
 #include "powers/power_grant.h"
 

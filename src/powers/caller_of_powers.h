@@ -4,7 +4,7 @@
 
 #include "catalogues/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// A pickup of one power: touched by the player or a mount, it switches the power (and adds
 /// or spends its charges). One that is to be destroyed grants once, whatever the delay.

@@ -5,6 +5,7 @@
 #include "core/tags.h"
 #include "input/input_controls.h"
 #include "mounts/dismount_of_player.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -16,6 +17,12 @@ namespace {
 constexpr float thrustScale = 100.0f;
 
 } // namespace
+
+void JetpackPower::Reflect(platform::Reflection<JetpackPower>& r) {
+    PLATFORM_FIELD(r, inputControlJetpack);
+    PLATFORM_FIELD(r, maxVelocityOfJetpack);
+    PLATFORM_FIELD(r, velocity);
+}
 
 void JetpackPower::Start() { thisRigidbody = RequireSibling<platform::Rigidbody2D>(*this, "Rigidbody2D", "the jetpack cannot push it"); }
 

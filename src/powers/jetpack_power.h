@@ -3,7 +3,7 @@
 #include "input/list_of_input_controls.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class Rigidbody2D;
@@ -20,11 +20,7 @@ public:
     /// Thrust: added to the upward speed, times the frame time and 100, each frame it pushes.
     float velocity = 0.75f;
 
-    static void Reflect(platform::Reflection<JetpackPower>& r) {
-        PLATFORM_FIELD(r, inputControlJetpack);
-        PLATFORM_FIELD(r, maxVelocityOfJetpack);
-        PLATFORM_FIELD(r, velocity);
-    }
+    static void Reflect(platform::Reflection<JetpackPower>& r);
 
     platform::Handle<platform::Rigidbody2D> thisRigidbody;
 

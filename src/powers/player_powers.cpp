@@ -1,5 +1,6 @@
 #include "powers/player_powers.h"
 
+#include "core/movement_holds.h"
 #include "core/player.h"
 #include "core/player_jump.h"
 #include "core/player_states.h"
@@ -7,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "powers/jetpack_power.h"
 
@@ -35,8 +37,6 @@ constexpr std::array<CountdownDisplay, powers::powerCount> countdownDisplays{{
 bool NamesAPower(PowersEnum power) { return static_cast<int>(power) >= 0 && static_cast<int>(power) < powers::powerCount; }
 
 size_t Slot(PowersEnum power) { return static_cast<size_t>(power); }
-
-bool LevelIsOver() { return PlayerStates::IsRaised(PlayerStatesEnum::PlayerWinLevel) || PlayerStates::IsRaised(PlayerStatesEnum::PlayerLoseLevel); }
 
 } // namespace
 
@@ -195,20 +195,12 @@ void PlayerPowers::StartJetpack() {
     thrust->maxVelocityOfJetpack = maxVelocityOfJetpack;
     thrust->velocity = velocityToReachMaxVel;
     if (!disableJumpWithJetpack) return;
-    if (PlayerJump* jump = Jump(); jump && jump->enabled()) {
-        jump->setEnabled(false);
-        m_jumpSwitchedOffByJetpack = true;
-    }
+    if (PlayerJump* jump = Jump()) MovementHolds::Take(*jump, *this, HoldReason::Jetpack);
 }
 
-// The jump comes back only when the jetpack took it and nothing since (a ride, the level's
-// end) wants it off.
 void PlayerPowers::StopJetpack() {
     if (JetpackPower* thrust = GetComponent<JetpackPower>()) platform::Engine::current().Destroy(*thrust);
-    if (!m_jumpSwitchedOffByJetpack) return;
-    m_jumpSwitchedOffByJetpack = false;
-    if (PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount) || LevelIsOver()) return;
-    if (PlayerJump* jump = Jump()) jump->setEnabled(true);
+    if (PlayerJump* jump = Jump()) MovementHolds::Release(*jump, *this, HoldReason::Jetpack);
 }
 
 void PlayerPowers::Update() {

@@ -8,7 +8,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_state.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/template_reference.h"
 #include "platform/ui/image.h"
 #include "powers/power_states.h"
@@ -110,6 +110,4 @@ private:
     /// Countdown flags of the powers but flying, whose flag is process-wide.
     std::array<bool, powers::powerCount> m_countdowns{};
     bool m_prepared = false;
-    /// The jetpack switched the jump off, so its end may switch it back on.
-    bool m_jumpSwitchedOffByJetpack = false;
 };

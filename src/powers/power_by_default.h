@@ -2,7 +2,7 @@
 
 #include "catalogues/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Gives the player one power for the whole level, without a timer and without spending a
 /// charge. It acts in the level's first frame, once every part of the player has started, so
@@ -11,7 +11,7 @@ class PowerByDefault : public platform::Behaviour {
 public:
     TarnEnumerations::PowersEnum power = TarnEnumerations::PowersEnum::FlyingPower;
 
-    static void Reflect(platform::Reflection<PowerByDefault>& r) { PLATFORM_FIELD(r, power); }
+    static void Reflect(platform::Reflection<PowerByDefault>& r);
 
     void Update() override;
 

@@ -2,7 +2,7 @@
 
 #include "catalogues/tarn_enumerations.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class GameObject;
@@ -13,8 +13,5 @@ struct PowerToObtain {
     TarnEnumerations::PowersEnum power = TarnEnumerations::PowersEnum::FlyingPower;
     platform::Handle<platform::GameObject> gameObjectToActivate;
 
-    static void Reflect(platform::Reflection<PowerToObtain>& r) {
-        PLATFORM_FIELD(r, power);
-        PLATFORM_FIELD(r, gameObjectToActivate);
-    }
+    static void Reflect(platform::Reflection<PowerToObtain>& r);
 };

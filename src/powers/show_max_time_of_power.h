@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "powers/power_number_text.h"
 
 /// Shows how many seconds a power lasts (its saved duration, upgrades included).
@@ -8,10 +8,7 @@ class ShowMaxTimeOfPower : public PowerNumberText {
 public:
     TarnEnumerations::PowersEnum powerToShowTime = TarnEnumerations::PowersEnum::FlyingPower;
 
-    static void Reflect(platform::Reflection<ShowMaxTimeOfPower>& r) {
-        PLATFORM_FIELD(r, powerToShowTime);
-        PLATFORM_FIELD(r, format);
-    }
+    static void Reflect(platform::Reflection<ShowMaxTimeOfPower>& r);
 
 protected:
     float Value() const override;

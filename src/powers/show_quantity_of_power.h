@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "powers/power_number_text.h"
 
 /// Shows how many charges of a power are in stock.
@@ -8,10 +8,7 @@ class ShowQuantityOfPower : public PowerNumberText {
 public:
     TarnEnumerations::PowersEnum powerToShowQuantity = TarnEnumerations::PowersEnum::FlyingPower;
 
-    static void Reflect(platform::Reflection<ShowQuantityOfPower>& r) {
-        PLATFORM_FIELD(r, powerToShowQuantity);
-        PLATFORM_FIELD(r, format);
-    }
+    static void Reflect(platform::Reflection<ShowQuantityOfPower>& r);
 
 protected:
     float Value() const override;

@@ -1,11 +1,16 @@
 #include "presentation/animator_manager_of_enemy.h"
 
-
 #include "core/sibling_component.h"
 #include "enemies/enemy.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "presentation/refresh_interval.h"
+
+void AnimatorManagerOfEnemy::Reflect(platform::Reflection<AnimatorManagerOfEnemy>& r) {
+    PLATFORM_FIELD(r, enemyStates);
+    PLATFORM_FIELD(r, parameterNames);
+}
 
 void AnimatorManagerOfEnemy::Awake() { currentAnimator = RequireSibling<platform::Animator>(*this, "Animator", "no state is shown"); }
 

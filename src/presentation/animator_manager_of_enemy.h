@@ -6,7 +6,7 @@
 #include "catalogues/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/routine.h"
 
 namespace platform {
@@ -23,10 +23,7 @@ public:
     std::vector<TarnEnumerations::EnemyStatesEnum> enemyStates;
     std::vector<std::string> parameterNames;
 
-    static void Reflect(platform::Reflection<AnimatorManagerOfEnemy>& r) {
-        PLATFORM_FIELD(r, enemyStates);
-        PLATFORM_FIELD(r, parameterNames);
-    }
+    static void Reflect(platform::Reflection<AnimatorManagerOfEnemy>& r);
 
     platform::Handle<Enemy> enemy;
     platform::Handle<platform::Animator> currentAnimator;

@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "presentation/refresh_interval.h"
 
 using TarnEnumerations::PlayerStatesEnum;

@@ -6,7 +6,7 @@
 #include "catalogues/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/routine.h"
 
 namespace platform {

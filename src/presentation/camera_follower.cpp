@@ -1,5 +1,6 @@
 #include "presentation/camera_follower.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/player.h"
@@ -21,6 +22,7 @@ void CameraFollower::FindPlayer() {
         return;
     }
     player = &found->transform();
+    prevPos = player->drawnPosition();
     auto* body = found->GetComponent<platform::Rigidbody2D>();
     if (body && body->bodyType() == platform::Rigidbody2D::BodyType::Dynamic) body->setInterpolation(platform::Rigidbody2D::Interpolation::Interpolate);
 }
@@ -35,10 +37,33 @@ bool CameraFollower::TrackPlayer() {
     return true;
 }
 
+float CameraFollower::Dragged(int axis, float centre, float lowEdge, float highEdge) const {
+    const float at = player->drawnPosition()[axis];
+    const float speed = playerVelocity[axis];
+    if (speed > 0.0f && at >= centre + highEdge) return at - highEdge;
+    if (speed < 0.0f && at <= centre + lowEdge) return at - lowEdge;
+    return centre;
+}
+
+bool CameraFollower::LimitsOn(int axis, const platform::Handle<platform::Transform>& low, std::string_view lowField,
+                              const platform::Handle<platform::Transform>& high, std::string_view highField, float& lowAt, float& highAt) const {
+    const platform::Transform* lowMarker = Marker(low, lowField);
+    const platform::Transform* highMarker = Marker(high, highField);
+    if (!lowMarker || !highMarker) return false;
+    lowAt = lowMarker->position()[axis];
+    highAt = highMarker->position()[axis];
+    return true;
+}
+
 const platform::Transform* CameraFollower::Marker(const platform::Handle<platform::Transform>& marker, std::string_view field) const {
     if (const platform::Transform* found = marker.get()) return found;
     platform::Log::ErrorOnce(typeName() + " on '" + name() + "': " + std::string(field) + " is not set; the camera stays where it is");
     return nullptr;
+}
+
+float CameraFollower::Inside(float centre, float halfSize, float low, float high) {
+    if (high - low <= 2.0f * halfSize) return (low + high) * 0.5f;
+    return std::clamp(centre, low + halfSize, high - halfSize);
 }
 
 float CameraFollower::halfHeight() const { return thisCamera->orthographicSize; }

@@ -19,42 +19,35 @@ void CameraMovementInX::Awake() {
 void CameraMovementInX::Start() {
     RecordMarkers();
     FindPlayer();
+    float left = 0.0f, right = 0.0f;
+    if (!thisCamera || !Limits(left, right)) return;
+    platform::Vector3 at = transform().position();
+    at.x = Inside(at.x, halfWidth(), left, right);
+    transform().setPosition(at);
 }
 
+// Offsets from the camera, so the dead zone is the same wherever the level puts the camera.
 void CameraMovementInX::RecordMarkers() {
-    if (positionToGoLeft) positionToGoLeftX = positionToGoLeft->position().x;
-    if (positionToGoRight) positionToGoRightX = positionToGoRight->position().x;
+    const float cameraX = transform().position().x;
+    if (positionToGoLeft) positionToGoLeftX = positionToGoLeft->position().x - cameraX;
+    if (positionToGoRight) positionToGoRightX = positionToGoRight->position().x - cameraX;
 }
 
 void CameraMovementInX::LateUpdate() {
     if (!TrackPlayer()) return;
-    const float playerX = player->drawnPosition().x;
-    FollowRight(playerX);
-    FollowLeft(playerX);
+    platform::Vector3 at = transform().position();
+    if (!Follow(at.x)) return;
+    if (at.x != transform().position().x) transform().setPosition(at);
 }
 
-// The dead-zone marker is set on the player; a move that would show beyond the limit is undone,
-// and so is one against the way followed: a camera placed ahead of the player at the start (a map
-// whose markers stand in the world rather than on the camera) waits for it instead of jumping back
-// past the other limit.
-void CameraMovementInX::FollowRight(float playerX) {
-    const platform::Transform* deadZone = Marker(positionToGoRight, "positionToGoRight");
-    const platform::Transform* limit = Marker(limitCamPositionRight, "limitCamPositionRight");
-    if (!deadZone || !limit) return;
-    if (playerX < deadZone->position().x || limit->position().x < transform().position().x + halfWidth() || playerVelocity.x <= 0.0f) return;
-    const platform::Vector3 before = transform().localPosition();
-    if (playerX - positionToGoRightX < before.x) return;
-    transform().setLocalPosition({playerX - positionToGoRightX, before.y, before.z});
-    if (limit->position().x <= transform().position().x + halfWidth()) transform().setLocalPosition(before);
+bool CameraMovementInX::Follow(float& x) const {
+    float left = 0.0f, right = 0.0f;
+    const bool markers = Marker(positionToGoRight, "positionToGoRight") && Marker(positionToGoLeft, "positionToGoLeft");
+    if (!markers || !Limits(left, right)) return false;
+    x = Inside(Dragged(0, x, positionToGoLeftX, positionToGoRightX), halfWidth(), left, right);
+    return true;
 }
 
-void CameraMovementInX::FollowLeft(float playerX) {
-    const platform::Transform* deadZone = Marker(positionToGoLeft, "positionToGoLeft");
-    const platform::Transform* limit = Marker(limitCamPositionLeft, "limitCamPositionLeft");
-    if (!deadZone || !limit) return;
-    if (playerX > deadZone->position().x || limit->position().x > transform().position().x - halfWidth() || playerVelocity.x >= 0.0f) return;
-    const platform::Vector3 before = transform().localPosition();
-    if (playerX - positionToGoLeftX > before.x) return;
-    transform().setLocalPosition({playerX - positionToGoLeftX, before.y, before.z});
-    if (limit->position().x >= transform().position().x - halfWidth()) transform().setLocalPosition(before);
+bool CameraMovementInX::Limits(float& left, float& right) const {
+    return LimitsOn(0, limitCamPositionLeft, "limitCamPositionLeft", limitCamPositionRight, "limitCamPositionRight", left, right);
 }

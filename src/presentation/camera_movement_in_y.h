@@ -4,21 +4,28 @@
 #include "presentation/camera_follower.h"
 
 /// Moves the camera up and down with the player: when the player, moving outwards, passes one
-/// of the two dead-zone markers that travel with the camera, the camera is dragged so that the
-/// marker stays on the player, while the view has room before the level's limit on that side.
-/// A move is not undone when it carries the view past the limit; the limit stops the next one.
+/// of the two dead-zone edges that travel with the camera, the height the camera follows is
+/// dragged so that the edge stays on the player, never beyond the level's limits; the camera
+/// eases towards that height, so a landing or a fall never jerks the view. When the player is
+/// carried further in one frame than half the view (a teleport, a return to a save point) the
+/// camera cuts to it. The view starts inside the limits.
 class CameraMovementInY : public CameraFollower {
 public:
-    /// The level's limits: the view's top (bottom) edge is not moved beyond their y.
+    /// The level's limits: the view's top (bottom) edge stays at or inside their y.
     platform::Handle<platform::Transform> limitCamPositionUp;
     platform::Handle<platform::Transform> limitCamPositionDown;
-    /// The dead zone's edges; markers that move with the camera.
+    /// The dead zone's edges: markers placed beside the camera, normally its children.
     platform::Handle<platform::Transform> positionToGoUp;
     platform::Handle<platform::Transform> positionToGoDown;
+    /// How quickly the camera closes on the height it follows, per second: after a frame of
+    /// t seconds the distance left is e^(-easing t) of what it was.
+    float easing = 8.0f;
 
-    /// The dead-zone markers' world y, recorded when the follower is created.
+    /// The dead-zone edges' y relative to the camera, recorded from the markers at the start.
     float positionToGoDownY = 0.0f;
     float positionToGoUpY = 0.0f;
+    /// The height the camera eases towards.
+    float followedY = 0.0f;
 
     static void Reflect(platform::Reflection<CameraMovementInY>& r);
 
@@ -27,6 +34,8 @@ public:
     void LateUpdate() override;
 
 private:
-    void FollowUp(float playerY);
-    void FollowDown(float playerY);
+    void RecordMarkers();
+    /// The height followed this frame, or nothing when a marker or a limit is missing.
+    bool Follow(float& y) const;
+    bool Limits(float& down, float& up) const;
 };

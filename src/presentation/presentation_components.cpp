@@ -1,5 +1,6 @@
 #include "presentation/presentation_components.h"
 
+#include "platform/core/registry.h"
 #include "presentation/animator_manager_of_enemy.h"
 #include "presentation/animator_manager_of_player.h"
 #include "presentation/animator_manager_on_collision.h"

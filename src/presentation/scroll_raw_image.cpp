@@ -1,7 +1,12 @@
 #include "presentation/scroll_raw_image.h"
 
 #include "core/sibling_component.h"
+#include "platform/core/registry.h"
 #include "platform/ui/raw_image.h"
+
+void ScrollRawImage::Reflect(platform::Reflection<ScrollRawImage>& r) {
+    ReflectFields(r);
+}
 
 bool ScrollRawImage::FindPicture() {
     image = RequireSibling<platform::RawImage>(*this, "RawImage", "nothing scrolls");

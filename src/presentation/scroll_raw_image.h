@@ -10,7 +10,7 @@ class RawImage;
 /// Scrolls the picture of the object's UI raw image through the corner of its texture rectangle.
 class ScrollRawImage : public ScrollingBackground {
 public:
-    static void Reflect(platform::Reflection<ScrollRawImage>& r) { ReflectFields(r); }
+    static void Reflect(platform::Reflection<ScrollRawImage>& r);
 
     platform::Handle<platform::RawImage> image;
 

@@ -1,7 +1,12 @@
 #include "presentation/scroll_texture.h"
 
 #include "core/sibling_component.h"
+#include "platform/core/registry.h"
 #include "platform/render/renderer.h"
+
+void ScrollTexture::Reflect(platform::Reflection<ScrollTexture>& r) {
+    ReflectFields(r);
+}
 
 bool ScrollTexture::FindPicture() {
     image = RequireSibling<platform::Renderer>(*this, "Renderer", "nothing scrolls");

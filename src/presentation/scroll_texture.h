@@ -10,7 +10,7 @@ class Renderer;
 /// Scrolls the picture of the object's renderer (sprite or mesh) through its material's offset.
 class ScrollTexture : public ScrollingBackground {
 public:
-    static void Reflect(platform::Reflection<ScrollTexture>& r) { ReflectFields(r); }
+    static void Reflect(platform::Reflection<ScrollTexture>& r);
 
     platform::Handle<platform::Renderer> image;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/transform.h"
 
 /// Moves its UI element in front of its siblings whenever it becomes active.

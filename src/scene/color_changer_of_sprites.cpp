@@ -4,6 +4,7 @@
 
 #include "core/tags.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"
@@ -18,6 +19,14 @@ bool Same(const platform::Color& a, const platform::Color& b) {
 }
 
 } // namespace
+
+void ColorChangerOfSprites::Reflect(platform::Reflection<ColorChangerOfSprites>& r) {
+    PLATFORM_FIELD(r, activatorOfAction);
+    PLATFORM_FIELD(r, newColor);
+    PLATFORM_FIELD(r, spritesToChange);
+    PLATFORM_FIELD(r, lerpColor);
+    PLATFORM_FIELD(r, velocityToChangeColor);
+}
 
 void ColorChangerOfSprites::Start() {
     if (activatorOfAction == ActivatorOfAction::WhenTheObjectStart) ChangeColor();

@@ -6,7 +6,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/sprite_renderer.h"
 
 /// Gives sprites a new colour, at once or fading toward it, when the player touches this
@@ -23,13 +23,7 @@ public:
     /// The fading factor's growth per second.
     float velocityToChangeColor = 0.0f;
 
-    static void Reflect(platform::Reflection<ColorChangerOfSprites>& r) {
-        PLATFORM_FIELD(r, activatorOfAction);
-        PLATFORM_FIELD(r, newColor);
-        PLATFORM_FIELD(r, spritesToChange);
-        PLATFORM_FIELD(r, lerpColor);
-        PLATFORM_FIELD(r, velocityToChangeColor);
-    }
+    static void Reflect(platform::Reflection<ColorChangerOfSprites>& r);
 
     bool startToLerp = false;
 

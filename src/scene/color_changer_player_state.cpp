@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/player_states.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/sprite_renderer.h"
 
 /// Makes sprites swing between two colours while a player state holds (the player blinking

@@ -4,7 +4,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// A pickup that stays gone once the player has taken it, in this and every later game. The
 /// pickup is known by its scene, its position when it was created and its name; taking it stores

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "scene/object_switch_rules.h"
 
 /// Switches scene objects off while (or for a time after) player states hold.
@@ -8,12 +8,5 @@ class DisableObjects_PlayerState : public ObjectSwitchRules {
 public:
     DisableObjects_PlayerState() : ObjectSwitchRules(false) {}
 
-    static void Reflect(platform::Reflection<DisableObjects_PlayerState>& r) {
-        PLATFORM_FIELD(r, stateActivator);
-        r.Field("objectToDisable", &DisableObjects_PlayerState::objects);
-        r.Field("disableWhileStateTrue", &DisableObjects_PlayerState::whileStateTrue);
-        r.Field("enableWhenStateFalse", &DisableObjects_PlayerState::undoWhenStateFalse);
-        r.Field("disableByFixedTime", &DisableObjects_PlayerState::byFixedTime);
-        r.Field("timeToKeepDisabled", &DisableObjects_PlayerState::timeToKeep);
-    }
+    static void Reflect(platform::Reflection<DisableObjects_PlayerState>& r);
 };

@@ -5,7 +5,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Keeps its object across scene loads, into the listed scenes only (or into every scene but
 /// them), and removes a second copy of it, found by name or by this component.

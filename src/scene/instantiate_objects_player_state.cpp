@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 
 void InstantiateObjects_PlayerState::Reflect(platform::Reflection<InstantiateObjects_PlayerState>& r) {

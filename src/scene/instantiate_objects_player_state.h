@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "scene/player_state_rules.h"
 
 namespace platform {

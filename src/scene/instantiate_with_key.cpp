@@ -3,10 +3,15 @@
 #include "input/input_controls.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 
 // The timer is not reset at a new press, so the first repeat after one may come early.
+void InstantiateWithKey::Reflect(platform::Reflection<InstantiateWithKey>& r) {
+    ReflectInto(r);
+}
+
 void InstantiateWithKey::Update() {
     if (!KeyCounts()) return;
     if (InputControls::GetControlDown(inputControl)) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class GameObject;
@@ -35,7 +35,7 @@ public:
         PLATFORM_FIELD(r, instantiateWhilePress);
         PLATFORM_FIELD(r, timeToReinstantiate);
     }
-    static void Reflect(platform::Reflection<InstantiateWithKey>& r) { ReflectInto(r); }
+    static void Reflect(platform::Reflection<InstantiateWithKey>& r);
 
     void Update() override;
 

@@ -5,7 +5,7 @@
 /// Creates copies by a control while a tagged object touches it.
 class InstantiateWithKey_OnCollision : public InstantiateWithKeyInZone {
 public:
-    static void Reflect(platform::Reflection<InstantiateWithKey_OnCollision>& r) { ReflectInto(r); }
+    static void Reflect(platform::Reflection<InstantiateWithKey_OnCollision>& r);
 
     void OnCollisionEnter2D(platform::Collision2D& collision) override;
     void OnCollisionExit2D(platform::Collision2D& collision) override;

@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 
 namespace {
@@ -63,10 +64,16 @@ void LevelGenerator::PlacePiece() {
     const int count = static_cast<int>(objectsToInstantiate.size());
     const int index = orderToInstantiate == Order::Aleatory ? platform::Random::Range(0, count) : instantiatedPart;
     instantiatedPart = (instantiatedPart + 1) % count;
+    // The piece goes exactly its spacing past the last one, not where the generator has got to
+    // in this frame: pieces as long as their spacing then join without a step or a gap, however
+    // far the player has run.
+    const int axis = AxisOf(directionToGenerate);
+    platform::Vector3 position = transform().position();
+    position[axis] = lastPlacement[axis] + SignOf(directionToGenerate) * randomDistance;
     randomDistance = platform::Random::Range(minDistance, maxDistance);
     const platform::GameObject* original = objectsToInstantiate[index].get();
     if (!original) return;
-    platform::GameObject* piece = platform::Instantiate(original, transform().position(), original->transform().rotation());
+    platform::GameObject* piece = platform::Instantiate(original, position, original->transform().rotation());
     lastInstantiatedObject = piece;
     lastPlacement = piece->transform().position();
     pieces.emplace_back(piece);

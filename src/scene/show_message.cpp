@@ -6,10 +6,20 @@
 #include "core/tags.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"
 #include "platform/ui/text.h"
+
+void ShowMessage::Reflect(platform::Reflection<ShowMessage>& r) {
+    PLATFORM_FIELD(r, howToShowMessage);
+    PLATFORM_FIELD(r, objectToEnable);
+    PLATFORM_FIELD(r, textToChange);
+    PLATFORM_FIELD(r, textToShow);
+    PLATFORM_FIELD(r, showForAMoment);
+    PLATFORM_FIELD(r, timeToDisable);
+}
 
 using Mode = ShowMessage::ActivatorOfAction;
 using TarnEnumerations::PlayerStatesEnum;

@@ -5,7 +5,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 class Text;
@@ -33,14 +33,7 @@ public:
     /// Seconds.
     float timeToDisable = 0.0f;
 
-    static void Reflect(platform::Reflection<ShowMessage>& r) {
-        PLATFORM_FIELD(r, howToShowMessage);
-        PLATFORM_FIELD(r, objectToEnable);
-        PLATFORM_FIELD(r, textToChange);
-        PLATFORM_FIELD(r, textToShow);
-        PLATFORM_FIELD(r, showForAMoment);
-        PLATFORM_FIELD(r, timeToDisable);
-    }
+    static void Reflect(platform::Reflection<ShowMessage>& r);
 
     bool startTimer = false;
     float timer = 0.0f;

@@ -5,7 +5,15 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/device/device.h"
+
+void ShowObjectDependingOnPlatform::Reflect(platform::Reflection<ShowObjectDependingOnPlatform>& r) {
+    PLATFORM_FIELD(r, gameObjectTarget);
+    PLATFORM_FIELD(r, platformToShow);
+    PLATFORM_FIELD(r, condition);
+    PLATFORM_FIELD(r, whatToDo);
+}
 
 void ShowObjectDependingOnPlatform::Awake() {
     platform::GameObject* target = gameObjectTarget.get();

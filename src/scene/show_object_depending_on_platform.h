@@ -5,7 +5,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/device/platform_kind.h"
 
 /// Destroys, hides or shows an object, when it is created, depending on whether the platform
@@ -20,12 +20,7 @@ public:
     Condition condition = Condition::IfIsInTheList;
     WhatToDo whatToDo = WhatToDo::Destroy;
 
-    static void Reflect(platform::Reflection<ShowObjectDependingOnPlatform>& r) {
-        PLATFORM_FIELD(r, gameObjectTarget);
-        PLATFORM_FIELD(r, platformToShow);
-        PLATFORM_FIELD(r, condition);
-        PLATFORM_FIELD(r, whatToDo);
-    }
+    static void Reflect(platform::Reflection<ShowObjectDependingOnPlatform>& r);
 
     void Awake() override;
 };

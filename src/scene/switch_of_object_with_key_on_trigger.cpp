@@ -3,6 +3,7 @@
 #include "core/player_or_mount.h"
 #include "input/input_controls.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"
 
 void SwitchOfObjectWithKey_OnTrigger::Reflect(platform::Reflection<SwitchOfObjectWithKey_OnTrigger>& r) {

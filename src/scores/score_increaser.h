@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/template_reference.h"
 
 /// A score pickup (a coin, a gem): the player, or the mount the player rides, touching it gains

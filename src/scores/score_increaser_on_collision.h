@@ -7,10 +7,7 @@ class ScoreIncreaser_OnCollision : public ScoreIncreaser {
 public:
     int indexOfScoreselected = 0;
 
-    static void Reflect(platform::Reflection<ScoreIncreaser_OnCollision>& r) {
-        PLATFORM_FIELD(r, indexOfScoreselected);
-        ReflectInto(r);
-    }
+    static void Reflect(platform::Reflection<ScoreIncreaser_OnCollision>& r);
 
     void OnCollisionEnter2D(platform::Collision2D& collision) override;
 

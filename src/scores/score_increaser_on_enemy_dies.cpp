@@ -2,9 +2,15 @@
 
 #include "core/sibling_component.h"
 #include "enemies/enemy.h"
+#include "platform/core/registry.h"
 #include "scores/score_gain.h"
 
 using TarnEnumerations::EnemyStatesEnum;
+
+void ScoreIncreaser_OnEnemyDies::Reflect(platform::Reflection<ScoreIncreaser_OnEnemyDies>& r) {
+    PLATFORM_FIELD(r, indexOfScoreselected);
+    PLATFORM_FIELD(r, valueToIncrease);
+}
 
 void ScoreIncreaser_OnEnemyDies::Awake() { enemyStates = RequireSibling<Enemy>(*this, "Enemy", "its death gives no score"); }
 

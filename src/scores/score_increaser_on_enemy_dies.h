@@ -2,7 +2,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 class Enemy;
 
@@ -12,10 +12,7 @@ public:
     int indexOfScoreselected = 0;
     float valueToIncrease = 0.0f;
 
-    static void Reflect(platform::Reflection<ScoreIncreaser_OnEnemyDies>& r) {
-        PLATFORM_FIELD(r, indexOfScoreselected);
-        PLATFORM_FIELD(r, valueToIncrease);
-    }
+    static void Reflect(platform::Reflection<ScoreIncreaser_OnEnemyDies>& r);
 
     /// The enemy's state table, found when the object is created.
     platform::Handle<Enemy> enemyStates;

@@ -7,10 +7,7 @@ class ScoreIncreaser_OnTrigger : public ScoreIncreaser {
 public:
     int indexOfScoreSelected = 0;
 
-    static void Reflect(platform::Reflection<ScoreIncreaser_OnTrigger>& r) {
-        PLATFORM_FIELD(r, indexOfScoreSelected);
-        ReflectInto(r);
-    }
+    static void Reflect(platform::Reflection<ScoreIncreaser_OnTrigger>& r);
 
     void OnTriggerEnter2D(platform::Collider2D& other) override;
 

@@ -6,6 +6,7 @@
 #include "persistence/level_score.h"
 #include "persistence/saved_levels.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 #include "scores/show_total_score_of_world.h"
 
 using TarnSavedData::Scores::Score;

@@ -5,7 +5,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_state.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/text.h"
 #include "scores/score_unlockers.h"
 

@@ -4,6 +4,7 @@
 #include "flow/win_with_score.h"
 #include "persistence/level_score.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 
 void ShowTotalScoreOfWorld::Reflect(platform::Reflection<ShowTotalScoreOfWorld>& r) {
     PLATFORM_FIELD(r, indexOfScoreselected);

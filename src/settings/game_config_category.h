@@ -5,7 +5,7 @@
 
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/toggle.h"
 #include "settings/object_data.h"
 
@@ -19,12 +19,7 @@ struct GameConfigCategory {
     std::vector<ObjectData> objects;
     platform::Handle<platform::Toggle> toggle;
 
-    static void Reflect(platform::Reflection<GameConfigCategory>& r) {
-        PLATFORM_FIELD(r, categoryName);
-        PLATFORM_FIELD(r, defaultValueOfThisCategory);
-        PLATFORM_FIELD(r, objects);
-        PLATFORM_FIELD(r, toggle);
-    }
+    static void Reflect(platform::Reflection<GameConfigCategory>& r);
 
     /// The stored choice's key.
     std::string key() const { return "toggleValue" + categoryName; }

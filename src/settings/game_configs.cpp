@@ -4,10 +4,15 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
 
 using platform::KeyValueStore;
+
+void GameConfigs::Reflect(platform::Reflection<GameConfigs>& r) {
+    PLATFORM_FIELD(r, configCategories);
+}
 
 void GameConfigs::Awake() {
     platform::DontDestroyOnLoad(&gameObject());

@@ -5,7 +5,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "settings/game_config_category.h"
 
 /// The game options: each category's toggle switches scene objects, components and behaviours
@@ -15,7 +15,7 @@ class GameConfigs : public platform::Behaviour {
 public:
     std::vector<GameConfigCategory> configCategories;
 
-    static void Reflect(platform::Reflection<GameConfigs>& r) { PLATFORM_FIELD(r, configCategories); }
+    static void Reflect(platform::Reflection<GameConfigs>& r);
 
     /// The scene active when the manager was created; loading it again does not bind again.
     std::string originalScene;

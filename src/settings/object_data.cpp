@@ -2,6 +2,17 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
+
+void ObjectData::Reflect(platform::Reflection<ObjectData>& r) {
+    PLATFORM_FIELD(r, type);
+    PLATFORM_FIELD(r, name);
+    PLATFORM_FIELD(r, gameObjectWithTheComponent);
+    PLATFORM_FIELD(r, action1OnEnable);
+    PLATFORM_FIELD(r, action1OnDisable);
+    PLATFORM_FIELD(r, action2OnEnable);
+    PLATFORM_FIELD(r, action2OnDisable);
+}
 
 void ObjectData::Bind() {
     objectFound.reset();

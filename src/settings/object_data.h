@@ -5,7 +5,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// One target of a game option: a scene object, a component or a behaviour, found by name,
 /// and what happens to it when the option turns on or off.
@@ -29,15 +29,7 @@ struct ObjectData {
     Actions2 action2OnEnable = Actions2::NONE;
     Actions2 action2OnDisable = Actions2::NONE;
 
-    static void Reflect(platform::Reflection<ObjectData>& r) {
-        PLATFORM_FIELD(r, type);
-        PLATFORM_FIELD(r, name);
-        PLATFORM_FIELD(r, gameObjectWithTheComponent);
-        PLATFORM_FIELD(r, action1OnEnable);
-        PLATFORM_FIELD(r, action1OnDisable);
-        PLATFORM_FIELD(r, action2OnEnable);
-        PLATFORM_FIELD(r, action2OnDisable);
-    }
+    static void Reflect(platform::Reflection<ObjectData>& r);
 
     /// Looks the target up in the scene, inactive objects included.
     void Bind();

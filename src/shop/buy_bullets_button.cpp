@@ -3,6 +3,15 @@
 #include "catalogues/weapon_factory.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
+
+void BuyBulletsButton::Reflect(platform::Reflection<BuyBulletsButton>& r) {
+    ReflectPrice(r);
+    PLATFORM_FIELD(r, buttonText);
+    PLATFORM_FIELD(r, weaponToBuyBullets);
+    PLATFORM_FIELD(r, bulletsQuantityToBuy);
+    ReflectDialog(r);
+}
 
 bool BuyBulletsButton::GoodsExist() const {
     const WeaponData* gun = weaponToBuyBullets.Index >= 0 && weaponToBuyBullets.Index < WeaponFactory::instance().weaponCount()

@@ -9,13 +9,7 @@ public:
     TarnLists::ListOfWeapons weaponToBuyBullets;
     int bulletsQuantityToBuy = 0;
 
-    static void Reflect(platform::Reflection<BuyBulletsButton>& r) {
-        ReflectPrice(r);
-        PLATFORM_FIELD(r, buttonText);
-        PLATFORM_FIELD(r, weaponToBuyBullets);
-        PLATFORM_FIELD(r, bulletsQuantityToBuy);
-        ReflectDialog(r);
-    }
+    static void Reflect(platform::Reflection<BuyBulletsButton>& r);
 
 protected:
     bool GoodsExist() const override;

@@ -3,8 +3,17 @@
 #include "core/players_manager.h"
 #include "persistence/player_selection.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 
 using TarnSavedData::Player::PlayerSelection;
+
+void BuyCharacterButton::Reflect(platform::Reflection<BuyCharacterButton>& r) {
+    ReflectPrice(r);
+    PLATFORM_FIELD(r, selectCharacterWhenBuy);
+    PLATFORM_FIELD(r, buttonText);
+    PLATFORM_FIELD(r, playerToBuy);
+    ReflectDialog(r);
+}
 
 bool BuyCharacterButton::GoodsExist() const {
     const int count = static_cast<int>(PlayersManager::instance().playerNames.size());

@@ -10,13 +10,7 @@ public:
     bool selectCharacterWhenBuy = false;
     TarnLists::ListOfPlayers playerToBuy;
 
-    static void Reflect(platform::Reflection<BuyCharacterButton>& r) {
-        ReflectPrice(r);
-        PLATFORM_FIELD(r, selectCharacterWhenBuy);
-        PLATFORM_FIELD(r, buttonText);
-        PLATFORM_FIELD(r, playerToBuy);
-        ReflectDialog(r);
-    }
+    static void Reflect(platform::Reflection<BuyCharacterButton>& r);
 
 protected:
     bool GoodsExist() const override;

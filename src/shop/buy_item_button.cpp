@@ -3,6 +3,14 @@
 #include "catalogues/clothing_factory.h"
 #include "persistence/clothing_inventory.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
+
+void BuyItemButton::Reflect(platform::Reflection<BuyItemButton>& r) {
+    ReflectPrice(r);
+    PLATFORM_FIELD(r, buttonText);
+    PLATFORM_FIELD(r, itemToBuy);
+    ReflectDialog(r);
+}
 
 bool BuyItemButton::GoodsExist() const {
     const int count = static_cast<int>(ClothingFactory::instance().items.size());

@@ -8,12 +8,7 @@ class BuyItemButton : public PurchaseButton {
 public:
     TarnLists::ListOfClothingItems itemToBuy;
 
-    static void Reflect(platform::Reflection<BuyItemButton>& r) {
-        ReflectPrice(r);
-        PLATFORM_FIELD(r, buttonText);
-        PLATFORM_FIELD(r, itemToBuy);
-        ReflectDialog(r);
-    }
+    static void Reflect(platform::Reflection<BuyItemButton>& r);
 
 protected:
     bool GoodsExist() const override;

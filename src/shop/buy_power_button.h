@@ -9,13 +9,7 @@ public:
     TarnEnumerations::PowersEnum powerToBuy = TarnEnumerations::PowersEnum::FlyingPower;
     int quantityToAdd = 0;
 
-    static void Reflect(platform::Reflection<BuyPowerButton>& r) {
-        ReflectPrice(r);
-        PLATFORM_FIELD(r, buttonText);
-        PLATFORM_FIELD(r, powerToBuy);
-        PLATFORM_FIELD(r, quantityToAdd);
-        ReflectDialog(r);
-    }
+    static void Reflect(platform::Reflection<BuyPowerButton>& r);
 
 protected:
     bool GoodsExist() const override;

@@ -6,9 +6,17 @@
 #include "persistence/weapon_inventory.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "shop/weapon_box.h"
 #include "weapons/show_unlocked_weapons.h"
 #include "weapons/use_weapon.h"
+
+void BuyWeaponButton::Reflect(platform::Reflection<BuyWeaponButton>& r) {
+    ReflectPrice(r);
+    PLATFORM_FIELD(r, buttonText);
+    PLATFORM_FIELD(r, weaponToBuy);
+    ReflectDialog(r);
+}
 
 bool BuyWeaponButton::GoodsExist() const {
     if (weaponToBuy.Index >= 0 && weaponToBuy.Index < WeaponFactory::instance().weaponCount()) return true;

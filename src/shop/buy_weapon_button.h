@@ -8,12 +8,7 @@ class BuyWeaponButton : public PurchaseButton {
 public:
     TarnLists::ListOfWeapons weaponToBuy;
 
-    static void Reflect(platform::Reflection<BuyWeaponButton>& r) {
-        ReflectPrice(r);
-        PLATFORM_FIELD(r, buttonText);
-        PLATFORM_FIELD(r, weaponToBuy);
-        ReflectDialog(r);
-    }
+    static void Reflect(platform::Reflection<BuyWeaponButton>& r);
 
 protected:
     bool GoodsExist() const override;

@@ -1,7 +1,15 @@
 #include "shop/call_modal_example.h"
 
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "shop/modal_panel.h"
+
+void CallModalExample::Reflect(platform::Reflection<CallModalExample>& r) {
+    PLATFORM_FIELD(r, icon);
+    PLATFORM_FIELD(r, desctiption);
+    PLATFORM_FIELD(r, textOfButtonYes);
+    PLATFORM_FIELD(r, textOfButtonNot);
+}
 
 void CallModalExample::Awake() { modalPanel = ModalPanel::Instance(); }
 

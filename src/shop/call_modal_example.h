@@ -4,7 +4,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/sprite_library.h"
 
 class ModalPanel;
@@ -19,12 +19,7 @@ public:
 
     platform::Handle<ModalPanel> modalPanel;
 
-    static void Reflect(platform::Reflection<CallModalExample>& r) {
-        PLATFORM_FIELD(r, icon);
-        PLATFORM_FIELD(r, desctiption);
-        PLATFORM_FIELD(r, textOfButtonYes);
-        PLATFORM_FIELD(r, textOfButtonNot);
-    }
+    static void Reflect(platform::Reflection<CallModalExample>& r);
 
     void Awake() override;
     void OnPointerClick(const platform::PointerEventData& eventData) override;

@@ -1,8 +1,15 @@
 #include "shop/character_box.h"
 
 #include "persistence/player_selection.h"
+#include "platform/core/registry.h"
 
 using TarnSavedData::Player::PlayerSelection;
+
+void CharacterBox::Reflect(platform::Reflection<CharacterBox>& r) {
+    PLATFORM_FIELD(r, startUnlocked);
+    PLATFORM_FIELD(r, character);
+    ReflectStateObjects(r);
+}
 
 std::string CharacterBox::ProblemOfTheThing() const {
     const int count = static_cast<int>(PlayerSelection::playersManager().playerNames.size());

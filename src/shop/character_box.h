@@ -8,11 +8,7 @@ class CharacterBox : public RefreshingSelectionBox {
 public:
     TarnLists::ListOfPlayers character;
 
-    static void Reflect(platform::Reflection<CharacterBox>& r) {
-        PLATFORM_FIELD(r, startUnlocked);
-        PLATFORM_FIELD(r, character);
-        ReflectStateObjects(r);
-    }
+    static void Reflect(platform::Reflection<CharacterBox>& r);
 
 protected:
     std::string ProblemOfTheThing() const override;

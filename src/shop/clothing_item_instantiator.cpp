@@ -5,6 +5,11 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
+
+void ClothingItemInstantiator::Reflect(platform::Reflection<ClothingItemInstantiator>& r) {
+    PLATFORM_FIELD(r, categoryOfObject);
+}
 
 void ClothingItemInstantiator::RefreshClothing() {
     TakeOffEverything();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "shop/clothing_lists.h"
 
 /// A body part of a character (a head, a neck): it wears the item put on in its clothing
@@ -10,7 +10,7 @@ class ClothingItemInstantiator : public platform::Behaviour {
 public:
     TarnLists::ListOfClothingCategories categoryOfObject;
 
-    static void Reflect(platform::Reflection<ClothingItemInstantiator>& r) { PLATFORM_FIELD(r, categoryOfObject); }
+    static void Reflect(platform::Reflection<ClothingItemInstantiator>& r);
 
     void Start() override { RefreshClothing(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace TarnLists {
 
@@ -8,14 +8,14 @@ namespace TarnLists {
 struct ListOfClothingCategories {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfClothingCategories>& r) { PLATFORM_FIELD(r, Index); }
+    static void Reflect(platform::Reflection<ListOfClothingCategories>& r);
 };
 
 /// A clothing item picked by its number in the clothing catalogue.
 struct ListOfClothingItems {
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfClothingItems>& r) { PLATFORM_FIELD(r, Index); }
+    static void Reflect(platform::Reflection<ListOfClothingItems>& r);
 };
 
 } // namespace TarnLists

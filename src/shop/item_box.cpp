@@ -2,8 +2,15 @@
 
 #include "catalogues/clothing_factory.h"
 #include "persistence/clothing_inventory.h"
+#include "platform/core/registry.h"
 
 using TarnSavedData::ClothingInventory;
+
+void ItemBox::Reflect(platform::Reflection<ItemBox>& r) {
+    PLATFORM_FIELD(r, startUnlocked);
+    PLATFORM_FIELD(r, item);
+    ReflectStateObjects(r);
+}
 
 std::string ItemBox::ProblemOfTheThing() const {
     const int count = static_cast<int>(ClothingFactory::instance().items.size());

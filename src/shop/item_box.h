@@ -8,11 +8,7 @@ class ItemBox : public RefreshingSelectionBox {
 public:
     TarnLists::ListOfClothingItems item;
 
-    static void Reflect(platform::Reflection<ItemBox>& r) {
-        PLATFORM_FIELD(r, startUnlocked);
-        PLATFORM_FIELD(r, item);
-        ReflectStateObjects(r);
-    }
+    static void Reflect(platform::Reflection<ItemBox>& r);
 
 protected:
     std::string ProblemOfTheThing() const override;

@@ -4,7 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// One level of a power's duration upgrades, bought in list order.
 struct PowerUpgradingData {
@@ -16,10 +16,5 @@ struct PowerUpgradingData {
     /// Shown once this level is bought (a filled pip, say); may be empty.
     platform::Handle<platform::GameObject> objectToActivate;
 
-    static void Reflect(platform::Reflection<PowerUpgradingData>& r) {
-        PLATFORM_FIELD(r, price);
-        PLATFORM_FIELD(r, descriptionText);
-        PLATFORM_FIELD(r, timeToAdd);
-        PLATFORM_FIELD(r, objectToActivate);
-    }
+    static void Reflect(platform::Reflection<PowerUpgradingData>& r);
 };

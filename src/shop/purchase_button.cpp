@@ -1,24 +1,16 @@
 #include "shop/purchase_button.h"
 
-#include "persistence/accumulated_score.h"
-#include "scores/show_score.h"
-
-using TarnSavedData::Scores::Accumulated;
-
 void PurchaseButton::Awake() {
     ShopOffer::Awake();
     if (buttonText) buttonText->text = std::to_string(price);
 }
 
 void PurchaseButton::OnPointerClick(const platform::PointerEventData&) {
-    OfferOrRefuse(CanPay(), [](ShopOffer& offer) { static_cast<PurchaseButton&>(offer).YesFunction(); });
+    OfferOrRefuse(ScoreType, price, [](ShopOffer& offer) { static_cast<PurchaseButton&>(offer).YesFunction(); });
 }
 
 void PurchaseButton::YesFunction() {
-    if (!CanPay() || !GoodsExist()) return;
-    Accumulated::SetAccumulated(ScoreType.Index, Accumulated::GetAccumulated(ScoreType.Index) - static_cast<float>(price));
+    if (!CanPay(ScoreType, price) || !GoodsExist()) return;
+    Pay(ScoreType, price);
     Grant();
-    ShowScore::refreshScores = true;
 }
-
-bool PurchaseButton::CanPay() const { return Accumulated::GetAccumulated(ScoreType.Index) >= static_cast<float>(price); }

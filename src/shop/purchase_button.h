@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ui/text.h"
-#include "scores/list_of_scores.h"
 #include "shop/shop_offer.h"
 
 /// What the offers of goods share: a fixed price in the accumulated total of one score type, and
@@ -30,7 +29,4 @@ protected:
     /// The goods are in their catalogue; otherwise one error line saying what is wrong.
     virtual bool GoodsExist() const = 0;
     virtual void Grant() = 0;
-
-private:
-    bool CanPay() const;
 };

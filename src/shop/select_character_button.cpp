@@ -2,8 +2,13 @@
 
 #include "persistence/player_selection.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 
 using TarnSavedData::Player::PlayerSelection;
+
+void SelectCharacterButton::Reflect(platform::Reflection<SelectCharacterButton>& r) {
+    PLATFORM_FIELD(r, characterToSelect);
+}
 
 void SelectCharacterButton::OnPointerClick(const platform::PointerEventData&) {
     const int count = static_cast<int>(PlayerSelection::playersManager().playerNames.size());

@@ -3,7 +3,12 @@
 #include "persistence/clothing_inventory.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "shop/clothing_item_instantiator.h"
+
+void SelectItemButton::Reflect(platform::Reflection<SelectItemButton>& r) {
+    PLATFORM_FIELD(r, itemToSelect);
+}
 
 void SelectItemButton::Start() {
     quantityOfScripts = SelectComponentsTakingClicks();

@@ -4,7 +4,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "shop/clothing_lists.h"
 
 class ClothingItemInstantiator;
@@ -15,7 +15,7 @@ class SelectItemButton : public platform::Behaviour {
 public:
     TarnLists::ListOfClothingItems itemToSelect;
 
-    static void Reflect(platform::Reflection<SelectItemButton>& r) { PLATFORM_FIELD(r, itemToSelect); }
+    static void Reflect(platform::Reflection<SelectItemButton>& r);
 
     /// The select components of this object that take clicks, counted when it starts and at
     /// every click.

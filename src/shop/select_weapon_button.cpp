@@ -4,11 +4,16 @@
 #include "core/player.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "shop/weapon_box.h"
 #include "weapons/show_unlocked_weapons.h"
 #include "weapons/use_weapon.h"
 
 using TarnSavedData::WeaponInventory::Weapons;
+
+void SelectWeaponButton::Reflect(platform::Reflection<SelectWeaponButton>& r) {
+    PLATFORM_FIELD(r, weaponToUse);
+}
 
 void SelectWeaponButton::SelectWeapon() {
     const int weapon = weaponToUse.Index;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "weapons/list_of_weapons.h"
 
 /// Puts a weapon in the player's hand, when clicked: the saved choice, the player of a level open
@@ -10,7 +10,7 @@ class SelectWeaponButton : public platform::Behaviour {
 public:
     TarnLists::ListOfWeapons weaponToUse;
 
-    static void Reflect(platform::Reflection<SelectWeaponButton>& r) { PLATFORM_FIELD(r, weaponToUse); }
+    static void Reflect(platform::Reflection<SelectWeaponButton>& r);
 
     void OnPointerClick(const platform::PointerEventData&) override { SelectWeapon(); }
 

@@ -1,9 +1,15 @@
 #include "shop/selector_button.h"
 
 #include "persistence/weapon_inventory.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "shop/select_weapon_button.h"
 #include "shop/weapon_box.h"
+
+void SelectorButton::Reflect(platform::Reflection<SelectorButton>& r) {
+    PLATFORM_FIELD(r, objecToEnable);
+    PLATFORM_FIELD(r, parentOfObjects);
+}
 
 void SelectorButton::Start() {
     const std::optional<int> weapon = WeaponOfThisObject();

@@ -5,7 +5,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Moves a highlight within a group, when clicked: every highlight under `parentOfObjects` goes
 /// out and `objecToEnable` comes on. A weapon's button starts highlighted while that weapon is
@@ -16,10 +16,7 @@ public:
     /// The group: its direct children are the highlights.
     platform::Handle<platform::GameObject> parentOfObjects;
 
-    static void Reflect(platform::Reflection<SelectorButton>& r) {
-        PLATFORM_FIELD(r, objecToEnable);
-        PLATFORM_FIELD(r, parentOfObjects);
-    }
+    static void Reflect(platform::Reflection<SelectorButton>& r);
 
     void Start() override;
     void OnPointerClick(const platform::PointerEventData&) override { Actions(); }

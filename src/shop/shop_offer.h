@@ -5,8 +5,9 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/sprite_library.h"
+#include "scores/list_of_scores.h"
 
 class ModalPanel;
 
@@ -43,8 +44,13 @@ protected:
         PLATFORM_FIELD(r, textOfButtonNotInError);
     }
 
-    /// Opens the offer, whose first button runs `confirm` while this button lives, or the
-    /// refusal. A dialog missing when the button woke (a menu that builds it later) is looked
-    /// up once more; without one the press is ignored.
-    void OfferOrRefuse(bool canPay, std::function<void(ShopOffer&)> confirm);
+    /// Opens the offer at `price` in the accumulated total of `scoreType`, whose first button
+    /// runs `confirm` while this button lives, or the refusal when the player cannot pay; both
+    /// name the price. A dialog missing when the button woke (a menu that builds it later) is
+    /// looked up once more; without one the press is ignored.
+    void OfferOrRefuse(TarnLists::ListOfScores scoreType, int price, std::function<void(ShopOffer&)> confirm);
+
+    static bool CanPay(TarnLists::ListOfScores scoreType, int price);
+    /// Takes `price` from the accumulated total of `scoreType`.
+    static void Pay(TarnLists::ListOfScores scoreType, int price);
 };

@@ -2,13 +2,22 @@
 
 #include <algorithm>
 
-#include "persistence/accumulated_score.h"
 #include "persistence/power_stats.h"
-#include "scores/show_score.h"
+#include "platform/core/registry.h"
 #include "shop/offered_power.h"
 
 using TarnSavedData::Player::PowerStats;
-using TarnSavedData::Scores::Accumulated;
+
+void TimeUpgradingButton::Reflect(platform::Reflection<TimeUpgradingButton>& r) {
+    PLATFORM_FIELD(r, ScoreType);
+    PLATFORM_FIELD(r, buttonText);
+    PLATFORM_FIELD(r, infoText);
+    PLATFORM_FIELD(r, powerToUpgrade);
+    PLATFORM_FIELD(r, upgradingData);
+    PLATFORM_FIELD(r, buttonTextWhenMax);
+    PLATFORM_FIELD(r, descriptionTextWhenMax);
+    ReflectDialog(r);
+}
 
 void TimeUpgradingButton::Awake() {
     ShopOffer::Awake();
@@ -27,24 +36,19 @@ void TimeUpgradingButton::RefreshUI() {
 void TimeUpgradingButton::OnPointerClick(const platform::PointerEventData&) {
     const PowerUpgradingData* next = NextLevel();
     if (!next) return;
-    OfferOrRefuse(CanPay(*next), [](ShopOffer& offer) { static_cast<TimeUpgradingButton&>(offer).YesFunction(); });
+    OfferOrRefuse(ScoreType, next->price, [](ShopOffer& offer) { static_cast<TimeUpgradingButton&>(offer).YesFunction(); });
 }
 
 void TimeUpgradingButton::YesFunction() {
     const PowerUpgradingData* next = NextLevel();
-    if (!next || !CanPay(*next) || !shop::IsAPower(powerToUpgrade, gameObject())) return;
-    Accumulated::SetAccumulated(ScoreType.Index, Accumulated::GetAccumulated(ScoreType.Index) - static_cast<float>(next->price));
+    if (!next || !CanPay(ScoreType, next->price) || !shop::IsAPower(powerToUpgrade, gameObject())) return;
+    Pay(ScoreType, next->price);
     PowerStats::UpgradeTimeOfPower(powerToUpgrade, next->timeToAdd);
     RefreshUI();
-    ShowScore::refreshScores = true;
 }
 
 const PowerUpgradingData* TimeUpgradingButton::NextLevel() const {
     const int bought = PowerStats::GetQuantityOfTimeUpgrades(powerToUpgrade);
     if (bought < 0 || bought >= static_cast<int>(upgradingData.size())) return nullptr;
     return &upgradingData[static_cast<size_t>(bought)];
-}
-
-bool TimeUpgradingButton::CanPay(const PowerUpgradingData& level) const {
-    return Accumulated::GetAccumulated(ScoreType.Index) >= static_cast<float>(level.price);
 }

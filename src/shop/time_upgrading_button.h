@@ -24,16 +24,7 @@ public:
     std::string buttonTextWhenMax;
     std::string descriptionTextWhenMax;
 
-    static void Reflect(platform::Reflection<TimeUpgradingButton>& r) {
-        PLATFORM_FIELD(r, ScoreType);
-        PLATFORM_FIELD(r, buttonText);
-        PLATFORM_FIELD(r, infoText);
-        PLATFORM_FIELD(r, powerToUpgrade);
-        PLATFORM_FIELD(r, upgradingData);
-        PLATFORM_FIELD(r, buttonTextWhenMax);
-        PLATFORM_FIELD(r, descriptionTextWhenMax);
-        ReflectDialog(r);
-    }
+    static void Reflect(platform::Reflection<TimeUpgradingButton>& r);
 
     void Awake() override;
     void OnPointerClick(const platform::PointerEventData& eventData) override;
@@ -46,5 +37,4 @@ public:
 private:
     /// The next level to buy; nullptr once every listed level is bought.
     const PowerUpgradingData* NextLevel() const;
-    bool CanPay(const PowerUpgradingData& level) const;
 };

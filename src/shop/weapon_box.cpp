@@ -3,8 +3,15 @@
 #include "catalogues/weapon_factory.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/engine.h"
+#include "platform/core/registry.h"
 
 using TarnSavedData::WeaponInventory::Weapons;
+
+void WeaponBox::Reflect(platform::Reflection<WeaponBox>& r) {
+    PLATFORM_FIELD(r, startUnlocked);
+    PLATFORM_FIELD(r, weapon);
+    ReflectStateObjects(r);
+}
 
 void WeaponBox::RefreshAll() {
     for (WeaponBox* box : platform::FindObjectsOfType<WeaponBox>()) box->RefreshSelection();

@@ -9,11 +9,7 @@ class WeaponBox : public SelectionBox {
 public:
     TarnLists::ListOfWeapons weapon;
 
-    static void Reflect(platform::Reflection<WeaponBox>& r) {
-        PLATFORM_FIELD(r, startUnlocked);
-        PLATFORM_FIELD(r, weapon);
-        ReflectStateObjects(r);
-    }
+    static void Reflect(platform::Reflection<WeaponBox>& r);
 
     void OnEnable() override { RefreshSelection(); }
     void OnDisable() override { RefreshSelection(); }

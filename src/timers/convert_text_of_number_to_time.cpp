@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ platform::Routine RefreshForever(platform::Handle<ConvertTextOfNumberToTime> con
 }
 
 } // namespace
+
+void ConvertTextOfNumberToTime::Reflect(platform::Reflection<ConvertTextOfNumberToTime>& r) {
+    PLATFORM_FIELD(r, timeFormat);
+    PLATFORM_FIELD(r, timeCounterText);
+}
 
 void ConvertTextOfNumberToTime::Start() {
     platform::Text* text = timeCounterText.get();

@@ -2,7 +2,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/text.h"
 #include "timers/time_format.h"
 
@@ -14,10 +14,7 @@ public:
     TimeFormat timeFormat = TimeFormat::showMinutesAndSeconds;
     platform::Handle<platform::Text> timeCounterText;
 
-    static void Reflect(platform::Reflection<ConvertTextOfNumberToTime>& r) {
-        PLATFORM_FIELD(r, timeFormat);
-        PLATFORM_FIELD(r, timeCounterText);
-    }
+    static void Reflect(platform::Reflection<ConvertTextOfNumberToTime>& r);
 
     /// The seconds read from the text; 0 when it held no number.
     float timeOfCounter = 0.0f;

@@ -6,6 +6,7 @@
 #include "core/player_states.h"
 #include "life/player_life_manager.h"
 #include "persistence/player_stats.h"
+#include "platform/core/registry.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;

@@ -3,6 +3,7 @@
 #include "core/tags.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/physics/collision2d.h"
 #include "timers/game_time_down.h"
 

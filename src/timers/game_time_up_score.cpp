@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player_states.h"
+#include "platform/core/registry.h"
 
 void GameTimeUpScore::Reflect(platform::Reflection<GameTimeUpScore>& r) {
     ReflectInto(r);

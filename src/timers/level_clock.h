@@ -3,7 +3,7 @@
 #include "catalogues/tarn_enumerations.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/ui/text.h"
 #include "scores/list_of_scores.h"
 #include "timers/time_format.h"

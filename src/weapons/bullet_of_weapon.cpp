@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"
@@ -15,6 +16,12 @@ namespace {
 platform::Vector2 PlaneOf(const platform::Vector3& position) { return {position.x, position.y}; }
 
 } // namespace
+
+void BulletOfWeapon::Reflect(platform::Reflection<BulletOfWeapon>& r) {
+    PLATFORM_FIELD(r, colliderType);
+    PLATFORM_FIELD(r, tagsToActivateDestructionOfThisObject);
+    PLATFORM_FIELD(r, delayToDestroy);
+}
 
 void BulletOfWeapon::SetBulletData(platform::TemplateReference _collisionEffectGameObject, DirectionsXAxisEnum _weaponDirection,
                                    float _maxDistance, BulletData::Type _bulletType, float _countdownToActivaterenade,

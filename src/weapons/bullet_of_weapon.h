@@ -8,7 +8,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/routine.h"
 #include "platform/core/template_reference.h"
 
@@ -27,11 +27,7 @@ public:
     /// Seconds between such a contact and the bullet's removal.
     float delayToDestroy = 0.0f;
 
-    static void Reflect(platform::Reflection<BulletOfWeapon>& r) {
-        PLATFORM_FIELD(r, colliderType);
-        PLATFORM_FIELD(r, tagsToActivateDestructionOfThisObject);
-        PLATFORM_FIELD(r, delayToDestroy);
-    }
+    static void Reflect(platform::Reflection<BulletOfWeapon>& r);
 
     /// The flight and impact data, handed over by the gun (`SetBulletData`).
     platform::TemplateReference collisionEffectGameObject;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 /// Removes its object a while after it appears: muzzle flashes, impacts and explosions.
 class DestroyAfterSeconds : public platform::Behaviour {
 public:
     float secondsToLive = 0.5f;
 
-    static void Reflect(platform::Reflection<DestroyAfterSeconds>& r) { PLATFORM_FIELD(r, secondsToLive); }
+    static void Reflect(platform::Reflection<DestroyAfterSeconds>& r);
 
     void Start() override;
 };

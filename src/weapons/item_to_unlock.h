@@ -2,7 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "weapons/list_of_weapons.h"
 
 /// For the unlocked-weapons display: a scene object shown when its weapon qualifies.
@@ -10,8 +10,5 @@ struct ItemToUnlock {
     TarnLists::ListOfWeapons weaponToCheck;
     platform::Handle<platform::GameObject> objectToEnable;
 
-    static void Reflect(platform::Reflection<ItemToUnlock>& r) {
-        PLATFORM_FIELD(r, weaponToCheck);
-        PLATFORM_FIELD(r, objectToEnable);
-    }
+    static void Reflect(platform::Reflection<ItemToUnlock>& r);
 };

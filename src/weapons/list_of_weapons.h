@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace TarnLists {
 
@@ -9,7 +9,7 @@ struct ListOfWeapons {
     /// The weapon number: a position in `WeaponFactory::weaponsData`.
     int Index = 0;
 
-    static void Reflect(platform::Reflection<ListOfWeapons>& r) { PLATFORM_FIELD(r, Index); }
+    static void Reflect(platform::Reflection<ListOfWeapons>& r);
 };
 
 } // namespace TarnLists

@@ -6,10 +6,20 @@
 #include "core/player.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "weapons/use_weapon.h"
 
 using TarnSavedData::WeaponInventory::Bullets;
 using TarnSavedData::WeaponInventory::Weapons;
+
+void ObtainBullets_OnTrigger::Reflect(platform::Reflection<ObtainBullets_OnTrigger>& r) {
+    PLATFORM_FIELD(r, bulletsToGunThatIsUsing);
+    PLATFORM_FIELD(r, weaponExceptions);
+    PLATFORM_FIELD(r, gunIfException);
+    PLATFORM_FIELD(r, giveBulletsToSpecificGun);
+    PLATFORM_FIELD(r, specificGun);
+    PLATFORM_FIELD(r, bulletsQuantity);
+}
 
 int ObtainBullets_OnTrigger::ChosenGun() const {
     if (bulletsToGunThatIsUsing) {

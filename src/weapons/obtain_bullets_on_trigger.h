@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "weapons/weapon_pickup.h"
 
 /// An ammunition pickup: adds bullets to the weapon in use (or a stand-in for it) or to one gun.
@@ -18,14 +18,7 @@ public:
     int specificGun = 0;
     int bulletsQuantity = 0;
 
-    static void Reflect(platform::Reflection<ObtainBullets_OnTrigger>& r) {
-        PLATFORM_FIELD(r, bulletsToGunThatIsUsing);
-        PLATFORM_FIELD(r, weaponExceptions);
-        PLATFORM_FIELD(r, gunIfException);
-        PLATFORM_FIELD(r, giveBulletsToSpecificGun);
-        PLATFORM_FIELD(r, specificGun);
-        PLATFORM_FIELD(r, bulletsQuantity);
-    }
+    static void Reflect(platform::Reflection<ObtainBullets_OnTrigger>& r);
 
     /// Adds `bulletsQuantity` to the saved count of `gunNumber`.
     void AddBulletsToGun(int gunNumber) const;

@@ -5,11 +5,21 @@
 #include "core/player_states.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "weapons/show_unlocked_weapons.h"
 #include "weapons/use_weapon.h"
 
 using TarnSavedData::WeaponInventory::Bullets;
 using TarnSavedData::WeaponInventory::Weapons;
+
+void ObtainWeapon_OnTrigger::Reflect(platform::Reflection<ObtainWeapon_OnTrigger>& r) {
+    PLATFORM_FIELD(r, gunToObtain);
+    PLATFORM_FIELD(r, saveInWeaponInventory);
+    PLATFORM_FIELD(r, placeToPlayer);
+    PLATFORM_FIELD(r, useOnlyForThisLevel);
+    PLATFORM_FIELD(r, addBulletsIfItHaveTheGun);
+    PLATFORM_FIELD(r, restartBulletsIfItHaveTheGun);
+}
 
 void ObtainWeapon_OnTrigger::Grant() {
     PlayerStates::SetStateValueForAllAttackCategories(false);

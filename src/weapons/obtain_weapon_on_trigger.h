@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "weapons/weapon_pickup.h"
 
 /// A weapon pickup: gives a weapon, optionally into the permanent inventory and into the hand.
@@ -18,14 +18,7 @@ public:
     /// ...or its count reset to that quantity (this wins when both are set).
     bool restartBulletsIfItHaveTheGun = false;
 
-    static void Reflect(platform::Reflection<ObtainWeapon_OnTrigger>& r) {
-        PLATFORM_FIELD(r, gunToObtain);
-        PLATFORM_FIELD(r, saveInWeaponInventory);
-        PLATFORM_FIELD(r, placeToPlayer);
-        PLATFORM_FIELD(r, useOnlyForThisLevel);
-        PLATFORM_FIELD(r, addBulletsIfItHaveTheGun);
-        PLATFORM_FIELD(r, restartBulletsIfItHaveTheGun);
-    }
+    static void Reflect(platform::Reflection<ObtainWeapon_OnTrigger>& r);
 
 protected:
     void Grant() override;

@@ -4,6 +4,7 @@
 #include "persistence/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 #include "platform/ui/text.h"
 
 using TarnSavedData::WeaponInventory::Bullets;
@@ -13,6 +14,12 @@ namespace {
 constexpr float secondsBetweenUpdates = 0.1f;
 
 } // namespace
+
+void ShowQuantityOfBullets::Reflect(platform::Reflection<ShowQuantityOfBullets>& r) {
+    PLATFORM_FIELD(r, weaponToShowBullets);
+    PLATFORM_FIELD(r, format);
+    PLATFORM_FIELD(r, textIfInfiniteBullets);
+}
 
 void ShowQuantityOfBullets::OnEnable() {
     thisText = GetComponent<platform::Text>();

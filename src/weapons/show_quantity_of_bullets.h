@@ -4,7 +4,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/routine.h"
 #include "weapons/list_of_weapons.h"
 
@@ -20,11 +20,7 @@ public:
     std::string format = "0";
     std::string textIfInfiniteBullets = "inf";
 
-    static void Reflect(platform::Reflection<ShowQuantityOfBullets>& r) {
-        PLATFORM_FIELD(r, weaponToShowBullets);
-        PLATFORM_FIELD(r, format);
-        PLATFORM_FIELD(r, textIfInfiniteBullets);
-    }
+    static void Reflect(platform::Reflection<ShowQuantityOfBullets>& r);
 
     platform::Handle<platform::Text> thisText;
 

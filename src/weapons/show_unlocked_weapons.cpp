@@ -3,8 +3,16 @@
 #include "catalogues/weapon_factory.h"
 #include "persistence/weapon_inventory.h"
 #include "platform/core/engine.h"
+#include "platform/core/registry.h"
 
 using TarnSavedData::WeaponInventory::Weapons;
+
+void ShowUnlockedWeapons::Reflect(platform::Reflection<ShowUnlockedWeapons>& r) {
+    PLATFORM_FIELD(r, whatToShow);
+    PLATFORM_FIELD(r, weaponsToShow);
+    PLATFORM_FIELD(r, enableObjectInException);
+    PLATFORM_FIELD(r, objectToEnable);
+}
 
 bool ShowUnlockedWeapons::Qualifies(int weaponNumber) const {
     if (weaponNumber < 0 || weaponNumber >= WeaponFactory::instance().weaponCount()) return false;

@@ -5,7 +5,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "weapons/item_to_unlock.h"
 
 /// Switches objects on for the weapons the player owns, or for the one in the player's hands,
@@ -21,12 +21,7 @@ public:
     bool enableObjectInException = false;
     platform::Handle<platform::GameObject> objectToEnable;
 
-    static void Reflect(platform::Reflection<ShowUnlockedWeapons>& r) {
-        PLATFORM_FIELD(r, whatToShow);
-        PLATFORM_FIELD(r, weaponsToShow);
-        PLATFORM_FIELD(r, enableObjectInException);
-        PLATFORM_FIELD(r, objectToEnable);
-    }
+    static void Reflect(platform::Reflection<ShowUnlockedWeapons>& r);
 
     /// Some weapon qualified at the last refresh.
     bool foundSomeone = false;

@@ -1,6 +1,7 @@
 #include "weapons/use_weapon.h"
 
 #include "catalogues/weapon_factory.h"
+#include "core/movement_holds.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "core/tags.h"
@@ -13,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
@@ -357,51 +359,30 @@ void UseWeapon::FireBullet(const WeaponData& weapon, platform::Transform& muzzle
 
 // Stopping the user -----------------------------------------------------------------------------
 
+// The user stands still until the stopping time has passed: its movement is held, and comes
+// back when no other hold (a ladder, a ride, the level's end) is taken on it.
 void UseWeapon::StopMovement(const WeaponData& weapon) {
-    auto* body = GetComponent<platform::Rigidbody2D>();
+    if (auto* body = GetComponent<platform::Rigidbody2D>()) body->setVelocity({0.0f, 0.0f});
     if (weapon.iUseACustomMovementScript) {
-        if (auto* custom = dynamic_cast<platform::Behaviour*>(GetComponent(weapon.movementScript))) {
-            if (body) body->setVelocity({0.0f, 0.0f});
-            if (custom->enabled()) m_stoppedMovement = custom;
-            custom->setEnabled(false);
-        }
+        HoldStill(dynamic_cast<platform::Behaviour*>(GetComponent(weapon.movementScript)));
     } else if (usedBy == UsedBy::Enemy) {
-        if (body) body->setVelocity({0.0f, 0.0f});
-        if (auto* walking = GetComponent<AIEnemyMovement>()) walking->movementSpeed = walking->movementSpeedToFollow = 0.0f;
-        if (auto* flying = GetComponent<AIFlyingEnemy>()) flying->velocityOfMovement = 0.0f;
-        m_stoppedEnemySpeeds = true;
-    } else if (auto* movement = GetComponent<PlayerHorizontalMovement>()) {
-        if (body) body->setVelocity({0.0f, 0.0f});
-        if (movement->enabled()) m_stoppedMovement = movement;
-        movement->setEnabled(false);
+        HoldStill(GetComponent<AIEnemyMovement>());
+        HoldStill(GetComponent<AIFlyingEnemy>());
+    } else {
+        HoldStill(GetComponent<PlayerHorizontalMovement>());
     }
     startTimerToStopMovement = true;
     timerForStoppingTime = 0.0f;
+}
+
+void UseWeapon::HoldStill(platform::Behaviour* movement) {
+    if (movement) MovementHolds::Take(*movement, *this, HoldReason::WeaponStrike);
 }
 
 void UseWeapon::ReturnMovementTimer() {
     timerForStoppingTime += platform::Time::deltaTime();
     const WeaponData* weapon = weaponToUse == WeaponFactory::noWeapon ? nullptr : CurrentWeapon();
     if (timerForStoppingTime <= (weapon ? weapon->stoppingTime : 0.0f)) return;
-    if (MovementMayComeBack()) GiveMovementBack();
-    m_stoppedMovement.reset();
-    m_stoppedEnemySpeeds = false;
+    MovementHolds::ReleaseAll(*this, HoldReason::WeaponStrike);
     startTimerToStopMovement = false;
-}
-
-// Winning, losing, riding and ladders own the player's movement then.
-bool UseWeapon::MovementMayComeBack() const {
-    if (PlayerStates::LevelIsOver()) return false;
-    if (usedBy != UsedBy::Player) return true;
-    return !PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount) && !PlayerStates::IsRaised(PlayerStatesEnum::PlayerInLadder);
-}
-
-void UseWeapon::GiveMovementBack() {
-    if (platform::Behaviour* stopped = m_stoppedMovement.get()) stopped->setEnabled(true);
-    if (!m_stoppedEnemySpeeds) return;
-    if (auto* walking = GetComponent<AIEnemyMovement>()) {
-        walking->movementSpeed = walking->originalVelocityOfMovement;
-        walking->movementSpeedToFollow = walking->originalSpeedToFollow;
-    }
-    if (auto* flying = GetComponent<AIFlyingEnemy>()) flying->velocityOfMovement = flying->originalVelocity;
 }

@@ -8,7 +8,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/core/routine.h"
 #include "platform/render/sprite_library.h"
 
@@ -112,8 +112,7 @@ private:
     void SwitchOffMeleeColliderWhenDone(const WeaponData& weapon);
     void UseGun(const WeaponData& weapon);
     void StopMovement(const WeaponData& weapon);
-    bool MovementMayComeBack() const;
-    void GiveMovementBack();
+    void HoldStill(platform::Behaviour* movement);
     void RestartExceptionsCheck();
     platform::Routine CheckStatesExceptions();
     /// One accepted shot: after the delay, the bullet of `weaponNumber` leaves from `weapon`,
@@ -123,7 +122,4 @@ private:
 
     bool m_started = false;
     platform::RoutineId m_exceptionsRoutine = 0;
-    /// What the last attack switched off, and only that, comes back on.
-    platform::Handle<platform::Behaviour> m_stoppedMovement;
-    bool m_stoppedEnemySpeeds = false;
 };

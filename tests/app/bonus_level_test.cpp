@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ TEST(BonusLevelTest, ItsTimelineRunsFortyPiecesOfTheEndlessRoadAndThenFallsIntoA
                                                     "/demo/World1-Bonus.json --trace " + trace + " --watch Player");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("the level is lost; the player has 2 lives"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the level is lost; the player has 3 lives"), std::string::npos) << "a run ends without costing a life\n" << run.output;
 
     double farthest = 0.0;
     double farthestUnhurt = 0.0;
@@ -56,6 +57,62 @@ TEST(BonusLevelTest, ItsTimelineRunsFortyPiecesOfTheEndlessRoadAndThenFallsIntoA
 
     const auto saves = testing_support::RunPlatformer("--saves --data " + data + " --save-dir " + (folder / "saves").string()).output;
     EXPECT_NE(saves.find("World 3 - Level 1"), std::string::npos) << "the best coins and time of the run are kept\n" << saves;
+}
+
+// Only the flat pieces, and right held for 800 seconds: the road's seams, nearly 400 of them, never stop
+// the runner, who covers every second what a second of running on flat ground covers.
+TEST(BonusLevelTest, RunningOverFourHundredJoinsOfTheRoadNeverCatchesOnASeam) {
+    const testing_support::TempFolder folder;
+    const auto data = folder / "data";
+    std::filesystem::copy(testing_support::ShippedDataFolder(), data, std::filesystem::copy_options::recursive);
+    json scene = json::parse(std::ifstream(data / "scenes/World1-Bonus.json"));
+    for (json& object : scene["objects"])
+        if (object["name"] == "Level Generator")
+            object["components"][0]["objectsToInstantiate"] = json::array({{{"template", "BonusPieceCoins"}}, {{"template", "BonusPieceHeart"}}});
+    std::ofstream(data / "scenes/World1-Bonus.json") << scene.dump(2);
+    std::ofstream(folder / "right.json") << R"({"events": [{"frame": 1, "press": "right"}]})";
+    const std::string trace = (folder / "trace.jsonl").string();
+    const auto run = testing_support::RunPlatformer("--headless --data " + data.string() + " --save-dir " + (folder / "saves").string() +
+                                                    " --scene World1-Bonus --frames 48000 --input " + (folder / "right.json").string() +
+                                                    " --trace " + trace + " --watch Player");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
+
+    std::vector<double> xs;
+    std::ifstream lines(trace);
+    for (std::string line; std::getline(lines, line);) xs.push_back(json::parse(line)["objects"]["Player"]["position"][0].get<double>());
+    ASSERT_EQ(xs.size(), 48000u);
+    constexpr size_t second = 60;
+    double slowest = 1e9;
+    double slowestAt = 0.0;
+    for (size_t frame = 2 * second; frame + second < xs.size(); frame += second) {
+        if (xs[frame + second] - xs[frame] >= slowest) continue;
+        slowest = xs[frame + second] - xs[frame];
+        slowestAt = xs[frame];
+    }
+    EXPECT_GT(slowest, 5.9) << "the runner slowed down from x = " << slowestAt;
+    EXPECT_GT(xs.back(), 20.0 + 390 * 12.0);
+}
+
+// On the panel of a run that is over, the pause key (Escape) is its "Levels": back to World 1's
+// level selection, where the next run starts with every life.
+TEST(BonusLevelTest, EscapeOnThePanelOfARunThatIsOverOpensTheLevelSelection) {
+    const testing_support::TempFolder folder;
+    const std::string data = testing_support::ShippedDataFolder().string();
+    std::ifstream file(data + "/demo/World1-Bonus.json");
+    json timeline = json::parse(file);
+    timeline["events"].push_back({{"frame", 5400}, {"press", "escape"}});
+    timeline["events"].push_back({{"frame", 5401}, {"release", "escape"}});
+    const std::string input = (folder / "escape.json").string();
+    std::ofstream(input) << timeline.dump();
+    const auto run = testing_support::RunPlatformer("--headless --data " + data + " --save-dir " + (folder / "saves").string() +
+                                                    " --scene World1-Bonus --frames 5500 --input " + input);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("in scene 'LevelSelection-World1'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
+    const auto saves = testing_support::RunPlatformer("--saves --data " + data + " --save-dir " + (folder / "saves").string()).output;
+    EXPECT_TRUE(saves.find("TotalLives") == std::string::npos || saves.find("TotalLives = 3 ") != std::string::npos)
+        << "the lives are as a new game has them\n" << saves;
 }
 
 class BonusLevelInProcessTest : public testing_support::ShippedLevelTest {};

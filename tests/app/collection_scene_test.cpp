@@ -3,6 +3,7 @@
 #include "persistence/clothing_inventory.h"
 #include "persistence/player_selection.h"
 #include "persistence/weapon_inventory.h"
+#include "core/player.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/scenes/scene_manager.h"
@@ -19,7 +20,7 @@ using TarnSavedData::WeaponInventory::Weapons;
 /// Points of the collection on a 1280x720 screen.
 constexpr platform::Vector2 moss{810.0f, 500.0f};
 constexpr platform::Vector2 flint{1040.0f, 500.0f};
-constexpr platform::Vector2 cape{1020.0f, 370.0f};
+constexpr platform::Vector2 cape{960.0f, 370.0f};
 constexpr platform::Vector2 sword{925.0f, 240.0f};
 constexpr platform::Vector2 rifle{750.0f, 240.0f};
 
@@ -67,6 +68,31 @@ TEST_F(CollectionSceneTest, OwnedThingsAreChosenByATapLockedOnesAreNotAndThePrev
     EXPECT_FALSE(GameObject::Find("Canvas/Weapons/Pistol/Chosen"));
     TapAndWait(rifle);
     EXPECT_EQ(Weapons::GetWeaponThatIsUsing(), 2) << "the rifle is not bought yet";
+    EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
+}
+
+TEST_F(CollectionSceneTest, WhatIsChosenIsWornByThePlayerOfEveryKindOfLevel) {
+    PlayerSelection::SetPlayerUnlocked(1);
+    ClothingInventory::SetItemToInventory(3);
+    ASSERT_TRUE(platform::SceneManager::LoadScene("Collection"));
+    RunFrames(2);
+    TapAndWait(moss);
+    TapAndWait(cape);
+
+    for (const char* level : {"World1-Level1", "World2-Level1"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(platform::SceneManager::LoadScene(level));
+        RunFrames(3);
+        const platform::Transform* player = Player::playerTransform.get();
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->GetComponent<Player>()->playerIdentification, 1);
+        const auto worn = [&](const char* part) {
+            const platform::Transform* body = player->Find(part);
+            return body && body->childCount() == 1 ? body->GetChild(0)->gameObject().name : std::string("bare");
+        };
+        EXPECT_EQ(worn("Head"), "StrawHat");
+        EXPECT_EQ(worn("Neck"), "Cape");
+    }
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,59 @@ TEST(HostileDataTest, AFolderThatCannotBeReadIsOneLineAndExitTwo) {
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_EQ(LineCount(run.output), 1u) << run.output;
     EXPECT_NE(run.output.find("settings: cannot be read"), std::string::npos) << run.output;
+}
+
+TEST(HostileDataTest, FilesThatAreNotRegularOrPassTheirCapAreOneLineAndExitTwo) {
+    struct Case {
+        const char* what;
+        std::function<void(const ScratchGame&)> prepare;
+        /// DATA stands for the data folder.
+        std::string arguments;
+        std::string message;
+    };
+    const auto replaceStart = [](const ScratchGame& game) {
+        std::filesystem::remove(game.data() / "scenes/Start.json");
+        return game.data() / "scenes/Start.json";
+    };
+    const Case cases[] = {
+        {"a scene linked to an endless device",
+         [&](const ScratchGame& game) { std::filesystem::create_symlink("/dev/zero", replaceStart(game)); }, "",
+         "Start.json: is not a regular file"},
+        {"a folder where a scene belongs", [&](const ScratchGame& game) { std::filesystem::create_directory(replaceStart(game)); }, "",
+         "Start.json: is a folder, not a file"},
+        {"a scene past the cap of a data file",
+         [&](const ScratchGame& game) {
+             std::ofstream(replaceStart(game)) << R"({"objects": [])" << std::string((std::size_t{16} << 20) + 1, ' ') << "}";
+         },
+         "", "Start.json: 16777232 bytes, more than the 16 MiB a data file may hold"},
+        {"a timeline from an endless device", [](const ScratchGame&) {}, "--input /dev/zero", "/dev/zero: is not a regular file"},
+        {"a timeline that is a folder", [](const ScratchGame&) {}, "--input DATA", ": is a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchGame game({});
+        c.prepare(game);
+        std::string arguments = c.arguments;
+        if (const auto at = arguments.find("DATA"); at != std::string::npos) arguments.replace(at, 4, game.data().string());
+        const RunResult run = game.Run(arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_EQ(LineCount(run.output), 1u) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(HostileDataTest, AnImageOrASoundLinkedToADeviceIsOneErrorAndTheGamePlaysOn) {
+    const ScratchGame game({StartScene(R"({"name": "Blob", "components": [{"type": "SpriteRenderer", "sprite": "blob"}]},
+                                          {"name": "Beeper", "components": [{"type": "AudioSource", "clip": "beep"}]})")});
+    std::filesystem::create_directories(game.data() / "sprites");
+    std::filesystem::create_directories(game.data() / "sounds");
+    std::filesystem::create_symlink("/dev/zero", game.data() / "sprites/blob.png");
+    std::filesystem::create_symlink("/dev/zero", game.data() / "sounds/beep.wav");
+    const RunResult run = game.Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("sprites/blob.png: is not a regular file"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("sounds/beep.wav: is not a regular file"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("0 warnings, 2 errors"), std::string::npos) << run.output;
 }
 
 TEST(HostileDataTest, ErrorLinesShowLineBreaksAndNulsInNamesAsEscapes) {

@@ -52,8 +52,27 @@ std::array<int, 2> BoxOnScreen(const std::string& scene, const std::string& grou
     throw std::runtime_error(scene + " has no box " + name);
 }
 
-/// Where the box `name` ("Level 1", "Bonus") of world `world`'s level selection sits on the screen.
-std::array<int, 2> LevelBox(int world, const std::string& name) { return BoxOnScreen("LevelSelection-World" + std::to_string(world), "Boxes", name); }
+/// Where world `world`'s level selection puts the box of its level `level`, one of `count` that
+/// its boxes' maker lays out in one centred row.
+std::array<int, 2> LevelBox(int world, int level, int count) {
+    std::ifstream file(ShippedDataFolder() / "scenes" / ("LevelSelection-World" + std::to_string(world) + ".json"));
+    const json menu = json::parse(file);
+    for (const json& object : menu["objects"]) {
+        if (object["name"] != "Canvas") continue;
+        for (const json& component : Child(object, "Boxes")["components"]) {
+            if (component["type"] != "LevelBoxesOfWorld") continue;
+            if (count > component["boxesPerRow"].get<int>()) throw std::runtime_error("the boxes of world " + std::to_string(world) + " take more than one row");
+            const float column = static_cast<float>(level - 1) - static_cast<float>(count - 1) * 0.5f;
+            const json& centre = component["centre"];
+            return {screenMiddle[0] + static_cast<int>(centre[0].get<float>() + column * component["spacing"][0].get<float>()),
+                    screenMiddle[1] + centre[1].get<int>()};
+        }
+    }
+    throw std::runtime_error("world " + std::to_string(world) + "'s level selection makes no level boxes");
+}
+
+/// Where the bonus box of world `world`'s level selection sits on the screen.
+std::array<int, 2> BonusBox(int world) { return BoxOnScreen("LevelSelection-World" + std::to_string(world), "Boxes", "Bonus"); }
 
 /// Where the box of world `number` of the world selection sits on the screen.
 std::array<int, 2> WorldBox(int number) { return BoxOnScreen("WorldSelection", "Worlds", "World " + std::to_string(number)); }
@@ -62,6 +81,8 @@ std::array<int, 2> WorldBox(int number) { return BoxOnScreen("WorldSelection", "
 struct LevelPlace {
     int world;
     int level;
+    /// The levels of its world.
+    int levelsOfWorld;
 };
 
 LevelPlace PlaceOf(const std::string& scene) {
@@ -70,7 +91,7 @@ LevelPlace PlaceOf(const std::string& scene) {
     for (size_t world = 0; world < catalogue["world"].size(); ++world) {
         const json& levels = catalogue["world"][world]["level"];
         for (size_t level = 0; level < levels.size(); ++level)
-            if (levels[level]["sceneName"] == scene) return {static_cast<int>(world) + 1, static_cast<int>(level) + 1};
+            if (levels[level]["sceneName"] == scene) return {static_cast<int>(world) + 1, static_cast<int>(level) + 1, static_cast<int>(levels.size())};
     }
     throw std::runtime_error("no world lists " + scene);
 }
@@ -127,7 +148,7 @@ TEST(JourneyTest, KeysAloneOrAControllerAloneLeadFromTheTitleIntoTheFirstLevel) 
 
 // A new player's way through the game: from the title screen, Play, the world and the level selections open
 // each level in turn, and that level's own timeline wins it, which opens the next one; the bonus
-// box opens the endless bonus level.
+// box opens the endless bonus level. Winning the story's last level opens the ending.
 TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIsWon) {
     const testing_support::TempFolder folder;
     const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();
@@ -137,16 +158,22 @@ TEST(JourneyTest, FromTheTitleEveryLevelOpensThroughTheMenusOnceThePreviousOneIs
         SCOPED_TRACE(scene);
         const LevelPlace place = PlaceOf(scene);
         const auto opened = testing_support::RunPlatformer(
-            game + Clicks(folder / "menus.json", {playButton, WorldBox(place.world), LevelBox(place.world, "Level " + std::to_string(place.level))}));
+            game + Clicks(folder / "menus.json", {playButton, WorldBox(place.world), LevelBox(place.world, place.level, place.levelsOfWorld)}));
         ASSERT_EQ(opened.exitCode, 0) << opened.output;
         ASSERT_NE(opened.output.find("in scene '" + scene + "'"), std::string::npos) << opened.output;
         EXPECT_NE(opened.output.find("0 warnings, 0 errors"), std::string::npos) << opened.output;
 
         const std::string timeline = (ShippedDataFolder() / "demo" / (scene + ".json")).string();
         const auto won = testing_support::RunPlatformer(game + " --scene " + scene + " --frames 2400 --input " + timeline);
-        ASSERT_NE(won.output.find("the level is won"), std::string::npos) << won.output;
+        if (scene == levels.back())
+            EXPECT_NE(won.output.find("in scene 'Ending'"), std::string::npos) << "the last level of the story opens the ending by itself" << won.output;
+        else
+            ASSERT_NE(won.output.find("the level is won"), std::string::npos) << won.output;
     }
-    const auto bonus = testing_support::RunPlatformer(game + Clicks(folder / "menus.json", {playButton, WorldBox(1), LevelBox(1, "Bonus")}));
+    const std::string first = levels.front();
+    const auto replayed = testing_support::RunPlatformer(game + " --scene " + first + " --frames 2400 --input " + (ShippedDataFolder() / "demo" / (first + ".json")).string());
+    EXPECT_NE(replayed.output.find("the level is won"), std::string::npos) << "another level won again ends in its own panel" << replayed.output;
+    const auto bonus = testing_support::RunPlatformer(game + Clicks(folder / "menus.json", {playButton, WorldBox(1), BonusBox(1)}));
     EXPECT_NE(bonus.output.find("in scene 'World1-Bonus'"), std::string::npos) << "the bonus box, open since the second level" << bonus.output;
 }
 

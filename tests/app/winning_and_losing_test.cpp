@@ -27,7 +27,7 @@ constexpr double heightAboveFooting = 0.74;
 
 /// One headless play of the shipped first level with an input script, its trace and the saves
 /// it left behind.
-struct Play {
+struct FirstLevelPlay {
     std::vector<json> frames;
     std::string output;
     std::string saves;
@@ -54,10 +54,10 @@ struct Play {
 
 /// Plays the level with the input file at `script`, keeping its saves in `folder` (a fresh one
 /// when empty, so earlier plays in the same folder carry over).
-Play PlayFirstLevel(const std::string& script, int frames, std::string folder = "") {
+FirstLevelPlay PlayFirstLevel(const std::string& script, int frames, std::string folder = "") {
     if (folder.empty()) folder = MakeTempFolder("platformer-win-lose");
     const std::string data = std::string(" --data ") + PLATFORMER_SOURCE_DIR + "/data --save-dir " + folder;
-    Play play;
+    FirstLevelPlay play;
     const auto run = RunPlatformer("--headless" + data + " --scene World1-Level1 --frames " + std::to_string(frames) + " --input " + script +
                                    " --trace " + folder + "/trace.jsonl --watch Player --watch \"Slime Mount\"");
     play.output = run.output;
@@ -69,7 +69,7 @@ Play PlayFirstLevel(const std::string& script, int frames, std::string folder = 
 }
 
 TEST(WinningAndLosingTest, WalkingIntoTheSpikesUntilTheLevelIsLost) {
-    const Play play = PlayFirstLevel(FixturePath("input/walk-into-the-spikes.json"), 700);
+    const FirstLevelPlay play = PlayFirstLevel(FixturePath("input/walk-into-the-spikes.json"), 700);
     ASSERT_EQ(play.frames.size(), 700u) << play.output;
     EXPECT_NE(play.output.find("0 warnings, 0 errors"), std::string::npos) << play.output;
     EXPECT_NE(play.output.find("the level is lost; the player has 2 lives"), std::string::npos) << play.output;
@@ -89,7 +89,7 @@ TEST(WinningAndLosingTest, WalkingIntoTheSpikesUntilTheLevelIsLost) {
 }
 
 TEST(WinningAndLosingTest, TheDemoRidesTheSlimeToTheGoalAndClearsTheLevel) {
-    const Play play = PlayFirstLevel(demo, 1000);
+    const FirstLevelPlay play = PlayFirstLevel(demo, 1000);
     ASSERT_EQ(play.frames.size(), 1000u) << play.output;
     EXPECT_NE(play.output.find("0 warnings, 0 errors"), std::string::npos) << play.output;
     EXPECT_NE(play.output.find("the level is won; the player has 3 lives"), std::string::npos) << play.output;
@@ -111,7 +111,7 @@ TEST(WinningAndLosingTest, TheDemoRidesTheSlimeToTheGoalAndClearsTheLevel) {
 }
 
 TEST(WinningAndLosingTest, TheSlimeStaysWhereItIsLeft) {
-    const Play play = PlayFirstLevel(FixturePath("input/get-off-the-slime-while-it-runs.json"), 890);
+    const FirstLevelPlay play = PlayFirstLevel(FixturePath("input/get-off-the-slime-while-it-runs.json"), 890);
     ASSERT_EQ(play.frames.size(), 890u) << play.output;
     const int riding = play.FirstFrameWith("PlayerIsRidingAMount");
     ASSERT_GT(riding, 0) << "never mounted";
@@ -127,11 +127,11 @@ TEST(WinningAndLosingTest, LosingTheLastLifeIsAGameOverThatForgetsTheWorldsClear
     const std::string folder = MakeTempFolder("platformer-game-over");
     ASSERT_NE(PlayFirstLevel(demo, 1000, folder).saves.find("World 1 - Level 1 = 1 (Int, level cleared)"), std::string::npos);
     for (const char* lives : {"2 lives", "1 life"}) {
-        const Play play = PlayFirstLevel(FixturePath("input/walk-into-the-spikes.json"), 700, folder);
+        const FirstLevelPlay play = PlayFirstLevel(FixturePath("input/walk-into-the-spikes.json"), 700, folder);
         EXPECT_NE(play.output.find(std::string("the level is lost; the player has ") + lives + " and"), std::string::npos) << play.output;
         EXPECT_EQ(play.FirstFrameWith("PlayerLoseAllLives"), 0);
     }
-    const Play last = PlayFirstLevel(FixturePath("input/walk-into-the-spikes.json"), 700, folder);
+    const FirstLevelPlay last = PlayFirstLevel(FixturePath("input/walk-into-the-spikes.json"), 700, folder);
     EXPECT_GT(last.FirstFrameWith("PlayerLoseAllLives"), 0);
     EXPECT_NE(last.output.find("the level is lost; the player has 3 lives"), std::string::npos) << "a new game's lives" << last.output;
     EXPECT_NE(last.saves.find("World 1 - Level 1 = 0 (Int, level cleared)"), std::string::npos) << last.saves;

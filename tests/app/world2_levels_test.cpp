@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/level_timeline.h"
 #include "support/run_executable.h"
 #include "support/scratch_data_folder.h"
 #include "support/temp_folder.h"
@@ -43,6 +44,33 @@ LevelRun Play(const std::string& scene, int frames, const std::filesystem::path&
     std::ifstream lines(trace);
     for (std::string line; std::getline(lines, line);) run.frames.push_back(json::parse(line));
     return run;
+}
+
+// A save point placed in a map counts like one in a scene: past the first on the ice, a slide
+// into the wheel's pit offers the continue window, and Continue puts the player back on it.
+TEST(World2LevelsTest, AfterTheSavePointOnTheIceAFallIsContinuedFromIt) {
+    const testing_support::TempFolder saves;
+    json timeline = testing_support::LevelTimelineUpTo("World2-Level2", 1205);
+    timeline["events"].push_back({{"frame", 1206}, {"press", "right"}});
+    timeline["events"].push_back({{"frame", 1406}, {"release", "right"}});
+    timeline["events"].push_back({{"frame", 1560}, {"mouse", {640, 330}}, {"press", "mouse 0"}, {"description", "Continue"}});
+    timeline["events"].push_back({{"frame", 1561}, {"release", "mouse 0"}});
+    const std::string input = (saves.path() / "fall-after-the-save-point.json").string();
+    std::ofstream(input) << timeline.dump();
+    const std::string trace = (saves.path() / "trace.jsonl").string();
+    const auto run = RunPlatformer("--headless --data " + testing_support::ShippedDataFolder().string() + " --save-dir " + saves.path().string() +
+                                   " --scene World2-Level2 --frames 1620 --input " + input + " --trace " + trace + " --watch Player --watch 'Save Point 1'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("the level is still in play; the player has 2 lives"), std::string::npos) << run.output;
+    std::vector<json> frames;
+    std::ifstream lines(trace);
+    for (std::string line; std::getline(lines, line);) frames.push_back(json::parse(line));
+    ASSERT_EQ(frames.size(), 1620u);
+    const json& savePoint = frames.back()["objects"]["Save Point 1"]["position"];
+    const json& player = frames.back()["objects"]["Player"]["position"];
+    EXPECT_LT(frames.at(1500)["objects"]["Player"]["position"][1].get<double>(), -10.0) << "fallen into the pit";
+    EXPECT_NEAR(player[0].get<double>(), savePoint[0].get<double>(), 1.0);
+    EXPECT_NEAR(player[1].get<double>(), standingHeight, 0.05);
 }
 
 TEST(World2LevelsTest, TheSecondAndThirdLevelsAreWonByTheirTimelines) {

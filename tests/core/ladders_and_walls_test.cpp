@@ -2,10 +2,12 @@
 
 #include "core/ladder_controls.h"
 #include "core/ladders.h"
+#include "core/movement_holds.h"
 #include "core/parkour_wall.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_jump.h"
 #include "player_test_support.h"
+#include "support/probe.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ TEST_F(LaddersTest, StandingInTheZoneDoesNotClimbAndPressingUpDoesAtTheLadderSpe
     ASSERT_TRUE(Climbing());
     EXPECT_TRUE(State(PlayerStatesEnum::PlayerInLadder));
     EXPECT_TRUE(Body(*player).isKinematic());
-    EXPECT_FALSE(player->GetComponent<PlayerHorizontalMovement>()->enabled());
+    EXPECT_TRUE(MovementHolds::IsHeld(*player->GetComponent<PlayerHorizontalMovement>()));
     const float y = player->transform().position().y;
     RunFrames(30);
     Release(Jump);
@@ -98,7 +100,7 @@ TEST_F(LaddersTest, ARiderIsIgnoredButGettingOffTheZoneWhileRidingStillLetsGo) {
     EXPECT_FALSE(Climbing()) << "a rider does not climb";
 }
 
-TEST_F(LaddersTest, GettingOffSwitchesOnOnlyWhatClimbingSwitchedOffAndNothingOnceTheLevelIsOver) {
+TEST_F(LaddersTest, GettingOffReleasesOnlyTheLaddersHoldAndLeavesAWonLevelsBodyAsItIs) {
     auto* movement = player->GetComponent<PlayerHorizontalMovement>();
     movement->setEnabled(false);
     Tap(Jump);
@@ -106,17 +108,88 @@ TEST_F(LaddersTest, GettingOffSwitchesOnOnlyWhatClimbingSwitchedOffAndNothingOnc
     player->transform().setPosition({5.0f, 2.0f, 0.0f});
     RunFrames(2);
     EXPECT_FALSE(movement->enabled()) << "it was off before the ladder";
+    EXPECT_FALSE(MovementHolds::IsHeld(*movement));
 
     movement->setEnabled(true);
     player->transform().setPosition({0.0f, 2.0f, 0.0f});
     RunFrames(2);
     Tap(Jump);
     ASSERT_TRUE(Climbing());
+    auto& levelEnd = GameObject::Create("LevelEnd").AddComponent<testing_support::Probe>();
+    MovementHolds::Take(*movement, levelEnd, HoldReason::LevelEnd);
     SetState(PlayerStatesEnum::PlayerWinLevel, true);
     player->transform().setPosition({5.0f, 2.0f, 0.0f});
     RunFrames(2);
     EXPECT_FALSE(Climbing());
-    EXPECT_FALSE(movement->enabled()) << "a won level keeps the player as it left it";
+    EXPECT_TRUE(MovementHolds::IsHeld(*movement)) << "the level end still holds it";
+    EXPECT_TRUE(Body(*player).isKinematic()) << "a won level keeps the body as the ladder left it";
+}
+
+/// A ladder whose foot stands on a thin floor over nothing (up is Jump, down is Crouch), and a
+/// player with a jump whose ground checker is at its feet, standing on the floor.
+class LadderFloorTest : public PlayerTest {
+protected:
+    LadderFloorTest() {
+        world.setGravity({0.0f, -9.81f});
+        GameObject& floor = GameObject::Create("Floor");
+        floor.layer = Layers::NameToLayer("Ground");
+        floor.transform().setPosition({0.0f, floorTop - 0.1f, 0.0f});
+        floor.AddComponent<BoxCollider2D>().setSize({6.0f, 0.2f});
+        GameObject& zone = GameObject::Create("Ladder");
+        zone.transform().setPosition({0.0f, floorTop + 3.0f, 0.0f});
+        auto& box = zone.AddComponent<BoxCollider2D>();
+        box.setSize({1.0f, 6.0f});
+        box.setIsTrigger(true);
+        auto& ladder = zone.AddComponent<Ladders>();
+        ladder.velocityToGoUp = 2.0f;
+        ladder.velocityToGoDown = 3.0f;
+        ladder.controlToGoUp = Jump;
+        ladder.controlToGoDown = Crouch;
+        ladder.controlToGoLeft = Left;
+        ladder.controlToGoRight = Right;
+        player = &Character([](GameObject& character) {
+            GameObject& feet = GameObject::Create("GroundChecker", &character.transform());
+            feet.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
+            auto& jump = character.AddComponent<PlayerJump>();
+            jump.groundChecker = &feet.transform();
+            jump.radiusOfGroundChecker = 0.1f;
+            jump.inputControl = StartRun;
+        }, {0.0f, floorTop + 0.5f});
+        RunFrames(30);
+    }
+
+    bool Climbing() const { return player->GetComponent<LadderControls>() != nullptr; }
+    float Feet() const { return player->transform().position().y - 0.5f; }
+
+    static constexpr float floorTop = 3.0f;
+    GameObject* player = nullptr;
+};
+
+// Down goes at the down speed, and stops on the floor: the player gets off the ladder and stands.
+TEST_F(LadderFloorTest, ClimbingDownGoesAtTheDownSpeedAndStopsStandingOnTheFloor) {
+    Press(Jump);
+    RunFrames(60);
+    Release(Jump);
+    ASSERT_TRUE(Climbing());
+    ASSERT_NEAR(Feet(), floorTop + 2.0f, 0.05f);
+    Press(Crouch);
+    RunFrames(20);
+    EXPECT_NEAR(Feet(), floorTop + 2.0f - 3.0f * 20.0f / 60.0f, 0.05f) << "the down speed, not the up speed";
+    RunFrames(60);
+    EXPECT_FALSE(Climbing());
+    EXPECT_FALSE(State(PlayerStatesEnum::PlayerInLadder));
+    EXPECT_FALSE(Body(*player).isKinematic());
+    RunFrames(60);
+    Release(Crouch);
+    EXPECT_NEAR(Feet(), floorTop, 0.05f) << "standing on the floor, not under it";
+}
+
+TEST_F(LadderFloorTest, PressingDownAtTheFootLeavesThePlayerStanding) {
+    Press(Crouch);
+    RunFrames(120);
+    Release(Crouch);
+    EXPECT_FALSE(Climbing());
+    EXPECT_NEAR(Feet(), floorTop, 0.05f);
 }
 
 /// A wall to the player's right: touching it clings, the jump control jumps off to the left.
@@ -165,7 +238,7 @@ TEST_F(ParkourWallTest, AWallJumpThrowsThePlayerOffAndASecondPressWithinHalfASec
     Tap(Jump, 0.01f);
     EXPECT_FLOAT_EQ(Body(*player).velocity().x, -4.0f);
     EXPECT_FALSE(wall->canJump);
-    EXPECT_FALSE(player->GetComponent<PlayerHorizontalMovement>()->enabled());
+    EXPECT_TRUE(MovementHolds::IsHeld(*player->GetComponent<PlayerHorizontalMovement>()));
     Body(*player).setVelocity({3.0f, 0.0f});
     RunFrames(5, 0.01f);
     Tap(Jump, 0.01f);
@@ -177,10 +250,9 @@ TEST_F(ParkourWallTest, TheMovementComesBackAfterTheJumpEvenWhenTheWallIsGone) {
     RunFrames(10, 0.01f);
     Tap(Jump, 0.01f);
     auto* movement = player->GetComponent<PlayerHorizontalMovement>();
-    ASSERT_FALSE(movement->enabled());
+    ASSERT_TRUE(MovementHolds::IsHeld(*movement));
     engine->DestroyImmediate(wall->gameObject());
-    RunFrames(15, 0.01f);
-    EXPECT_TRUE(movement->enabled());
+    EXPECT_FALSE(MovementHolds::IsHeld(*movement));
 }
 
 TEST_F(ParkourWallTest, ARiderOrAClimberDoesNotCling) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/movement_holds.h"
+#include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "flow/button_finish_the_game.h"
 #include "flow/game_over_manager.h"
@@ -105,12 +107,12 @@ TEST_F(GameOverManagerTest, AnEqualBestIsNotRewritten) {
     EXPECT_EQ(platform::Log::count(), writes);
 }
 
-TEST_F(GameOverManagerTest, TheEndFreezesTheListedComponentsOfThePlayer) {
+TEST_F(GameOverManagerTest, TheEndHoldsTheListedMovementsOfThePlayer) {
     AddPlayer();
-    auto& frozen = player->AddComponent<PauseButton>();
-    manager.componentsOfPlayerToDisable = {"PauseButton", "NothingOfThatName"};
+    auto& frozen = player->AddComponent<PlayerHorizontalMovement>();
+    manager.componentsOfPlayerToDisable = {"PlayerHorizontalMovement", "NothingOfThatName"};
     manager.FinishTheGame("lose", false);
-    EXPECT_FALSE(frozen.enabled());
+    EXPECT_TRUE(MovementHolds::IsHeld(frozen));
 }
 
 TEST_F(GameOverManagerTest, TheGoalWinsWhenTheScoresAreThere) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/movement_holds.h"
 #include "core/player.h"
+#include "core/player_horizontal_movement.h"
+#include "core/player_jump.h"
 #include "core/player_states.h"
 #include "core/tags.h"
-#include "flow/button_finish_the_game.h"
 #include "flow/button_to_reappear_player_in_save_point.h"
 #include "flow/game_over_manager.h"
-#include "flow/pause_button.h"
 #include "flow/save_point.h"
 #include "life/player_life_manager.h"
 #include "life/player_life_reductor.h"
@@ -41,7 +42,7 @@ protected:
         manager = &gameOver.AddComponent<GameOverManager>();
         manager->enableSavePoints = enable;
         manager->uIConfirmContinue = continueWindow;
-        manager->componentsOfPlayerToDisable = {"PauseButton", "ButtonFinishTheGame"};
+        manager->componentsOfPlayerToDisable = {"PlayerHorizontalMovement", "PlayerJump"};
         manager->disableRigidbody2DOfPlayer = true;
         first = &AddSavePoint("Save 1", 10.0f);
         second = &AddSavePoint("Save 2", 20.0f);
@@ -63,8 +64,8 @@ protected:
         player->GetComponent<platform::Rigidbody2D>()->setGravityScale(0.0f);
         player->AddComponent<platform::BoxCollider2D>();
         player->transform().setPosition({0.0f, 0.0f, 2.0f});
-        playing = &player->AddComponent<PauseButton>();
-        switchedOffByDesign = &player->AddComponent<ButtonFinishTheGame>();
+        playing = &player->AddComponent<PlayerHorizontalMovement>();
+        switchedOffByDesign = &player->AddComponent<PlayerJump>();
         switchedOffByDesign->setEnabled(false);
         continueButton = &continueWindow->AddComponent<ButtonToReappearPlayerInSavePoint>();
         RunFrames(1);
@@ -89,8 +90,8 @@ protected:
     SavePoint* first = nullptr;
     SavePoint* second = nullptr;
     PlayerLifeManager* life = nullptr;
-    PauseButton* playing = nullptr;
-    ButtonFinishTheGame* switchedOffByDesign = nullptr;
+    PlayerHorizontalMovement* playing = nullptr;
+    PlayerJump* switchedOffByDesign = nullptr;
     ButtonToReappearPlayerInSavePoint* continueButton = nullptr;
 };
 
@@ -138,7 +139,7 @@ TEST_F(SavePointTest, LosingALifeAfterASavePointContinuesThereWithTheClockAsItWa
     EXPECT_EQ(PlayerStats::GetTotalLives(), 2);
     EXPECT_TRUE(State(PlayerStatesEnum::PlayerLoseLevel));
     EXPECT_FALSE(manager->finishLevel);
-    EXPECT_FALSE(playing->enabled());
+    EXPECT_TRUE(MovementHolds::IsHeld(*playing));
     EXPECT_TRUE(player->GetComponent<platform::Rigidbody2D>()->isKinematic());
     RunFrames(1);
     EXPECT_TRUE(continueWindow->activeSelf());
@@ -149,8 +150,9 @@ TEST_F(SavePointTest, LosingALifeAfterASavePointContinuesThereWithTheClockAsItWa
     EXPECT_TRUE(State(PlayerStatesEnum::PlayerReappearInSavePoint));
     EXPECT_FLOAT_EQ(PlayerX(), 20.0f) << "where the save point stood, though it is gone";
     EXPECT_FLOAT_EQ(player->transform().position().z, 2.0f);
-    EXPECT_TRUE(playing->enabled());
-    EXPECT_FALSE(switchedOffByDesign->enabled()) << "the freeze did not switch it off";
+    EXPECT_FALSE(MovementHolds::IsHeld(*playing));
+    EXPECT_FALSE(MovementHolds::IsHeld(*switchedOffByDesign));
+    EXPECT_FALSE(switchedOffByDesign->enabled()) << "the freeze did not switch it on";
     EXPECT_FALSE(player->GetComponent<platform::Rigidbody2D>()->isKinematic());
     EXPECT_FLOAT_EQ(clock.timeOfCounter, keptTime);
     RunFrames(60);

@@ -95,6 +95,22 @@ TEST_F(LoadingButtonsTest, EachButtonLoadsItsSceneAndUndoesAPause) {
         {"ReloadLevelButton", [this] { AddButton<ReloadLevelButton>().ReloadLevel(); }, "Level1"},
         {"LoadSceneButton", [this] { AddButton<LoadSceneButton>([](auto& b) { b.sceneName = "Menu"; }).LoadScene(); },
          "Menu"},
+        {"LoadSceneButton to the scene of the level's world",
+         [this] {
+             AddButton<LoadSceneButton>([](auto& b) {
+                 b.sceneName = "Menu";
+                 b.sceneOfTheLevelsWorld = "Level{0}";
+             }).LoadScene();
+         },
+         "Level1"},
+        {"LoadSceneButton, the game has no scene of the level's world",
+         [this] {
+             AddButton<LoadSceneButton>([](auto& b) {
+                 b.sceneName = "Menu";
+                 b.sceneOfTheLevelsWorld = "Menu of world {0}";
+             }).LoadScene();
+         },
+         "Menu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);

@@ -190,6 +190,8 @@ TEST_F(PlatformsTest, ABumpBrickRisesAFixedStepPerPhysicsStepThenReturnsAndSnaps
     Step(1);
     ASSERT_TRUE(rebounder.startMovement);
     EXPECT_FALSE(brick.GetComponent<platform::Collider2D>()->enabled());
+    // The player falls away from the brick, which would otherwise bump again when it is back.
+    player.transform().setPosition({0, -3, 0});
     float highest = 0.0f;
     int steps = 0;
     while (rebounder.startMovement && steps < 200) {

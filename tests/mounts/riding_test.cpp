@@ -7,6 +7,7 @@
 #include "mounts/mount_life_manager.h"
 #include "mounts/ride_the_mount.h"
 #include "persistence/player_stats.h"
+#include "platform/core/log.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/ui/image.h"
@@ -56,6 +57,19 @@ TEST_F(RidingTest, JumpingOnTopMountsOnlyWhenComingDown) {
             DismountOfPlayer::ridingActivated = true;
         }
     }
+}
+
+// As in a map, where the mount sits under its layer's object: the seat's mount is the nearest
+// object above it with the mount's life, not the top one.
+TEST_F(RidingTest, AMountUnderAGroupIsTheOneRidden) {
+    platform::GameObject& layer = AddObject("Layer");
+    mount->transform().SetParent(&layer.transform(), true);
+    platform::GameObject& seatUnderALayer = platform::GameObject::Create("Seat", &mount->transform());
+    auto& laterSeat = seatUnderALayer.AddComponent<RideTheMount>();
+    laterSeat.howToRide = RideTheMount::HowToRide::WhenEnterInTrigger;
+    laterSeat.PlayerEntered(0.0f);
+    EXPECT_TRUE(Riding());
+    EXPECT_FALSE(platform::Log::Contains("nobody rides it"));
 }
 
 TEST_F(RidingTest, RidingHandsControlToTheMountAndDismountingGivesItBack) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/movement_holds.h"
 #include "core/player.h"
 #include "mounts/dismount_of_player.h"
 #include "platform/core/engine.h"
@@ -8,6 +9,7 @@
 #include "powers/jetpack_power.h"
 #include "powers/power_by_default.h"
 #include "powers_fixture.h"
+#include "support/probe.h"
 
 namespace {
 
@@ -114,24 +116,24 @@ TEST_F(PowersTest, AJetpackSwitchedOnTwiceHasOneThrustThatItsExpiryRemoves) {
     RunFrames(1);
     ASSERT_EQ(player->GetComponents<JetpackPower>().size(), 1u);
     EXPECT_FLOAT_EQ(player->GetComponent<JetpackPower>()->velocity, 0.75f);
-    EXPECT_FALSE(jump->enabled());
+    EXPECT_TRUE(MovementHolds::IsHeld(*jump));
     RunFrames(31, 0.1f);
     EXPECT_TRUE(player->GetComponents<JetpackPower>().empty());
-    EXPECT_TRUE(jump->enabled());
+    EXPECT_FALSE(MovementHolds::IsHeld(*jump));
 }
 
-TEST_F(PowersTest, AJetpackEndingWhileTheJumpBelongsToARideOrTheLevelEndLeavesTheJumpOff) {
+TEST_F(PowersTest, AJetpackEndingWhileARideOrTheLevelEndHoldsTheJumpLeavesTheirHold) {
     powers->disableJumpWithJetpack = true;
-    const PlayerStatesEnum reasons[] = {PlayerStatesEnum::PlayerIsRidingAMount, PlayerStatesEnum::PlayerWinLevel};
-    for (PlayerStatesEnum reason : reasons) {
-        SCOPED_TRACE(static_cast<int>(reason));
-        jump->setEnabled(true);
+    for (HoldReason reason : {HoldReason::Ride, HoldReason::LevelEnd}) {
+        SCOPED_TRACE(platform::EnumName(reason));
+        auto& other = AddObject("Other").AddComponent<testing_support::Probe>();
         Grant(PowersEnum::Jetpack);
-        SetState(reason, true);
+        MovementHolds::Take(*jump, other, reason);
         RunFrames(31, 0.1f);
         EXPECT_FALSE(Using(PowersEnum::Jetpack));
-        EXPECT_FALSE(jump->enabled());
-        SetState(reason, false);
+        EXPECT_TRUE(MovementHolds::IsHeld(*jump));
+        MovementHolds::Release(*jump, other, reason);
+        EXPECT_FALSE(MovementHolds::IsHeld(*jump));
     }
 }
 

@@ -96,18 +96,55 @@ TEST_F(CameraMovementTest, TheCameraFollowsOutwardMovementBeyondTheDeadZoneInsid
     // Walking back inside the dead zone leaves the camera where it is.
     PlayerAt({2.0f, 0.0f});
     EXPECT_FLOAT_EQ(CameraAt().x, 1.0f);
-    // Far to the right the view stops short of the limit.
+    // Far to the right the view stops at the limit.
     for (float x = 3.0f; x < 40.0f; x += 0.5f) {
         PlayerAt({x, 0.0f});
-        EXPECT_LT(CameraAt().x + halfWidth, 20.0f) << x;
+        EXPECT_LE(CameraAt().x + halfWidth, 20.0f) << x;
     }
-    EXPECT_GT(CameraAt().x, 10.0f);
-    // And to the left likewise.
+    EXPECT_FLOAT_EQ(CameraAt().x + halfWidth, 20.0f);
+    // And to the left likewise, following all the way back.
     for (float x = 40.0f; x > -40.0f; x -= 0.5f) {
         PlayerAt({x, 0.0f});
-        EXPECT_GT(CameraAt().x - halfWidth, -10.0f) << x;
+        EXPECT_GE(CameraAt().x - halfWidth, -10.0f) << x;
     }
-    EXPECT_LT(CameraAt().x, -0.5f);
+    EXPECT_FLOAT_EQ(CameraAt().x - halfWidth, -10.0f);
+}
+
+TEST_F(CameraMovementTest, ACameraFarFromTheOriginKeepsItsDeadZoneOnThePlayer) {
+    // The markers are recorded as offsets from the camera, wherever the level puts it.
+    camera->transform().setPosition({100.0f, 40.0f, -10.0f});
+    FollowInX(0.0f, 200.0f);
+    FollowInY(0.0f, 200.0f);
+    PlayerAt({100.0f, 40.0f});
+    for (float x = 100.0f; x <= 106.0f; x += 0.25f) PlayerAt({x, 40.0f});
+    EXPECT_FLOAT_EQ(right->position().x, 106.0f);
+    for (float x = 106.0f; x >= 96.0f; x -= 0.25f) PlayerAt({x, 40.0f});
+    EXPECT_FLOAT_EQ(left->position().x, 96.0f);
+    for (float y = 40.0f; y >= 36.0f; y -= 0.1f) PlayerAt({96.0f, y});
+    for (int frame = 0; frame < 30; ++frame) PlayerAt({96.0f, 36.0f});
+    EXPECT_NEAR(down->position().y, 36.0f, 0.02f);
+}
+
+TEST_F(CameraMovementTest, TheViewStartsInsideTheLimitsAndCentredWhereTheLevelIsSmallerThanTheView) {
+    const struct {
+        Vector2 from, to;
+        Vector2 expected;
+    } cases[] = {
+        {{0.0f, 0.0f}, {100.0f, 100.0f}, {halfWidth, halfHeight}},
+        {{-100.0f, -100.0f}, {-20.0f, -20.0f}, {-20.0f - halfWidth, -20.0f - halfHeight}},
+        {{-4.0f, -2.0f}, {6.0f, 4.0f}, {1.0f, 1.0f}},
+    };
+    for (const auto& level : cases) {
+        camera->SetActive(false);
+        camera->transform().setPosition({0.0f, 0.0f, -10.0f});
+        for (auto* follower : camera->GetComponents<CameraFollower>()) DestroyImmediate(follower);
+        FollowInX(level.from.x, level.to.x);
+        FollowInY(level.from.y, level.to.y);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(CameraAt().x, level.expected.x) << level.from.x;
+        EXPECT_FLOAT_EQ(CameraAt().y, level.expected.y) << level.from.y;
+        EXPECT_EQ(CameraAt().z, -10.0f);
+    }
 }
 
 TEST_F(CameraMovementTest, APlayerAtRestBeyondTheMarkerDoesNotMoveTheCamera) {
@@ -120,8 +157,8 @@ TEST_F(CameraMovementTest, APlayerAtRestBeyondTheMarkerDoesNotMoveTheCamera) {
     EXPECT_EQ(CameraAt(), settled);
 }
 
-TEST_F(CameraMovementTest, AMoveThatWouldReachTheLimitIsUndone) {
-    // The view's right edge stands exactly at the limit: the camera moves, then comes back.
+TEST_F(CameraMovementTest, AViewAtTheLimitStaysThere) {
+    // The view's right edge stands exactly at the limit: a move beyond it is not made.
     FollowInX(-50.0f, halfWidth);
     PlayerAt({0.0f, 0.0f});
     PlayerAt({4.0f, 0.0f});
@@ -151,20 +188,39 @@ TEST_F(CameraMovementTest, WhilePausedTheFollowersSkipTheirStep) {
         EXPECT_TRUE(std::isfinite(speed));
 }
 
-TEST_F(CameraMovementTest, TheVerticalFollowerIsStoppedByTheLimitButNeverUndone) {
-    // The view's top is 5 under the limit at 5.5: the first move up is allowed and carries the
-    // view past the limit; it stays, and no further move up is made.
-    FollowInY(-50.0f, 5.5f);
-    PlayerAt({0.0f, 0.0f});
-    PlayerAt({0.0f, 3.0f});
-    EXPECT_FLOAT_EQ(CameraAt().y, 1.0f);
-    PlayerAt({0.0f, 6.0f});
-    EXPECT_FLOAT_EQ(CameraAt().y, 1.0f);
-    // Down it follows again once the player passes the lower marker moving down.
-    PlayerAt({0.0f, 0.0f});
-    PlayerAt({0.0f, -3.0f});
-    EXPECT_FLOAT_EQ(CameraAt().y, -1.0f);
+TEST_F(CameraMovementTest, TheVerticalFollowerEasesTowardsTheHeightItFollowsAndNeverShowsBeyondTheLimits) {
+    FollowInY(-6.0f, 12.0f);
+    PlayerAt({0.0f, 0.0f}, 1.0f / 60.0f);
+    // A rise of 3 past the upper marker: the camera closes on 1 a share at a time, never beyond.
+    PlayerAt({0.0f, 3.0f}, 1.0f / 60.0f);
+    float before = CameraAt().y;
+    EXPECT_GT(before, 0.0f);
+    EXPECT_LT(before, 0.5f);
+    for (int frame = 0; frame < 60; ++frame) {
+        PlayerAt({0.0f, 3.0f}, 1.0f / 60.0f);
+        EXPECT_GE(CameraAt().y, before);
+        EXPECT_LE(CameraAt().y, 1.0f);
+        before = CameraAt().y;
+    }
+    EXPECT_NEAR(CameraAt().y, 1.0f, 1e-3f);
+    // A fall past the bottom of the level, as after a death in a pit: the view stops at the limit.
+    for (float y = 3.0f; y > -30.0f; y -= 0.3f) {
+        PlayerAt({0.0f, y}, 1.0f / 60.0f);
+        EXPECT_GE(CameraAt().y - halfHeight, -6.0f - 1e-4f) << y;
+    }
+    EXPECT_NEAR(CameraAt().y - halfHeight, -6.0f, 1e-3f);
     EXPECT_EQ(CameraAt().x, 0.0f);
+}
+
+TEST_F(CameraMovementTest, APlayerCarriedFurtherThanHalfTheViewInOneFrameIsCutTo) {
+    FollowInY();
+    PlayerAt({0.0f, 0.0f}, 1.0f / 60.0f);
+    PlayerAt({0.0f, 20.0f}, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(CameraAt().y, 18.0f);
+    // 4.5 down: the followed height is 17.5, and the camera eases towards it.
+    PlayerAt({0.0f, 15.5f}, 1.0f / 60.0f);
+    EXPECT_GT(CameraAt().y, 17.5f);
+    EXPECT_LT(CameraAt().y, 18.0f);
 }
 
 TEST_F(CameraMovementTest, AMissingMarkerIsOneErrorAndTheCameraStays) {

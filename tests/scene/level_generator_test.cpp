@@ -98,6 +98,19 @@ TEST_F(LevelGeneratorTest, ALostLastPieceKeepsItsPlacementAndAnEmptyListIsOneErr
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 1u);
 }
 
+TEST_F(LevelGeneratorTest, PiecesJoinExactlyWhateverTheRunnerOvershootsInAFrame) {
+    generator->objectsToInstantiate[0]->SetActive(true);
+    std::vector<float> placements;
+    // Steps that never divide the spacing: each placement comes a different way past its mark.
+    for (float at = 0.0f; placements.size() < 400; at += 0.37f) {
+        runner->transform().setPosition({at, 0, 0});
+        RunFrames(1);
+        if (placements.empty() || generator->lastPlacement.x != placements.back()) placements.push_back(generator->lastPlacement.x);
+    }
+    EXPECT_EQ(placements.front(), 0.0f) << "the first piece goes where the generator starts";
+    for (size_t i = 1; i < placements.size(); ++i) ASSERT_EQ(placements[i] - placements[i - 1], 4.0f) << "join " << i;
+}
+
 // Ten minutes of running at 8 units per second, 60 frames a second.
 TEST_F(LevelGeneratorTest, TenMinutesOfAnEndlessRunKeepTheNumberOfObjectsBounded) {
     const size_t objectsAtStart = platform::FindObjectsOfType<platform::Transform>(true).size();

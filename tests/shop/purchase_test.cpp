@@ -67,7 +67,7 @@ TEST_F(PurchaseTest, AnOfferIsPaidWhenTheTotalReachesThePriceBothAtThePressAndAt
     const int chargesBefore = PowerStats::GetQuantityOfPower(PowersEnum::Jetpack);
 
     first.OnPointerClick({});
-    EXPECT_EQ(question->text, "Buy?");
+    EXPECT_EQ(question->text, "Buy?\nPrice: 60 Coins") << "the offer names its price";
     PressYes();
     EXPECT_FLOAT_EQ(Coins(), 40.0f);
     EXPECT_EQ(PowerStats::GetQuantityOfPower(PowersEnum::Jetpack), chargesBefore + 2);
@@ -75,7 +75,7 @@ TEST_F(PurchaseTest, AnOfferIsPaidWhenTheTotalReachesThePriceBothAtThePressAndAt
     EXPECT_FALSE(DialogIsOpen());
 
     second.OnPointerClick({});
-    EXPECT_EQ(question->text, "Not enough coins");
+    EXPECT_EQ(question->text, "Not enough coins\nPrice: 60 Coins, you have 40 Coins");
     EXPECT_EQ(yesTitle->text, "OK");
     PressYes();
     EXPECT_FLOAT_EQ(Coins(), 40.0f) << "the refusal only closes";

@@ -68,7 +68,7 @@ TEST_F(TimeUpgradingButtonTest, LevelsAreBoughtInOrderUntilTheLastAndThenNothing
     EXPECT_FLOAT_EQ(PowerStats::GetTimeOfPower(PowersEnum::Jetpack), 10.0f);
 
     button.OnPointerClick({});
-    EXPECT_EQ(question->text, "Upgrade?");
+    EXPECT_EQ(question->text, "Upgrade?\nPrice: 30 Coins");
     PressYes();
     EXPECT_FLOAT_EQ(PowerStats::GetTimeOfPower(PowersEnum::Jetpack), 12.0f);
     EXPECT_TRUE(pips[0]->activeSelf());
@@ -83,7 +83,7 @@ TEST_F(TimeUpgradingButtonTest, LevelsAreBoughtInOrderUntilTheLastAndThenNothing
     EXPECT_EQ(PowerStats::GetQuantityOfTimeUpgrades(PowersEnum::Jetpack), 2);
 
     button.OnPointerClick({});
-    EXPECT_EQ(question->text, "Not enough coinScore");
+    EXPECT_EQ(question->text, "Not enough coinScore\nPrice: 50 Coins, you have 0 Coins") << "the next level's price";
     PressYes();
     Accumulated::SetAccumulated(coinScore, 100.0f);
     button.OnPointerClick({});

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/ladders.h"
+#include "core/movement_holds.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "enemies/enemy.h"
@@ -14,6 +18,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/ui/text.h"
 #include "support/combat_test.h"
+#include "support/probe.h"
 #include "weapons/bullet_of_weapon.h"
 #include "weapons/use_weapon.h"
 
@@ -166,6 +171,33 @@ TEST_F(UseWeaponTest, AGrenadeBouncesThenExplodesHurtingOnlyWhatIsInsideItsRadiu
     EXPECT_FLOAT_EQ(outside.currentLife, 10.0f);
 }
 
+// Bodies at rest fall asleep; a strike's collider or a blast that appears by them still hurts.
+TEST_F(UseWeaponTest, AStrikeAndABlastHurtEnemiesThatRestedLongEnoughToFallAsleep) {
+    struct Case {
+        const char* what;
+        int weapon;
+        float enemyX;
+        int framesAfterTheAttack;
+    };
+    const Case cases[] = {
+        {"sword", Sword, 1.2f, 15},
+        {"grenade", GrenadeThrower, 3.5f, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddArmedPlayer(0.0f, c.weapon);
+        EnemyLifeManager& enemy = AddEnemy("Resting", c.enemyX, 10.0f);
+        RunFrames(150);
+        ASSERT_FALSE(player->GetComponent<platform::Rigidbody2D>()->IsAwake());
+        ASSERT_FALSE(enemy.GetComponent<platform::Rigidbody2D>()->IsAwake());
+        TapFire();
+        RunFrames(c.framesAfterTheAttack);
+        EXPECT_LT(enemy.currentLife, 10.0f);
+        engine->DestroyImmediate(*player);
+        engine->DestroyImmediate(enemy.gameObject());
+    }
+}
+
 TEST_F(UseWeaponTest, ChangingToNoWeaponOrAWeaponOutsideTheCatalogueLeavesTheUserUnarmed) {
     UseWeapon& gun = AddArmedPlayer(0.0f, Gun);
     const platform::Handle<platform::GameObject> held = gun.instantiatedWeapon;
@@ -200,31 +232,59 @@ TEST_F(UseWeaponTest, TheCountShowsAfterEveryShotAndInfiniteWeaponsShowTheirText
     EXPECT_EQ(text.text, "no limit");
 }
 
-TEST_F(UseWeaponTest, StoppedByAnAttackTheMovementComesBackOnlyWhenNothingElseOwnsIt) {
-    struct Case {
-        const char* what;
-        PlayerStatesEnum state;
-        bool comesBack;
-    };
-    const Case cases[] = {
-        {"nothing else", PlayerStatesEnum::PlayerIsGrounded, true},
-        {"riding", PlayerStatesEnum::PlayerIsRidingAMount, false},
-        {"on a ladder", PlayerStatesEnum::PlayerInLadder, false},
-        {"the level won", PlayerStatesEnum::PlayerWinLevel, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+TEST_F(UseWeaponTest, StoppedByAnAttackTheMovementComesBackOnlyWhenNoOtherHoldIsTaken) {
+    const std::optional<HoldReason> others[] = {std::nullopt, HoldReason::Ride, HoldReason::Ladder, HoldReason::LevelEnd};
+    for (const std::optional<HoldReason>& other : others) {
+        SCOPED_TRACE(other ? platform::EnumName(*other) : "nothing else");
         PlayerHorizontalMovement* movement = nullptr;
         AddArmedPlayer(0.0f, Sword, [&](UseWeapon& u) { movement = &u.gameObject().AddComponent<PlayerHorizontalMovement>(); });
+        auto& owner = AddObject("Other").AddComponent<testing_support::Probe>();
         RunFrames(20);
         TapFire();
-        EXPECT_FALSE(movement->enabled());
-        SetState(c.state, true);
+        EXPECT_TRUE(MovementHolds::IsHeld(*movement));
+        if (other) MovementHolds::Take(*movement, owner, *other);
         RunFrames(20);
-        EXPECT_EQ(movement->enabled(), c.comesBack);
-        SetState(c.state, false);
+        EXPECT_EQ(MovementHolds::IsHeld(*movement), other.has_value());
+        engine->DestroyImmediate(owner.gameObject());
+        EXPECT_FALSE(MovementHolds::IsHeld(*movement)) << "a hold ends with its owner";
         engine->DestroyImmediate(*player);
     }
+}
+
+// A ladder grabbed within the stop after a strike: both hold the walking, and leaving the
+// ladder after the stop has passed gives it back.
+TEST_F(UseWeaponTest, AStrikeJustBeforeALadderLeavesThePlayerFreeToWalkOnceOffTheLadder) {
+    AddGround(-10.0f, 30.0f);
+    platform::GameObject& zone = AddObject("Ladder");
+    zone.transform().setPosition({0.0f, 1.5f, 0.0f});
+    auto& box = zone.AddComponent<platform::BoxCollider2D>();
+    box.setSize({1.0f, 3.0f});
+    box.setIsTrigger(true);
+    auto& ladder = zone.AddComponent<Ladders>();
+    ladder.velocityToGoUp = 4.0f;
+    ladder.controlToGoUp = Climb;
+    ladder.controlToGoDown = Climb;
+    ladder.controlToGoLeft = ladder.controlToGoRight = Climb;
+    AddArmedPlayer(0.0f, Sword, [](UseWeapon& u) {
+        auto& walking = u.gameObject().AddComponent<PlayerHorizontalMovement>();
+        walking.velocity = 5.0f;
+        walking.canMoveToRight = true;
+        walking.inputControlToRight = Walk;
+    });
+    RunFrames(30);
+    TapFire();
+    Press(Climb);
+    RunFrames(1);
+    ASSERT_TRUE(PlayerStates::IsRaised(PlayerStatesEnum::PlayerInLadder)) << "on the ladder within the stop";
+    RunFrames(90);
+    Release(Climb);
+    ASSERT_FALSE(PlayerStates::IsRaised(PlayerStatesEnum::PlayerInLadder)) << "climbed out of the top";
+    RunFrames(120);
+    const float x = Position(*player).x;
+    Press(Walk);
+    RunFrames(60);
+    Release(Walk);
+    EXPECT_GT(Position(*player).x, x + 3.0f);
 }
 
 TEST_F(UseWeaponTest, AnExceptionStateBlocksAttacksAndNoLongerOnceTheObjectIsBackWithoutIt) {

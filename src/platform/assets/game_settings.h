@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/registry.h"
+#include "platform/core/field_codec.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 
@@ -35,12 +36,7 @@ struct GameSettings {
     /// shown or logged.
     SettingsSection secureStore;
 
-    static void Reflect(Reflection<GameSettings>& r) {
-        PLATFORM_FIELD(r, firstScene);
-        PLATFORM_FIELD(r, scenes);
-        PLATFORM_FIELD(r, advertisingGameId);
-        PLATFORM_FIELD(r, secureStore);
-    }
+    static void Reflect(Reflection<GameSettings>& r);
 
     /// The asset the settings are read from.
     static constexpr std::string_view assetName = "settings/game";

@@ -31,7 +31,11 @@ AudioClipPtr find(std::string_view name, std::string& error) {
     if (relative.has_extension()) candidates = {base};
     else candidates = {std::filesystem::path(base).concat(".wav"), std::filesystem::path(base).concat(".ogg")};
     for (const auto& path : candidates) {
-        if (std::error_code failure; !std::filesystem::is_regular_file(path, failure)) continue;
+        if (std::error_code failure; !std::filesystem::exists(path, failure)) continue;
+        if (std::string problem; !DataFolder::CheckReadable(path, soundFileCap, problem)) {
+            error = "the clip \"" + std::string(name) + "\" cannot be read: " + problem;
+            return nullptr;
+        }
         ClipFormat format;
         std::string reason;
         if (!ReadClipFile(path, format, reason)) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -146,15 +145,53 @@ const std::filesystem::path& DataFolder::root() { return rootPath(); }
 void DataFolder::SetRoot(std::filesystem::path root) { rootPath() = std::move(root); }
 std::filesystem::path DataFolder::Resolve(std::string_view relative) { return rootPath() / std::filesystem::path(relative); }
 
-bool DataFolder::ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {
+bool DataFolder::CheckReadable(const std::filesystem::path& path, FileCap cap, std::string& error) {
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::status(path, failure);
+    if (status.type() == std::filesystem::file_type::not_found || (failure && status.type() == std::filesystem::file_type::none)) {
+        error = path.string() + ": cannot be read" + (failure ? " (" + failure.message() + ")" : std::string());
+        return false;
+    }
+    if (std::filesystem::is_directory(status)) {
+        error = path.string() + ": is a folder, not a file";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = path.string() + ": is not a regular file (a device, a pipe or a socket), so it is not read";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure) {
+        error = path.string() + ": cannot be read (" + failure.message() + ")";
+        return false;
+    }
+    if (size > cap.bytes) {
+        error = path.string() + ": " + std::to_string(size) + " bytes, more than the " + std::to_string(cap.bytes >> 20) + " MiB a " +
+                cap.kind + " may hold";
+        return false;
+    }
+    return true;
+}
+
+bool DataFolder::ReadText(const std::filesystem::path& path, std::string& text, std::string& error, FileCap cap) {
+    if (!CheckReadable(path, cap, error)) return false;
     std::ifstream file(path, std::ios::binary);
-    std::stringstream contents;
-    if (file) contents << file.rdbuf();
-    if (!file || file.bad()) {
+    // Read with the cap as a bound too: the file may grow between the check and the read.
+    std::string contents;
+    char buffer[1 << 16];
+    while (file && contents.size() <= cap.bytes) {
+        file.read(buffer, sizeof buffer);
+        contents.append(buffer, static_cast<size_t>(file.gcount()));
+    }
+    if (contents.size() > cap.bytes) {
+        error = path.string() + ": grew past the " + std::to_string(cap.bytes >> 20) + " MiB a " + cap.kind + " may hold while it was read";
+        return false;
+    }
+    if (!file.eof() || file.bad()) {
         error = path.string() + ": cannot be read";
         return false;
     }
-    text = contents.str();
+    text = std::move(contents);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,6 +8,18 @@
 #include "platform/core/field_codec.h"
 
 namespace platform {
+
+/// The largest file of a kind the game reads: what is larger is refused before it is read.
+struct FileCap {
+    const char* kind;
+    std::uintmax_t bytes;
+};
+/// JSON data files (scenes, templates, catalogues, settings, controllers, sidecars), maps and
+/// input timelines.
+inline constexpr FileCap dataFileCap{"data file", std::uintmax_t{16} << 20};
+inline constexpr FileCap imageFileCap{"image", std::uintmax_t{32} << 20};
+inline constexpr FileCap soundFileCap{"sound", std::uintmax_t{64} << 20};
+inline constexpr FileCap fontFileCap{"font", std::uintmax_t{32} << 20};
 
 /// The folder the designers' files are read from (`data/` unless `--data` says otherwise).
 class DataFolder {
@@ -29,8 +42,11 @@ public:
     /// folder that cannot be read, a name too long for the file system).
     static bool Exists(const std::filesystem::path& path, std::string& problem);
 
-    /// Reads a whole file; false with `error` naming it when it cannot be read.
-    static bool ReadText(const std::filesystem::path& path, std::string& text, std::string& error);
+    /// Whether `path` is a regular file (links followed) no larger than `cap`; false with
+    /// `error` naming it and saying what it is instead (a folder, a device, too large).
+    static bool CheckReadable(const std::filesystem::path& path, FileCap cap, std::string& error);
+    /// Reads a whole file of at most `cap`; false with `error` naming it when it cannot be read.
+    static bool ReadText(const std::filesystem::path& path, std::string& text, std::string& error, FileCap cap = dataFileCap);
     /// Reads and parses a JSON file; on failure `error` names the file and, for a syntax
     /// error, its line and column.
     static bool ReadJson(const std::filesystem::path& path, Json& document, std::string& error);

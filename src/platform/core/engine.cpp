@@ -559,38 +559,48 @@ RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
         coroutine.destroy();
         return id;
     }
-    m_routines.push_back({id, coroutine, Handle<Behaviour>(&owner)});
+    auto& entry = *m_routines.emplace_back(std::make_unique<RoutineEntry>(RoutineEntry{id, coroutine, Handle<Behaviour>(&owner), &owner.gameObject()}));
+    m_routinesByObject[entry.object].push_back(&entry);
     return id;
+}
+
+void Engine::MarkStopped(RoutineEntry& entry) {
+    if (entry.stopped) return;
+    entry.stopped = true;
+    ++m_stoppedRoutines;
 }
 
 void Engine::StopRoutine(RoutineId id) {
     for (auto& entry : m_routines)
-        if (entry.id == id) entry.stopped = true;
-    if (m_routinePassDepth == 0) ReleaseRoutines();
+        if (entry->id == id) MarkStopped(*entry);
 }
 
 void Engine::StopRoutinesOf(const Behaviour& owner) {
-    for (auto& entry : m_routines)
-        if (entry.owner.get() == &owner || !entry.owner) entry.stopped = true;
-    if (m_routinePassDepth == 0) ReleaseRoutines();
+    const auto found = m_routinesByObject.find(&owner.gameObject());
+    if (found == m_routinesByObject.end()) return;
+    for (RoutineEntry* entry : found->second)
+        if (entry->owner.get() == &owner || !entry->owner) MarkStopped(*entry);
 }
 
 void Engine::StopRoutinesOf(const GameObject& object) {
-    for (auto& entry : m_routines) {
-        Behaviour* owner = entry.owner.get();
-        if (!owner || &owner->gameObject() == &object) entry.stopped = true;
-    }
-    if (m_routinePassDepth == 0) ReleaseRoutines();
+    const auto found = m_routinesByObject.find(&object);
+    if (found == m_routinesByObject.end()) return;
+    for (RoutineEntry* entry : found->second) MarkStopped(*entry);
 }
 
-size_t Engine::routineCount() const {
-    return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(), [](const RoutineEntry& e) { return !e.stopped; }));
-}
+size_t Engine::routineCount() const { return m_routines.size() - m_stoppedRoutines; }
 
 void Engine::ReleaseRoutines() {
-    for (auto& entry : m_routines)
-        if (entry.stopped) entry.coroutine.destroy();
-    std::erase_if(m_routines, [](const RoutineEntry& e) { return e.stopped; });
+    if (m_stoppedRoutines == 0) return;
+    for (auto& entry : m_routines) {
+        if (!entry->stopped) continue;
+        entry->coroutine.destroy();
+        const auto owned = m_routinesByObject.find(entry->object);
+        std::erase(owned->second, entry.get());
+        if (owned->second.empty()) m_routinesByObject.erase(owned);
+    }
+    std::erase_if(m_routines, [](const auto& entry) { return entry->stopped; });
+    m_stoppedRoutines = 0;
 }
 
 void Engine::RunRoutines() {
@@ -599,11 +609,11 @@ void Engine::RunRoutines() {
     // Routines started during the pass wait for the next one.
     const size_t count = m_routines.size();
     for (size_t i = 0; i < count; ++i) {
-        RoutineEntry& entry = m_routines[i];
+        RoutineEntry& entry = *m_routines[i];
         if (entry.stopped) continue;
         Behaviour* owner = entry.owner.get();
         if (!owner || !owner->gameObject().activeInHierarchy()) {
-            entry.stopped = true;
+            MarkStopped(entry);
             continue;
         }
         const RoutineWait& wait = entry.coroutine.promise().wait;
@@ -614,10 +624,8 @@ void Engine::RunRoutines() {
             case RoutineWait::Clock::UnscaledTime: due = clock.unscaledTime + 1e-9 >= wait.until; break;
         }
         if (!due) continue;
-        Routine::Handle coroutine = entry.coroutine;
-        coroutine.resume();
-        // `entry` may have moved if the routine started others; look it up again.
-        if (coroutine.done()) m_routines[i].stopped = true;
+        entry.coroutine.resume();
+        if (entry.coroutine.done()) MarkStopped(entry);
     }
     --m_routinePassDepth;
     ReleaseRoutines();

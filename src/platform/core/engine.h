@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -85,7 +86,8 @@ public:
     size_t routineCount() const;
 
     // Searches (scene order) ---------------------------------------------------------------
-    /// Visits every object in scene order; inactive ones only when asked.
+    /// Visits every object in scene order; inactive ones only when asked. A visitor that
+    /// returns a bool ends the walk by returning true (found).
     template <class F>
     void ForEachObject(bool includeInactive, F&& visit) const;
     template <class T>
@@ -103,6 +105,7 @@ private:
         RoutineId id;
         Routine::Handle coroutine;
         Handle<Behaviour> owner;
+        const GameObject* object;
         bool stopped = false;
     };
     struct DelayedDestroy {
@@ -131,6 +134,9 @@ private:
     void CompactBehaviours();
     GameObject& Place(std::unique_ptr<GameObject> copy, Transform* parent, const Vector3* position, const Quaternion* rotation);
     void StopRoutinesOf(const GameObject& object);
+    void MarkStopped(RoutineEntry& entry);
+    /// Frees the stopped routines: after the frame's routine pass and its destruction, never per
+    /// stop, so that stopping is constant time.
     void ReleaseRoutines();
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void CloneInto(const GameObject& original, GameObject& copy, RemapTable& table);
@@ -153,7 +159,12 @@ private:
     bool m_behavioursDirty = false;
     std::vector<Handle<Behaviour>> m_pendingStarts;
 
-    std::vector<RoutineEntry> m_routines;
+    /// Running routines in start order; entries keep their address, so the index can point at them.
+    std::vector<std::unique_ptr<RoutineEntry>> m_routines;
+    /// The running routines of each object, so that stopping an object's routines does not scan
+    /// every routine: leaving a crowded scene stops thousands.
+    std::unordered_map<const GameObject*, std::vector<RoutineEntry*>> m_routinesByObject;
+    size_t m_stoppedRoutines = 0;
     RoutineId m_nextRoutine = 0;
     int m_routinePassDepth = 0;
 
@@ -183,8 +194,15 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    auto found = Engine::current().FindObjectsOfType<T>(includeInactive);
-    return found.empty() ? nullptr : found.front();
+    T* found = nullptr;
+    Engine::current().ForEachObject(includeInactive, [&](GameObject& object) {
+        for (const auto& component : object.components()) {
+            if (component->isDestroyed()) continue;
+            if ((found = dynamic_cast<T*>(component.get()))) return true;
+        }
+        return false;
+    });
+    return found;
 }
 
 template <class M>
@@ -202,20 +220,28 @@ M* Engine::module() const {
 }
 
 namespace detail {
+/// Visits `object` and its subtree; true once a visitor said it found what it looks for.
 template <class F>
-void VisitTree(const GameObject& object, bool includeInactive, F& visit) {
-    if (object.isDestroyed()) return;
-    if (!includeInactive && !object.activeInHierarchy()) return;
-    visit(const_cast<GameObject&>(object));
+bool VisitTree(const GameObject& object, bool includeInactive, F& visit) {
+    if (object.isDestroyed()) return false;
+    if (!includeInactive && !object.activeInHierarchy()) return false;
+    if constexpr (std::is_same_v<std::invoke_result_t<F&, GameObject&>, bool>) {
+        if (visit(const_cast<GameObject&>(object))) return true;
+    } else {
+        visit(const_cast<GameObject&>(object));
+    }
     const Transform& transform = object.transform();
-    for (int i = 0; i < transform.childCount(); ++i) VisitTree(transform.GetChild(i)->gameObject(), includeInactive, visit);
+    for (int i = 0; i < transform.childCount(); ++i)
+        if (VisitTree(transform.GetChild(i)->gameObject(), includeInactive, visit)) return true;
+    return false;
 }
 } // namespace detail
 
 template <class F>
 void Engine::ForEachObject(bool includeInactive, F&& visit) const {
     for (Scene* scene : scenes())
-        for (GameObject* root : scene->GetRootGameObjects()) detail::VisitTree(*root, includeInactive, visit);
+        for (GameObject* root : scene->GetRootGameObjects())
+            if (detail::VisitTree(*root, includeInactive, visit)) return;
 }
 
 template <class T>

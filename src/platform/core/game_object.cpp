@@ -90,13 +90,13 @@ GameObject* GameObject::Find(std::string_view path, bool includeInactive) {
     const auto slash = path.find('/');
     GameObject* result = nullptr;
     Engine::current().ForEachObject(includeInactive, [&](GameObject& object) {
-        if (result) return;
         if (slash == std::string_view::npos) {
             if (object.name == path) result = &object;
         } else if (!object.transform().parent() && object.name == path.substr(0, slash)) {
             Transform* found = object.transform().Find(path.substr(slash + 1));
             if (found && (includeInactive || found->gameObject().activeInHierarchy())) result = &found->gameObject();
         }
+        return result != nullptr;
     });
     return result;
 }
@@ -104,7 +104,8 @@ GameObject* GameObject::Find(std::string_view path, bool includeInactive) {
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* result = nullptr;
     Engine::current().ForEachObject(false, [&](GameObject& object) {
-        if (!result && object.tag == tag) result = &object;
+        if (object.tag == tag) result = &object;
+        return result != nullptr;
     });
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,7 @@
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
+#include "platform/core/log.h"
 #include "platform/core/registry.h"
 
 namespace platform {
@@ -21,6 +24,13 @@ bool isObjectKey(std::string_view key) {
     for (auto known : objectKeys)
         if (known == key) return true;
     return false;
+}
+
+/// The object and everything below it.
+size_t objectsIn(const Transform& transform) {
+    size_t count = 1;
+    for (int i = 0; i < transform.childCount(); ++i) count += objectsIn(*transform.GetChild(i));
+    return count;
 }
 
 } // namespace
@@ -61,6 +71,8 @@ public:
         for (auto& root : m_roots) roots.push_back(std::move(root));
         m_roots.clear();
         m_tops.clear();
+        m_topsByName.clear();
+        m_resolved.clear();
         return true;
     }
 
@@ -106,6 +118,13 @@ private:
             object = std::make_unique<GameObject>(name.empty() ? "GameObject" : name);
         }
         object->name = name.empty() ? object->name : name;
+        m_made += objectsIn(object->transform());
+        if (m_made > maxObjectsPerFile) {
+            const std::string path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
+            Fail(ObjectLocation(path) + ": the file makes more than " + std::to_string(maxObjectsPerFile) +
+                 " objects, counting the copies of its templates and everything they hold");
+            return nullptr;
+        }
         if (!Configure(json, *object, parentPath)) return nullptr;
         return object;
     }
@@ -251,20 +270,43 @@ private:
         return true;
     }
 
-    GameObject* FindByPath(std::string_view path) const {
+    /// Every object at `path` below `from`'s children, in scene order.
+    static void CollectBelow(const Transform& from, std::string_view path, std::vector<GameObject*>& found) {
         const auto slash = path.find('/');
-        const std::string_view top = path.substr(0, slash);
-        for (GameObject* candidate : m_tops) {
-            if (candidate->name != top) continue;
-            if (slash == std::string_view::npos) return candidate;
-            if (Transform* found = candidate->transform().Find(path.substr(slash + 1))) return &found->gameObject();
+        const std::string_view head = path.substr(0, slash);
+        for (int i = 0; i < from.childCount(); ++i) {
+            GameObject& child = from.GetChild(i)->gameObject();
+            if (child.name != head) continue;
+            if (slash == std::string_view::npos) found.push_back(&child);
+            else CollectBelow(child.transform(), path.substr(slash + 1), found);
         }
-        return nullptr;
+    }
+
+    /// The object a reference to `path` binds to: the first in scene order. A path that names
+    /// several objects is resolved once and warned about once; equal names nothing refers to
+    /// are no concern.
+    GameObject* Resolve(const std::string& path) {
+        if (const auto known = m_resolved.find(path); known != m_resolved.end()) return known->second;
+        const auto slash = path.find('/');
+        const std::string_view top = std::string_view(path).substr(0, slash);
+        std::vector<GameObject*> found;
+        if (const auto tops = m_topsByName.find(top); tops != m_topsByName.end()) {
+            for (GameObject* candidate : tops->second) {
+                if (slash == std::string::npos) found.push_back(candidate);
+                else CollectBelow(candidate->transform(), std::string_view(path).substr(slash + 1), found);
+            }
+        }
+        if (found.size() > 1)
+            Log::Warning(m_file + ": the path '" + path + "' names " + std::to_string(found.size()) + " objects; its references take the first");
+        GameObject* target = found.empty() ? nullptr : found.front();
+        m_resolved.emplace(path, target);
+        return target;
     }
 
     bool BindReferences() {
+        for (GameObject* top : m_tops) m_topsByName[top->name].push_back(top);
         for (const Pending& pending : m_pending) {
-            GameObject* target = FindByPath(pending.path);
+            GameObject* target = Resolve(pending.path);
             if (!target) return Fail(pending.location + ": no object at path '" + pending.path + "'");
             const std::string problem = pending.bind(*target);
             if (!problem.empty()) return Fail(pending.location + ": '" + pending.path + "': " + problem);
@@ -276,8 +318,12 @@ private:
     std::string m_error;
     const Json* m_objects = nullptr;
     size_t m_next = 0;
+    /// Objects built so far, children and template copies included.
+    size_t m_made = 0;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<GameObject*> m_tops;
+    std::unordered_map<std::string_view, std::vector<GameObject*>> m_topsByName;
+    std::unordered_map<std::string, GameObject*> m_resolved;
     std::vector<Pending> m_pending;
 };
 

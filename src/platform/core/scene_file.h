@@ -12,6 +12,11 @@ namespace platform {
 class GameObject;
 class Scene;
 
+/// A scene or template file makes at most this many objects, the copies of the templates it
+/// names and their children included: templates that each hold several copies of the next
+/// would otherwise multiply without bound.
+constexpr size_t maxObjectsPerFile = 100'000;
+
 /// Builds the objects of a scene or template document a few top objects at a time, so that a
 /// load can be spread over frames. References between objects are bound once all are built.
 /// The document must outlive the builder.

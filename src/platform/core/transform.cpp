@@ -125,7 +125,7 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::AddChild(std::unique_ptr<GameObject> child) {
     Transform& childTransform = child->transform();
     childTransform.m_parent = this;
-    child->m_scene = gameObject().m_scene;
+    child->SetSceneRecursive(gameObject().m_scene);
     m_children.push_back(std::move(child));
     childTransform.MarkChanged();
 }

@@ -54,11 +54,14 @@ bool isIdentifier(const std::string& text) {
     return text.size() == identifierLength && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-/// The identifier kept in `file`; empty when there is none or it is not one.
+/// The identifier kept in `file`; empty when there is none or it is not one. It reads no more
+/// than an identifier and its line break, whatever the file turns out to be.
 std::string readIdentifier(const std::filesystem::path& file) {
     std::ifstream in(file);
-    std::string text;
-    std::getline(in, text);
+    std::string text(identifierLength + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (!text.empty() && text.back() == '\n') text.pop_back();
     return isIdentifier(text) ? text : std::string();
 }
 

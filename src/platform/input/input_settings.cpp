@@ -6,8 +6,14 @@
 
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 
 namespace platform {
+
+void InputSettings::Reflect(Reflection<InputSettings>& r) {
+    PLATFORM_FIELD(r, mouseAsTouch);
+    PLATFORM_FIELD(r, joystickDeadZone);
+}
 
 InputSettings InputSettings::Load() {
     const auto path = DataFolder::Resolve("settings/input.json");

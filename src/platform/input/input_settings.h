@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 
@@ -13,10 +13,7 @@ struct InputSettings {
     /// to run from 0 to 1 again. Resting sticks never quite report 0.
     float joystickDeadZone = 0.15f;
 
-    static void Reflect(Reflection<InputSettings>& r) {
-        PLATFORM_FIELD(r, mouseAsTouch);
-        PLATFORM_FIELD(r, joystickDeadZone);
-    }
+    static void Reflect(Reflection<InputSettings>& r);
 
     /// The settings of the data folder; the defaults when the file is absent, and one error
     /// line and the defaults when it is bad.

@@ -1,5 +1,7 @@
 #include "platform/physics/platform_effector2d.h"
 
+#include "platform/core/registry.h"
+
 #include <cmath>
 
 namespace platform {
@@ -12,6 +14,11 @@ constexpr float landingRiseTolerance = 0.05f;
 constexpr float arcEdge = 1e-3f;
 
 } // namespace
+
+void PlatformEffector2D::Reflect(Reflection<PlatformEffector2D>& r) {
+    PLATFORM_FIELD(r, useOneWay);
+    PLATFORM_FIELD(r, surfaceArc);
+}
 
 bool PlatformEffector2D::Lands(Vector2 up, Vector2 normal, Vector2 velocity) const {
     if (!useOneWay) return true;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/core/registry.h"
+#include "platform/core/math.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 
@@ -15,10 +16,7 @@ public:
     /// (its edges excluded, so with 180 a body touching a side passes).
     float surfaceArc = 180.0f;
 
-    static void Reflect(Reflection<PlatformEffector2D>& r) {
-        PLATFORM_FIELD(r, useOneWay);
-        PLATFORM_FIELD(r, surfaceArc);
-    }
+    static void Reflect(Reflection<PlatformEffector2D>& r);
 
     /// Whether a body touching the platform along `normal` (unit, from the platform towards the
     /// body), moving at `velocity` relative to it, lands; `up` is the object's up direction.

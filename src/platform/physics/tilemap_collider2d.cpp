@@ -1,6 +1,13 @@
 #include "platform/physics/tilemap_collider2d.h"
 
+#include "platform/core/registry.h"
+
 namespace platform {
+
+void TilemapCollider2D::Box::Reflect(Reflection<Box>& r) {
+    PLATFORM_FIELD(r, center);
+    PLATFORM_FIELD(r, size);
+}
 
 void TilemapCollider2D::Reflect(Reflection<TilemapCollider2D>& r) {
     PLATFORM_PROPERTY(r, boxes, setBoxes);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/physics/collider2d.h"
 
 namespace platform {
@@ -16,10 +16,7 @@ public:
         Vector2 center{0.0f};
         Vector2 size{1.0f, 1.0f};
 
-        static void Reflect(Reflection<Box>& r) {
-            PLATFORM_FIELD(r, center);
-            PLATFORM_FIELD(r, size);
-        }
+        static void Reflect(Reflection<Box>& r);
         bool operator==(const Box&) const = default;
     };
 

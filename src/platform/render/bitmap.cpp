@@ -7,9 +7,12 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "platform/core/data_folder.h"
+
 namespace platform {
 
 bool LoadImageFile(const std::filesystem::path& path, Bitmap& out, std::string& error) {
+    if (!DataFolder::CheckReadable(path, imageFileCap, error)) return false;
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     if (!loaded) {
         error = path.string() + ": cannot read the image (" + IMG_GetError() + ")";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 #include "platform/render/sprite_library.h"
 
 namespace platform {
@@ -14,12 +14,7 @@ struct Material {
     Vector2 mainTextureOffset{0.0f};
     Vector2 mainTextureScale{1.0f};
 
-    static void Reflect(Reflection<Material>& r) {
-        PLATFORM_FIELD(r, mainTexture);
-        PLATFORM_FIELD(r, color);
-        PLATFORM_FIELD(r, mainTextureOffset);
-        PLATFORM_FIELD(r, mainTextureScale);
-    }
+    static void Reflect(Reflection<Material>& r);
 
     /// Where a point of the shape, in fractions of it, lies on the picture.
     Vector2 Place(Vector2 fraction) const { return fraction * mainTextureScale + mainTextureOffset; }

@@ -1,8 +1,16 @@
 #include "platform/render/mesh.h"
 
+#include "platform/core/registry.h"
+
 #include <string>
 
 namespace platform {
+
+void Mesh::Reflect(Reflection<Mesh>& r) {
+    PLATFORM_FIELD(r, vertices);
+    PLATFORM_FIELD(r, uv);
+    PLATFORM_FIELD(r, triangles);
+}
 
 std::string Mesh::Problem() const {
     if (triangles.size() % 3 != 0) return "its triangles list has " + std::to_string(triangles.size()) + " indices, not a multiple of 3";

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
+#include "platform/core/reflection.h"
 
 namespace platform {
 
@@ -15,11 +16,7 @@ struct Mesh {
     std::vector<Vector2> uv;
     std::vector<int> triangles;
 
-    static void Reflect(Reflection<Mesh>& r) {
-        PLATFORM_FIELD(r, vertices);
-        PLATFORM_FIELD(r, uv);
-        PLATFORM_FIELD(r, triangles);
-    }
+    static void Reflect(Reflection<Mesh>& r);
 
     /// An empty text when the mesh can be drawn, otherwise what is wrong with it.
     std::string Problem() const;

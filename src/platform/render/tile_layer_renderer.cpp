@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/registry.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
 
@@ -22,9 +23,16 @@ Vector2 pictureFraction(Vector2 drawn, uint32_t cell) {
 
 } // namespace
 
+void TileLayerRenderer::Reflect(Reflection<TileLayerRenderer>& r) {
+    PLATFORM_FIELD(r, color);
+    PLATFORM_FIELD(r, parallaxFactor);
+    PLATFORM_FIELD(r, parallaxOrigin);
+}
+
 void TileLayerRenderer::SetTiles(std::vector<TileSheet> sheets, std::vector<uint32_t> cells, int columns, Vector2 cellSize,
                                  float pixelsPerUnit) {
     m_sheets = std::move(sheets);
+    std::sort(m_sheets.begin(), m_sheets.end(), [](const TileSheet& a, const TileSheet& b) { return a.firstId < b.firstId; });
     m_cells = std::move(cells);
     m_columns = std::max(columns, 1);
     m_rows = static_cast<int>(m_cells.size()) / m_columns;
@@ -38,9 +46,10 @@ uint32_t TileLayerRenderer::cell(int column, int row) const {
 }
 
 const TileSheet* TileLayerRenderer::SheetOf(uint32_t id) const {
-    for (const TileSheet& sheet : m_sheets)
-        if (sheet.Holds(id)) return &sheet;
-    return nullptr;
+    // A collection of pictures is a sheet a tile: found by halving, not by walking.
+    const auto after = std::upper_bound(m_sheets.begin(), m_sheets.end(), id, [](uint32_t wanted, const TileSheet& sheet) { return wanted < sheet.firstId; });
+    if (after == m_sheets.begin()) return nullptr;
+    return after[-1].Holds(id) ? &after[-1] : nullptr;
 }
 
 Affine2D TileLayerRenderer::Placement(const FrameContext& frame) const {

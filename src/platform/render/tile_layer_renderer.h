@@ -29,11 +29,7 @@ public:
     /// The world point at which a parallax layer stands where it would without parallax.
     Vector2 parallaxOrigin{0.0f};
 
-    static void Reflect(Reflection<TileLayerRenderer>& r) {
-        PLATFORM_FIELD(r, color);
-        PLATFORM_FIELD(r, parallaxFactor);
-        PLATFORM_FIELD(r, parallaxOrigin);
-    }
+    static void Reflect(Reflection<TileLayerRenderer>& r);
 
     /// The grid: `cells` row by row from the top, `columns` wide; `cellSize` in world units.
     /// A tile is drawn from the sheet that holds its id, its lower left corner on its cell's.

@@ -49,7 +49,7 @@ bool SceneLoader::CheckName(std::string_view name) const {
     }
     const std::string path = SceneSource::PathOf(name);
     std::error_code failure;
-    if (!std::filesystem::is_regular_file(path, failure)) {
+    if (!std::filesystem::exists(path, failure)) {
         Log::Error("scene '" + std::string(name) + "' not found (" + path + ")" + currentStays());
         return false;
     }

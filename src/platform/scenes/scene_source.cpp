@@ -10,9 +10,9 @@ namespace platform {
 std::string SceneSource::PathOf(std::string_view name) {
     const std::string scene = SceneFile::PathOf(name);
     std::error_code failure;
-    if (std::filesystem::is_regular_file(scene, failure)) return scene;
+    if (std::filesystem::exists(scene, failure)) return scene;
     const auto map = DataFolder::Resolve("maps/" + std::string(name) + ".tmj");
-    return std::filesystem::is_regular_file(map, failure) ? map.string() : scene;
+    return std::filesystem::exists(map, failure) ? map.string() : scene;
 }
 
 bool SceneSource::Read(std::string_view name, std::string& error) {

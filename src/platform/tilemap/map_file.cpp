@@ -55,7 +55,7 @@ public:
                 continue;
             }
             if (c == ':') m_key = m_lastString;
-            if (c == '[' && m_key == "data" && InLayer()) {
+            if (c == '[' && m_key == "data" && (InLayer() || InChunk())) {
                 std::vector<uint32_t> ids;
                 if (const size_t after = readIds(m_text, i, ids)) {
                     out += "{\"cellList\": " + std::to_string(m_lists.size()) + "}";
@@ -97,6 +97,13 @@ private:
     bool InLayer() const {
         const size_t n = m_open.size();
         return n >= 2 && m_open[n - 1].bracket == '{' && m_open[n - 2].bracket == '[' && m_open[n - 2].key == "layers";
+    }
+
+    /// Inside a record of a layer's "chunks" list (an infinite map's layer).
+    bool InChunk() const {
+        const size_t n = m_open.size();
+        return n >= 4 && m_open[n - 1].bracket == '{' && m_open[n - 2].bracket == '[' && m_open[n - 2].key == "chunks" &&
+               m_open[n - 3].bracket == '{' && m_open[n - 4].bracket == '[' && m_open[n - 4].key == "layers";
     }
 
     std::string_view m_text;

@@ -11,7 +11,7 @@
 namespace platform {
 
 /// Reads a map file. The tile ids of its layers, most of a big map's text, are read straight
-/// into `cellLists` instead of becoming JSON values: each tile layer's "data" list becomes
+/// into `cellLists` instead of becoming JSON values: each tile layer's (or its chunk's) "data" list becomes
 /// {"cellList": N}, N indexing `cellLists`. A list that is not plain tile ids stays as it is.
 bool ReadMapFile(const std::filesystem::path& path, Json& map, std::vector<std::vector<uint32_t>>& cellLists, std::string& error);
 

@@ -1,7 +1,8 @@
 #include "platform/ui/menu_navigation.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -17,52 +18,71 @@ namespace platform {
 
 namespace {
 
-/// A control that can take the focus, with its middle on the screen.
-struct Target {
+/// A control that may take the focus, with its middle on the screen.
+struct Candidate {
     GameObject* object;
     Vector2 middle;
 };
 
-/// The interactable buttons and toggles a tap at their middle would reach, in scene order.
-std::vector<Target> Targets() {
-    std::vector<Target> targets;
+/// The middle of an interactable button or toggle placed on a canvas; false for anything else.
+bool MiddleOfControl(const GameObject& object, Vector2& middle) {
+    const auto takesFocus = [](const auto& component) {
+        const auto* control = dynamic_cast<const Selectable*>(component.get());
+        return control && control->IsInteractable() && (dynamic_cast<const Button*>(control) || dynamic_cast<const Toggle*>(control));
+    };
+    if (std::none_of(object.components().begin(), object.components().end(), takesFocus)) return false;
+    UiPlacement placement;
+    if (!PlacementOf(object, placement)) return false;
+    middle = placement.toScreen.Apply(placement.rect.center());
+    return true;
+}
+
+/// A tap at the control's middle would reach it: no other element lies over it there.
+bool Reachable(const Candidate& candidate) {
+    const auto hits = UiEventSystem::RaycastAll(candidate.middle);
+    return !hits.empty() && hits.front()->transform().IsChildOf(candidate.object->transform());
+}
+
+/// The interactable buttons and toggles, in scene order, whether reachable or not.
+std::vector<Candidate> Candidates() {
+    std::vector<Candidate> candidates;
     for (Selectable* control : FindObjectsOfType<Selectable>()) {
-        if (!control->IsInteractable() || (!dynamic_cast<Button*>(control) && !dynamic_cast<Toggle*>(control))) continue;
-        UiPlacement placement;
-        if (!PlacementOf(control->gameObject(), placement)) continue;
-        const Vector2 middle = placement.toScreen.Apply(placement.rect.center());
-        const auto hits = UiEventSystem::RaycastAll(middle);
-        if (!hits.empty() && hits.front()->transform().IsChildOf(control->transform())) targets.push_back({&control->gameObject(), middle});
+        Candidate candidate{&control->gameObject(), Vector2(0.0f)};
+        const bool listed = !candidates.empty() && candidates.back().object == candidate.object;
+        if (!listed && MiddleOfControl(*candidate.object, candidate.middle)) candidates.push_back(candidate);
     }
-    return targets;
+    return candidates;
+}
+
+/// The reachable candidate of least cost (`cost` gives a negative number for those out of the
+/// question), the first in scene order among equals. Reachability, which costs a raycast, is
+/// asked from the cheapest up, so one key press costs a few raycasts rather than one a control.
+template <typename Cost>
+GameObject* Cheapest(const std::vector<Candidate>& candidates, Cost cost) {
+    std::vector<std::pair<float, const Candidate*>> ranked;
+    for (const Candidate& candidate : candidates)
+        if (const float c = cost(candidate); c >= 0.0f) ranked.emplace_back(c, &candidate);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [c, candidate] : ranked)
+        if (Reachable(*candidate)) return candidate->object;
+    return nullptr;
 }
 
 /// The target nearest the screen's top left corner, where reading starts.
-GameObject* TopLeft(const std::vector<Target>& targets) {
+GameObject* TopLeft() {
     const Vector2 corner{0.0f, static_cast<float>(Screen::height())};
-    const Target* best = nullptr;
-    for (const Target& target : targets)
-        if (!best || glm::distance(target.middle, corner) < glm::distance(best->middle, corner)) best = &target;
-    return best ? best->object : nullptr;
+    return Cheapest(Candidates(), [&](const Candidate& candidate) { return glm::distance(candidate.middle, corner); });
 }
 
 /// The nearest target from `from` within 45 degrees of the direction `move`, a step sideways
 /// counting double.
-GameObject* Nearest(const std::vector<Target>& targets, Vector2 from, Vector2 move) {
-    GameObject* best = nullptr;
-    float bestCost = std::numeric_limits<float>::max();
-    for (const Target& target : targets) {
-        const Vector2 offset = target.middle - from;
+GameObject* Nearest(Vector2 from, Vector2 move) {
+    return Cheapest(Candidates(), [&](const Candidate& candidate) {
+        const Vector2 offset = candidate.middle - from;
         const float ahead = offset.x * move.x + offset.y * move.y;
         const float sideways = std::abs(offset.x * move.y - offset.y * move.x);
-        if (ahead <= 0.5f || sideways > ahead) continue;
-        const float cost = ahead + 2.0f * sideways;
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = target.object;
-        }
-    }
-    return best;
+        return ahead <= 0.5f || sideways > ahead ? -1.0f : ahead + 2.0f * sideways;
+    });
 }
 
 } // namespace
@@ -76,13 +96,15 @@ void MenuNavigation::Process(const Commands& commands) {
         Focus(nullptr);
         return;
     }
-    const std::vector<Target> targets = Targets();
-    const Target* current = nullptr;
-    for (const Target& target : targets)
-        if (target.object == m_focused.get()) current = &target;
-    if (!current) Focus(nullptr);
+    // Without a command only the focused control is looked at: it loses the focus once it can
+    // no longer take it (disabled, hidden, covered by a dialog).
+    Candidate current{m_focused.get(), Vector2(0.0f)};
+    if (current.object && !(MiddleOfControl(*current.object, current.middle) && Reachable(current))) {
+        Focus(nullptr);
+        current.object = nullptr;
+    }
     if (commands.move != Vector2(0.0f)) {
-        GameObject* next = current ? Nearest(targets, current->middle, glm::normalize(commands.move)) : TopLeft(targets);
+        GameObject* next = current.object ? Nearest(current.middle, glm::normalize(commands.move)) : TopLeft();
         if (next) Focus(next);
     }
     if (commands.confirm && m_focused) UiEventSystem::Click(*m_focused);

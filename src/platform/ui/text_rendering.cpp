@@ -37,6 +37,11 @@ public:
         }
         const auto key = std::make_pair(file.string(), pixelSize);
         if (const auto found = m_open.find(key); found != m_open.end()) return found->second;
+        if (!DataFolder::CheckReadable(file, fontFileCap, problem)) {
+            if (m_reported.insert(key.first).second) Log::Error("cannot open the font " + problem);
+            m_open[key] = nullptr;
+            return nullptr;
+        }
         TTF_Font* font = TTF_OpenFont(key.first.c_str(), pixelSize);
         if (!font && m_reported.insert(key.first).second) Log::Error("cannot open the font " + key.first + ": " + TTF_GetError());
         m_open[key] = font;

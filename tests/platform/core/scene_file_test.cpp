@@ -75,6 +75,28 @@ TEST_F(SceneFileTest, EachComponentEntryOverridesTheTemplatesNextOfItsTypeOrAdds
     EXPECT_FLOAT_EQ(b[1]->speed, 6.0f);
 }
 
+TEST_F(SceneFileTest, TemplatesThatMultiplyStopTheLoadOnceTheFileWouldPassItsCapOfObjects) {
+    // Each template holds two copies of the next: the first makes 2^(depth + 1) - 1 objects.
+    const testing_support::ScratchDataFolder data;
+    constexpr int depth = 25;
+    for (int k = 0; k <= depth; ++k) {
+        const std::string name = "Fan" + std::to_string(k);
+        const std::string next = R"({"template": "Fan)" + std::to_string(k + 1) + R"("})";
+        data.Write("templates/" + name + ".json", R"({"objects": [{"name": ")" + name + R"(", "children": [)" +
+                                                      (k < depth ? next + ", " + next : "") + "]}]}");
+    }
+    data.Write("scenes/Small.json", R"({"objects": [{"template": "Fan15"}, {"template": "Fan15"}]})");
+    data.Write("scenes/Huge.json", R"({"objects": [{"template": "Fan0"}]})");
+    std::string error;
+    ASSERT_NE(SceneFile::Load("Small", error), nullptr) << error;
+    EXPECT_EQ(error, "");
+
+    EXPECT_EQ(SceneFile::Load("Huge", error), nullptr);
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_NE(error.find("Huge.json: "), std::string::npos) << error;
+    EXPECT_NE(error.find("Fan9.json: object 'Fan9/Fan10': the file makes more than 100000 objects"), std::string::npos) << error;
+}
+
 TEST_F(SceneFileTest, MissingSceneNamesIt) {
     std::string error;
     EXPECT_EQ(SceneFile::Load("Atlantis", error), nullptr);

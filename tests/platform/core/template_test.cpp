@@ -36,6 +36,28 @@ TEST_F(TemplateTest, CopyDeepCopiesFieldsAndRepointsInnerReferences) {
     EXPECT_EQ(copyProbe->numbers.size(), 2u) << "lists are copied, not shared";
 }
 
+// A copy placed under a parent belongs to the parent's scene down to its deepest child, so a
+// part of it switched on later (a state of a menu box) wakes and shows.
+TEST_F(TemplateTest, ACopyUnderAParentBelongsToItsSceneDownToTheDeepestChild) {
+    GameObject& holder = GameObject::Create("Holder");
+    GameObject& box = GameObject::Create("Box");
+    GameObject& state = GameObject::Create("State", &box.transform());
+    GameObject& label = GameObject::Create("Label", &state.transform());
+    label.AddComponent<Probe>();
+    state.SetActive(false);
+
+    GameObject* copy = Instantiate(&box, &holder.transform());
+    ASSERT_NE(copy, nullptr);
+    GameObject& copiedState = copy->transform().GetChild(0)->gameObject();
+    GameObject& copiedLabel = copiedState.transform().GetChild(0)->gameObject();
+    EXPECT_EQ(copiedLabel.scene(), holder.scene());
+    testing_support::ProbeEvents().clear();
+    copiedState.SetActive(true);
+    EXPECT_TRUE(copiedState.activeInHierarchy());
+    EXPECT_TRUE(copiedLabel.activeInHierarchy());
+    EXPECT_EQ(testing_support::EventsMatching("Label.Awake").size(), 1u);
+}
+
 TEST_F(TemplateTest, TemplateFromFileIsDormantAndCopiesWakeUp) {
     std::string error;
     GameObject* original = engine->templates().Get("Coin", error);

@@ -257,6 +257,25 @@ TEST_F(BodiesTest, APositionBox2DCannotTakeIsRefusedWithAnErrorLine) {
     }
 }
 
+TEST_F(BodiesTest, ABodyAStepLeavesNotFiniteStopsWhereItLastStoodWithOneError) {
+    GameObject& zone = Zone("Goal", {40.0f, 40.0f}, {2.0f, 2.0f});
+    auto& goal = zone.AddComponent<ContactRecorder>();
+    GameObject& runaway = Box("Runaway", {0.0f, 5.0f});
+    // Gravity scaled this far is a finite setting and an infinite speed in the first step.
+    Body(runaway).setGravityScale(1e38f);
+    auto& hits = runaway.AddComponent<ContactRecorder>();
+    Step(30);
+    const Vector3 position = runaway.transform().position();
+    EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y)) << position.x << ", " << position.y;
+    EXPECT_LT(std::abs(position.x), 10.0f);
+    EXPECT_TRUE(std::isfinite(Body(runaway).velocity().x));
+    EXPECT_EQ(Log::CountOf(LogLevel::Error), 1u);
+    EXPECT_TRUE(Log::Contains("object 'Runaway': its position or rotation is not finite or lies beyond 1000000 units after a physics step; "
+                              "its body stops where it last stood"));
+    EXPECT_TRUE(goal.events.empty());
+    EXPECT_TRUE(hits.events.empty());
+}
+
 } // namespace
 
 namespace {

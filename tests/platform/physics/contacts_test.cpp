@@ -224,3 +224,46 @@ TEST_F(ContactsTest, DisabledBehavioursAndInactiveObjectsGetNoHooks) {
 }
 
 } // namespace
+
+namespace {
+
+// A collider that appears, or is switched on, over a body asleep at rest meets it at the next
+// step: a blast zone over a resting beetle, a strike's collider on a player standing still.
+TEST_F(ContactsTest, AColliderThatAppearsMeetsTheBodiesRestingUnderIt) {
+    struct Case {
+        const char* what;
+        bool onTheRestingBody;
+        bool switchedOn;
+    };
+    const Case cases[] = {
+        {"a new static trigger", false, false},
+        {"a static trigger switched on", false, true},
+        {"a trigger switched on on a resting body", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& ground = Ground(0.0f);
+        GameObject& beetle = Box("Beetle", {0.0f, 0.5f});
+        GameObject& striker = Box("Striker", {1.2f, 0.5f});
+        Step(120);
+        ASSERT_FALSE(Body(beetle).IsAwake());
+        ASSERT_FALSE(Body(striker).IsAwake());
+
+        GameObject& zone = GameObject::Create("Zone", c.onTheRestingBody ? &striker.transform() : nullptr);
+        zone.transform().setPosition({0.5f, 0.5f, 0.0f});
+        zone.SetActive(!c.switchedOn);
+        auto& collider = zone.AddComponent<BoxCollider2D>();
+        collider.setSize({0.6f, 0.6f});
+        collider.setIsTrigger(true);
+        auto& recorder = beetle.AddComponent<ContactRecorder>();
+        if (c.switchedOn) {
+            Step(5);
+            zone.SetActive(true);
+        }
+        Step(1);
+        EXPECT_EQ(recorder.Count("TriggerEnter"), 1);
+        for (GameObject* object : {&ground, &beetle, &striker, &zone}) engine->DestroyImmediate(*object);
+    }
+}
+
+} // namespace

@@ -108,6 +108,41 @@ TEST_F(ShapesTest, AColliderWithoutAreaIsOneErrorUntilItGetsOne) {
     EXPECT_EQ(Log::CountOf(LogLevel::Error), 1u);
 }
 
+TEST_F(ShapesTest, AColliderReachingBeyondTheWorldIsOneErrorAndNeverReachesBox2D) {
+    struct Case {
+        const char* name;
+        Vector2 boxSize;
+        float circleRadius;
+        float scale;
+    };
+    const Case cases[] = {
+        {"box of 1e19 by 1e19", {1e19f, 1e19f}, 0.0f, 1.0f},
+        {"box of 1e20 by 1", {1e20f, 1.0f}, 0.0f, 1.0f},
+        {"circle of radius 1e20", {}, 1e20f, 1.0f},
+        {"unit box scaled by 1e20", {1.0f, 1.0f}, 0.0f, 1e20f},
+        {"box just past the limit", {2.000002e6f, 1.0f}, 0.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        GameObject& huge = GameObject::Create("Huge");
+        huge.transform().setLocalScale({c.scale, c.scale, 1.0f});
+        huge.AddComponent<Rigidbody2D>();
+        if (c.circleRadius > 0.0f) huge.AddComponent<CircleCollider2D>().setRadius(c.circleRadius);
+        else huge.AddComponent<BoxCollider2D>().setSize(c.boxSize);
+        Step(5);
+        EXPECT_EQ(Log::CountOf(LogLevel::Error), 1u) << c.name;
+        EXPECT_TRUE(Log::Contains("object 'Huge': its " + std::string(c.circleRadius > 0.0f ? "CircleCollider2D" : "BoxCollider2D") +
+                                  " has no usable shape"))
+            << c.name;
+        EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f), nullptr) << c.name;
+        Destroy(&huge);
+        Step(1);
+    }
+    GameObject& wide = Box("Wide", {0.0f, 0.0f}, {2.0e6f, 1.0f}, Rigidbody2D::BodyType::Static);
+    Step(1);
+    EXPECT_EQ(Physics2D::OverlapCircle({999999.0f, 0.0f}, 0.5f), wide.GetComponent<Collider2D>());
+}
+
 TEST_F(ShapesTest, ATriggerFlagSwitchedOnLetsTheBodyFallThroughAndReportsAnOverlap) {
     GameObject& floor = Ground(0.0f);
     auto& recorder = floor.AddComponent<ContactRecorder>();

@@ -62,7 +62,7 @@ TEST_F(TiledMapTest, LayersAndObjectsOfTheMapBecomeTheScenesObjects) {
     EXPECT_EQ(Log::CountOf(LogLevel::Error), 0u) << Log::lines().back().text;
     std::vector<std::string> roots;
     for (GameObject* root : engine->activeScene().GetRootGameObjects()) roots.push_back(root->name);
-    EXPECT_EQ(roots, (std::vector<std::string>{"Limits", "Music", "Back", "World", "Things"}));
+    EXPECT_EQ(roots, (std::vector<std::string>{"Limits", "Music", "Back", "World", "Things", "Main Camera"})) << "a map with no camera gets one";
 
     // Tile layers draw in the map's order, with their opacity and parallax (one tile is one unit).
     const auto* back = Object("Back").GetComponent<TileLayerRenderer>();
@@ -180,6 +180,18 @@ protected:
         scratch.Write("maps/Broken.tmj", map.dump(1));
     }
 
+    /// The map as changed by `change` does not load, and says why in one error line naming it.
+    void ExpectRefused(const std::function<void(Json&)>& change, const std::string& line) {
+        WriteMap(change);
+        const size_t before = Log::count();
+        EXPECT_FALSE(SceneManager::LoadScene("Broken"));
+        const auto lines = Log::LinesSince(before);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, LogLevel::Error);
+        EXPECT_NE(lines[0].text.find("maps/Broken.tmj: "), std::string::npos) << lines[0].text;
+        EXPECT_NE(lines[0].text.find(line), std::string::npos) << lines[0].text;
+    }
+
     static Json& Crate(Json& map) { return map["layers"][2]["objects"][0]; }
     static Json& GroundLayer(Json& map) { return map["layers"][1]["layers"][0]; }
 
@@ -238,19 +250,14 @@ TEST_F(BrokenMapTest, AFaultIsOneLineNamingTheMapTheLayerAndTheObject) {
          "layer 'Things': object 'Crate' (id 1): property 'Probe.cont': names no field of Probe"},
         {"a property naming no component", [](Json& map) { Crate(map)["properties"][0]["name"] = "Prob.count"; },
          "layer 'Things': object 'Crate' (id 1): property 'Prob.count': no component type is named 'Prob'"},
-        {"a property that is no field", [](Json& map) { Crate(map)["properties"][0]["name"] = "count"; },
-         "layer 'Things': object 'Crate' (id 1): property 'count': a property sets a field of a component, written Component.field"},
         {"a class member naming no field", [](Json& map) { SetProbeClass(map, Json{{"cont", 7}}); },
          "layer 'Things': object 'Crate' (id 1): property 'Probe': member 'cont' names no field of Probe"},
-        {"a class naming no component", [](Json& map) { Crate(map)["properties"] = Json::array({Json{{"name", "Box"}, {"propertytype", "Prob"}, {"type", "class"}, {"value", Json::object()}}}); },
-         "layer 'Things': object 'Crate' (id 1): property 'Box': no component type is named 'Prob'"},
         {"a class member of the wrong type", [](Json& map) { SetProbeClass(map, Json{{"count", "seven"}}); },
          "object 'Things/Crate', component 'Probe', field 'count': expected a whole number"},
         {"a property of the wrong type", [](Json& map) { Crate(map)["properties"][0]["value"] = "seven"; },
          "object 'Things/Crate', component 'Probe'"},
         {"an object property naming no object", [](Json& map) { Crate(map)["properties"][3]["value"] = 42; },
          "layer 'Things': object 'Crate' (id 1): property 'Probe.target': refers to object id 42, which the map does not have"},
-        {"a class naming no template", [](Json& map) { Crate(map)["type"] = "Crat"; }, "object 'Things/Crate': template 'Crat' not found"},
         {"a missing tileset", [](Json& map) { map["tilesets"][0]["source"] = "gone.tsj"; }, "tileset 'gone.tsj' not found"},
         {"a missing image", [](Json& map) { map["tilesets"][1]["image"] = "gone.png"; }, "tileset 'extra': image 'gone.png' not found"},
         {"an unsupported orientation", [](Json& map) { map["orientation"] = "isometric"; },
@@ -265,22 +272,123 @@ TEST_F(BrokenMapTest, AFaultIsOneLineNamingTheMapTheLayerAndTheObject) {
          "layer 'World': layer 'Ground': the layer's compression 'zstd' is not supported"},
         {"a tile of no tileset", [](Json& map) { GroundLayer(map)["data"][0] = 99; },
          "layer 'World': layer 'Ground': tile id 99 at column 0, row 0 belongs to no tileset of the map"},
-        {"an unknown map property", [](Json& map) { map["properties"][0]["name"] = "soundtrack"; }, "map property 'soundtrack' means nothing"},
+        {"a map property naming a field", [](Json& map) { map["properties"][0]["name"] = "Probe.count"; },
+         "map property 'Probe.count' means nothing: the map has no components"},
+        {"a layer property naming no field", [](Json& map) { map["layers"][0]["properties"] = Json::array({Json{{"name", "Probe.cont"}, {"value", 1}}}); },
+         "layer 'Back': property 'Probe.cont': names no field of Probe"},
         {"a value of the wrong kind in an object", [](Json& map) { Crate(map)["visible"] = "yes"; },
          "layer 'Things': object 'Crate' (id 1): a value of an unexpected kind"},
-        {"a value of the wrong kind in the map", [](Json& map) { map["width"] = "8"; }, "a value of an unexpected kind"},
+        {"a value of the wrong kind in the map", [](Json& map) { map["width"] = "8"; }, "\"width\" must be a whole number from 1 to 16384, got \"8\""},
     };
     for (const Case& fault : cases) {
         SCOPED_TRACE(fault.fault);
-        WriteMap(fault.change);
-        const size_t before = Log::count();
-        EXPECT_FALSE(SceneManager::LoadScene("Broken"));
-        const auto lines = Log::LinesSince(before);
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].level, LogLevel::Error);
-        EXPECT_NE(lines[0].text.find("maps/Broken.tmj: "), std::string::npos) << lines[0].text;
-        EXPECT_NE(lines[0].text.find(fault.line), std::string::npos) << lines[0].text;
+        ExpectRefused(fault.change, fault.line);
     }
+}
+
+/// A PNG header claiming `width` x `height` pixels, all a reader needs to size the picture.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((side >> shift) & 0xff);
+    return header + std::string("\x08\x06\0\0\0", 5);
+}
+
+TEST_F(BrokenMapTest, ANumberOfTheWrongKindOrRangeASizePastItsCapOrAPathOutOfTheDataFolderIsOneLine) {
+    const std::string outside = std::filesystem::absolute(FixturePath("tilemap/maps/extra.png")).string();
+    scratch.Write("maps/huge.png", PngHeader(100000, 100000));
+    struct Case {
+        const char* fault;
+        std::function<void(Json&)> change;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a width with a fraction", [](Json& map) { map["width"] = 48.7; }, "\"width\" must be a whole number from 1 to 16384, got 48.7"},
+        {"a width past 32 bits", [](Json& map) { map["width"] = 4294967344u; }, "\"width\" must be a whole number from 1 to 16384, got 4294967344"},
+        {"a width past any integer", [](Json& map) { map["width"] = 1e20; }, "\"width\" must be a whole number from 1 to 16384, got 1e+20"},
+        {"a huge map of compressed layers",
+         [](Json& map) {
+             map["width"] = map["height"] = 100000;
+             Json& layer = GroundLayer(map);
+             layer["encoding"] = "base64";
+             layer["compression"] = "zlib";
+             layer["data"] = "eJxjYMAOWCC4AVmMCQnDACMUYwNA8QZGJDXYMABHwAEa";
+         },
+         "\"width\" must be a whole number from 1 to 16384, got 100000"},
+        {"more tiles than a map may have", [](Json& map) { map["width"] = map["height"] = 8000; },
+         "the map's 8000 x 8000 tiles are more than the 16777216 a map may have"},
+        {"a layer of another size than the map", [](Json& map) { GroundLayer(map)["width"] = 5; }, "layer 'Ground': the layer is 5 x 4 tiles, the map 8 x 4"},
+        {"a tile size that is no float", [](Json& map) { map["tilewidth"] = 1e39; }, "\"tilewidth\" must be a whole number from 1 to 4096, got 1e+39"},
+        {"a tile count past the cap", [](Json& map) { map["tilesets"][1]["tilecount"] = 2147483647; },
+         "tileset 'extra': \"tilecount\" must be a whole number from 1 to 65536, got 2147483647"},
+        {"columns that overflow the fit check", [](Json& map) { map["tilesets"][1]["columns"] = 1e9; }, "tileset 'extra': \"columns\" must be a whole number"},
+        {"spacing that overflows the fit check", [](Json& map) { map["tilesets"][1]["spacing"] = 2147483648u; },
+         "tileset 'extra': \"spacing\" must be a whole number from 0 to 16384, got 2147483648"},
+        {"a negative margin", [](Json& map) { map["tilesets"][1]["margin"] = -1; }, "tileset 'extra': \"margin\" must be a whole number from 0"},
+        {"a negative opacity", [](Json& map) { map["layers"][0]["opacity"] = -0.5; }, "layer 'Back': \"opacity\" must be a number from 0 to 1, got -0.5"},
+        {"a parallax that is no float", [](Json& map) { map["layers"][0]["parallaxx"] = 1e300; }, "layer 'Back': \"parallaxx\" must be a number"},
+        {"pixels per unit that are no float", [](Json& map) { map["properties"][1] = {{"name", "pixelsPerUnit"}, {"type", "float"}, {"value", 1e39}}; },
+         "map property 'pixelsPerUnit' must be a number from 0 to 1e+06, got 1e+39"},
+        {"an object out of reach", [](Json& map) { Crate(map)["x"] = 1e39; }, "object 'Crate' (id 1): \"x\" must be a number from -1e+08 to 1e+08, got 1e+39"},
+        {"a polygon corner of text", [](Json& map) { Crate(map)["polygon"] = Json::array({{{"x", "0"}, {"y", 0}}}); }, "object 'Crate' (id 1): \"x\" must be a number"},
+        {"a tileset file by an absolute path", [](Json& map) { map["tilesets"][0]["source"] = "/etc/passwd"; },
+         "tileset '/etc/passwd' does not name a file inside the data folder: it is an absolute path"},
+        {"a tileset file outside the data folder", [](Json& map) { map["tilesets"][0]["source"] = "../../../../etc/passwd"; },
+         "tileset '../../../../etc/passwd' does not name a file inside the data folder: it has a \"..\" step"},
+        {"a picture by an absolute path", [&](Json& map) { map["tilesets"][1]["image"] = outside; },
+         "tileset 'extra': image '" + outside + "' does not name a file inside the data folder: it is an absolute path"},
+        {"a picture outside the data folder", [&](Json& map) { map["tilesets"][1]["image"] = "../.." + outside; },
+         "it has a \"..\" step"},
+        {"a picture past the size cap", [](Json& map) { map["tilesets"][1]["image"] = "huge.png"; },
+         "a picture of 100000 x 100000 pixels is larger than a map's may be (16384 a side, 67108864 in all)"},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.fault);
+        ExpectRefused(fault.change, fault.line);
+    }
+}
+
+TEST_F(BrokenMapTest, PropertiesAndClassesOfOtherToolsAreKeptWithOneWarningPerName) {
+    struct Case {
+        const char* kind;
+        std::function<void(Json&)> change;
+        std::string warning;
+    };
+    auto tint = [] { return Json{{"name", "enemyTint"}, {"type", "color"}, {"value", "#ffff0000"}}; };
+    const Case cases[] = {
+        {"a map property, and the same name on a layer and an object",
+         [&](Json& map) {
+             map["properties"].push_back(tint());
+             map["layers"][0]["properties"] = Json::array({tint()});
+             Crate(map)["properties"].push_back(tint());
+         },
+         "property 'enemyTint' sets nothing in the game (not Component.field, nor a component's class); it is kept for other tools"},
+        {"a designer's note on an object", [](Json& map) { Crate(map)["properties"].push_back({{"name", "note"}, {"value", "move left later"}}); },
+         "property 'note' sets nothing in the game"},
+        {"a class of another tool", [](Json& map) { Crate(map)["properties"].push_back({{"name", "Box"}, {"propertytype", "Prob"}, {"type", "class"}, {"value", Json::object()}}); },
+         "property 'Box' sets nothing in the game"},
+        {"an object class naming no template, twice",
+         [](Json& map) {
+             Crate(map)["type"] = "start";
+             map["layers"][2]["objects"][1]["type"] = "start";
+         },
+         "object 'Crate' (id 1): its class 'start' names no template of this game; it is a plain object"},
+    };
+    for (const Case& kept : cases) {
+        SCOPED_TRACE(kept.kind);
+        WriteMap(kept.change);
+        const size_t before = Log::count();
+        ASSERT_TRUE(SceneManager::LoadScene("Broken")) << Log::lines().back().text;
+        const auto lines = Log::LinesSince(before);
+        ASSERT_EQ(lines.size(), 1u) << lines.back().text;
+        EXPECT_EQ(lines[0].level, LogLevel::Warning);
+        EXPECT_NE(lines[0].text.find("maps/Broken.tmj: " + kept.warning), std::string::npos) << lines[0].text;
+        EXPECT_EQ(Object("Things/Crate").GetComponent<Probe>()->count, 7) << "the game's own properties still apply";
+    }
+    // A plain object of an unknown class is what its shape makes it: the crate's rectangle is a trigger box.
+    const auto* box = Object("Things/Crate").GetComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isTrigger());
 }
 
 } // namespace

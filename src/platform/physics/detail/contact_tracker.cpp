@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/collider2d.h"
+#include "platform/physics/detail/poses.h"
 #include "platform/physics/detail/world_state.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -23,6 +24,8 @@ private:
     std::vector<b2Fixture*>& m_found;
 };
 
+bool standsInTheWorld(const b2Body& body) { return Usable({body.GetPosition(), body.GetAngle()}); }
+
 } // namespace
 
 ContactTracker::ContactTracker(WorldState& world) : m_world(world) {}
@@ -37,7 +40,9 @@ bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
-    if (PassesThrough(*contact)) {
+    // A body that left the world in this step is put back after it; what it met meanwhile is not
+    // a contact.
+    if (!standsInTheWorld(*contact->GetFixtureA()->GetBody()) || !standsInTheWorld(*contact->GetFixtureB()->GetBody()) || PassesThrough(*contact)) {
         m_passing.insert(contact);
         contact->SetEnabled(false);
         return;

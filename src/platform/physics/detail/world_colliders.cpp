@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -19,15 +21,19 @@ constexpr float smallestArea = 1e-5f;
 /// Pieces that moved less than this keep their fixtures.
 constexpr float rebuildTolerance = 1e-5f;
 
-bool finite(const ColliderShape& shape) {
-    for (int i = 0; i < shape.pointCount; ++i)
-        if (!isFinite(shape.points[static_cast<size_t>(i)])) return false;
-    return std::isfinite(shape.radius);
+/// Finite, and within the world's reach of its body: Box2D's areas, masses and bounding boxes
+/// overflow (and its assertions fire) for pieces much larger than the world they stand in.
+bool withinReach(const ColliderShape& shape) {
+    for (int i = 0; i < shape.pointCount; ++i) {
+        const Vector2 point = shape.points[static_cast<size_t>(i)];
+        if (!isFinite(point) || std::abs(point.x) > maxBodyCoordinate || std::abs(point.y) > maxBodyCoordinate) return false;
+    }
+    return std::isfinite(shape.radius) && shape.radius <= maxBodyCoordinate;
 }
 
-/// The piece as Box2D can take it, or nothing when it is too small or not finite.
+/// The piece as Box2D can take it, or nothing when it is too small, too large or not finite.
 std::optional<ColliderShape> usable(const ColliderShape& shape) {
-    if (!finite(shape)) return std::nullopt;
+    if (!withinReach(shape)) return std::nullopt;
     switch (shape.kind) {
         case ColliderShape::Kind::Circle:
             if (shape.radius < smallestLength) return std::nullopt;
@@ -54,6 +60,16 @@ bool sameShapes(const std::vector<ColliderShape>& a, const std::vector<ColliderS
         if (!a[i].NearlyEquals(b[i], rebuildTolerance)) return false;
     return true;
 }
+
+/// Wakes every body that is not static among those whose fixtures a query box meets.
+class Waker : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* fixture) override {
+        b2Body& body = *fixture->GetBody();
+        if (body.GetType() != b2_staticBody) body.SetAwake(true);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -215,10 +231,28 @@ void WorldState::BuildFixtures(uint32_t id, std::vector<ColliderShape> shapes) {
     }
     if (shapes.empty() && !slot.reportedUnusable) {
         Log::Error("object '" + collider.name() + "': its " + collider.typeName() +
-                   " has no usable shape (too small, or not a finite size); it takes no part in physics until it has one");
+                   " has no usable shape (too small, not a finite size, or reaching beyond " +
+                   std::to_string(static_cast<int64_t>(maxBodyCoordinate)) + " units); it takes no part in physics until it has one");
     }
     slot.reportedUnusable = shapes.empty();
     slot.shapes = std::move(shapes);
+    WakeOverlapped(body, slot.fixtures);
+}
+
+// Box2D updates a contact only while one of its bodies is awake: without this, a trigger that
+// appears over a resting body, or a strike's collider on a resting player, would never meet it.
+void WorldState::WakeOverlapped(b2Body& body, const std::vector<b2Fixture*>& fixtures) {
+    if (fixtures.empty()) return;
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    Waker waker;
+    for (const b2Fixture* fixture : fixtures) {
+        const b2Shape& shape = *fixture->GetShape();
+        for (int child = 0; child < shape.GetChildCount(); ++child) {
+            b2AABB bounds;
+            shape.ComputeAABB(&bounds, body.GetTransform(), child);
+            world.QueryAABB(&waker, bounds);
+        }
+    }
 }
 
 void WorldState::DestroyFixtures(uint32_t id) {

@@ -138,6 +138,8 @@ private:
     void Unlink(uint32_t collider);
     void FreeCollider(uint32_t collider);
     void BuildFixtures(uint32_t collider, std::vector<ColliderShape> shapes);
+    /// Wakes `body` and every body whose fixtures overlap the bounds of `fixtures`, new on it.
+    void WakeOverlapped(b2Body& body, const std::vector<b2Fixture*>& fixtures);
     void DestroyFixtures(uint32_t collider);
     std::vector<ColliderShape> ShapesOf(const ColliderSlot& slot) const;
     /// Moves colliders below the body's object that now belong to it.
@@ -148,6 +150,8 @@ private:
     void DestroyStaticBody(uint32_t body);
     void FreeBody(uint32_t body);
     void WriteBack(BodySlot& slot);
+    /// Stops a body whose step left it beyond what Box2D can take, back at its last pose.
+    void Halt(BodySlot& slot);
     void SyncBody(BodySlot& slot);
     void SyncCollider(uint32_t collider);
     /// Wakes the bodies in contact with `body` (Box2D leaves them asleep when it changes).

@@ -76,12 +76,24 @@ void WorldState::WriteBack(BodySlot& slot) {
     slot.wasAwake = awake;
     const b2Transform& pose = body.GetTransform();
     const float angle = body.GetAngle();
+    if (!Usable({pose.p, angle})) {
+        Halt(slot);
+        return;
+    }
     const bool turned = movedByParent || angle != slot.written.angle;
     if (!turned && pose.p == slot.written.position) return;
     SetPose(transform, pose.p, turned ? &pose.q : nullptr);
     slot.written = {pose.p, angle};
     transform.hasChanged = false;
     for (const uint32_t collider : slot.colliders) colliders[collider].transform->hasChanged = false;
+}
+
+void WorldState::Halt(BodySlot& slot) {
+    Log::ErrorOnce(UnusablePose(*slot.object) + " after a physics step; its body stops where it last stood");
+    b2Body& body = *slot.body;
+    body.SetLinearVelocity(b2Vec2_zero);
+    body.SetAngularVelocity(0.0f);
+    body.SetTransform(slot.written.position, slot.written.angle);
 }
 
 void WorldState::RememberPoses() {

@@ -1,0 +1,70 @@
+#include "platform/tilemap/map_files.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <unordered_map>
+
+#include "platform/core/data_folder.h"
+#include "platform/render/bitmap.h"
+#include "platform/tilemap/tiled_fields.h"
+
+namespace platform {
+
+namespace {
+
+bool isRooted(const std::filesystem::path& path) { return path.is_absolute() || path.has_root_name() || path.has_root_directory(); }
+
+/// A PNG's width and height from its header, read before the picture is decoded; false for a
+/// file that is not a PNG.
+bool pngSize(const std::filesystem::path& path, int64_t& width, int64_t& height) {
+    std::array<unsigned char, 24> header{};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(signature.begin(), signature.end(), header.begin())) return false;
+    auto bigEndian = [&](size_t at) {
+        return int64_t{header[at]} << 24 | int64_t{header[at + 1]} << 16 | int64_t{header[at + 2]} << 8 | int64_t{header[at + 3]};
+    };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    return true;
+}
+
+bool withinPictureCaps(const std::filesystem::path& path, int64_t width, int64_t height, std::string& error) {
+    if (width <= map_caps::imageSide && height <= map_caps::imageSide && width * height <= map_caps::imagePixels) return true;
+    error = path.string() + ": a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is larger than a map's may be (" +
+            std::to_string(map_caps::imageSide) + " a side, " + std::to_string(map_caps::imagePixels) + " in all)";
+    return false;
+}
+
+} // namespace
+
+bool MapFilePath(const std::filesystem::path& folder, std::string_view name, std::filesystem::path& path, std::string& error) {
+    const std::filesystem::path written{std::string(name)};
+    const std::filesystem::path folderInData = folder.lexically_normal().lexically_relative(DataFolder::root().lexically_normal());
+    if (folderInData.empty() || *folderInData.begin() == "..") {
+        error = "'" + std::string(name) + "' is named from " + folder.string() + ", which is outside the data folder";
+        return false;
+    }
+    const std::string inData = isRooted(written) ? std::string(name) : (folderInData / written).lexically_normal().generic_string();
+    if (DataFolder::AssetPath("", inData, "", path, error)) return true;
+    error = "'" + std::string(name) + "' " + error.substr(error.find("does not name"));
+    return false;
+}
+
+TextureRef MapPicture(const std::filesystem::path& path, std::string& error) {
+    static std::unordered_map<std::string, TextureRef> pictures;
+    const std::string key = path.lexically_normal().string();
+    if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
+    int64_t width = 0, height = 0;
+    if (pngSize(path, width, height) && !withinPictureCaps(path, width, height, error)) return nullptr;
+    Bitmap pixels;
+    if (!LoadImageFile(path, pixels, error) || !withinPictureCaps(path, pixels.width, pixels.height, error)) return nullptr;
+    auto texture = std::make_shared<const Texture>(path.filename().string(), std::move(pixels));
+    pictures.emplace(key, texture);
+    return texture;
+}
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/template_library.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/tilemap/tiled_map.h"
+
+namespace platform {
+
+namespace {
+
+/// The template the game's levels take their camera from.
+constexpr const char* cameraTemplate = "MainCamera";
+/// The markers of where the camera starts to follow, and the name the levels give them.
+constexpr const char* deadZonesTemplate = "CameraDeadZones";
+constexpr const char* deadZonesName = "Camera Dead Zones";
+
+/// The original of a template, or nullptr when there is none (building the scene says why).
+const GameObject* originalOf(const std::string& name) {
+    std::string ignored;
+    return Engine::current().templates().Get(name, ignored);
+}
+
+/// Calls `visit` for every object of a scene document with its world position (its parents'
+/// positions added up) and the original of its template, if it has one.
+void visitObjects(const Json& objects, Vector2 parentAt, const std::function<void(const Json&, Vector2, const GameObject*)>& visit) {
+    for (const Json& object : objects) {
+        Vector2 at = parentAt;
+        if (object.contains("position")) at += Vector2(object["position"][0].get<float>(), object["position"][1].get<float>());
+        const GameObject* original = object.contains("template") ? originalOf(object["template"].get<std::string>()) : nullptr;
+        visit(object, at, original);
+        if (object.contains("children")) visitObjects(object["children"], at, visit);
+    }
+}
+
+bool hasCameraComponent(const Json& object) {
+    if (!object.contains("components")) return false;
+    const Json& components = object["components"];
+    return std::any_of(components.begin(), components.end(), [](const Json& entry) { return entry.value("type", std::string()) == "Camera"; });
+}
+
+/// Where a view `half` wide on each side stands to show `at` without passing `low` or `high`;
+/// in the middle when the limits are closer than the view is wide.
+float withinLimits(float at, float half, float low, float high) {
+    if (high - low <= 2.0f * half) return (low + high) * 0.5f;
+    return std::clamp(at, low + half, high - half);
+}
+
+} // namespace
+
+void TiledMap::AddCameraIfNone(Json& objects) const {
+    bool hasCamera = false;
+    std::optional<Vector2> player;
+    visitObjects(objects, Vector2(0.0f), [&](const Json& object, Vector2 at, const GameObject* original) {
+        if (hasCameraComponent(object) || (original && original->GetComponentInChildren<Camera>(true))) hasCamera = true;
+        if (!player && original && original->tag == "Player") player = at;
+    });
+    if (hasCamera) return;
+
+    const GameObject* original = originalOf(cameraTemplate);
+    const Camera* lens = original ? original->GetComponentInChildren<Camera>(true) : nullptr;
+    const float halfHeight = lens ? lens->orthographicSize : Camera().orthographicSize;
+    const int width = Screen::width() > 0 ? Screen::width() : Screen::defaultWidth;
+    const int height = Screen::height() > 0 ? Screen::height() : Screen::defaultHeight;
+    const Vector2 half(halfHeight * static_cast<float>(width) / static_cast<float>(height), halfHeight);
+    // Following the player, or framing the top left of the map, within its limits.
+    const Vector2 wanted = player ? *player : Vector2(m_viewLow.x + half.x, m_viewHigh.y - half.y);
+    const Vector2 at(withinLimits(wanted.x, half.x, m_viewLow.x, m_viewHigh.x), withinLimits(wanted.y, half.y, m_viewLow.y, m_viewHigh.y));
+
+    Json camera{{"name", "Main Camera"}, {"position", Json::array({at.x, at.y})}};
+    if (!lens) {
+        camera["components"] = Json::array({Json{{"type", "Camera"}}});
+        objects.push_back(std::move(camera));
+        return;
+    }
+    camera["template"] = cameraTemplate;
+    // The template's followers keep the view inside the map's limits, their dead zones marked at
+    // the world's origin as the levels' maps mark them; with no player they stay off.
+    const bool deadZones = TemplateExists(deadZonesTemplate);
+    if (deadZones) objects.push_back({{"name", deadZonesName}, {"template", deadZonesTemplate}, {"position", Json::array({0.0f, 0.0f})}});
+    auto follower = [&](const std::string& type, const char* low, const char* high, const char* lowLimit, const char* highLimit, const char* lowZone,
+                        const char* highZone) {
+        Json entry{{"type", type}, {"enabled", player.has_value()}, {low, std::string("Limits/") + lowLimit}, {high, std::string("Limits/") + highLimit}};
+        if (deadZones) {
+            entry[std::string("positionToGo") + lowZone] = std::string(deadZonesName) + "/DeadZone" + lowZone;
+            entry[std::string("positionToGo") + highZone] = std::string(deadZonesName) + "/DeadZone" + highZone;
+        }
+        return entry;
+    };
+    Json components = Json::array();
+    for (const auto& component : original->components()) {
+        const std::string& type = component->typeName();
+        if (type == "CameraMovementInX") components.push_back(follower(type, "limitCamPositionLeft", "limitCamPositionRight", "Left", "Right", "Left", "Right"));
+        if (type == "CameraMovementInY") components.push_back(follower(type, "limitCamPositionDown", "limitCamPositionUp", "Down", "Up", "Down", "Up"));
+    }
+    if (!components.empty()) camera["components"] = std::move(components);
+    objects.push_back(std::move(camera));
+}
+
+} // namespace platform

@@ -1,0 +1,11 @@
+#include "weapons/list_of_weapons.h"
+
+#include "platform/core/registry.h"
+
+namespace TarnLists {
+
+void ListOfWeapons::Reflect(platform::Reflection<ListOfWeapons>& r) {
+    PLATFORM_FIELD(r, Index);
+}
+
+} // namespace TarnLists
