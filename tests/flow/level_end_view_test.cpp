@@ -93,18 +93,18 @@ TEST_F(LevelEndViewTest, TheBestTimeOfAWinReadsAsTheTimeTheViewShows) {
     EXPECT_EQ(TextOf("Canvas/LevelFinished/Best Time"), "00:01");
 }
 
-// World 2's first level has no gems: its win lists none.
+// World 1's third level has no gems: its win lists none.
 TEST_F(LevelEndViewTest, AWinListsOnlyTheScoresTheLevelHandsOut) {
-    ASSERT_TRUE(platform::SceneManager::LoadScene("World2-Level1"));
+    ASSERT_TRUE(platform::SceneManager::LoadScene("World1-Level3"));
     RunFrames(75);
-    const GameObject* goal = GameObject::Find("Actors/Goal");
+    const GameObject* goal = GameObject::Find("Goal");
     ASSERT_TRUE(goal);
-    GameObject::Find("Actors/Player")->transform().setPosition(goal->transform().position());
+    GameObject::Find("Player")->transform().setPosition(goal->transform().position());
     RunFrames(90);
-    ASSERT_NE(GameObject::Find("UI/Canvas/LevelFinished"), nullptr) << "the view is not shown";
-    const std::string details = TextOf("UI/Canvas/LevelFinished/Details");
+    ASSERT_NE(GameObject::Find("Canvas/LevelFinished"), nullptr) << "the view is not shown";
+    const std::string details = Details();
+    EXPECT_EQ(details.rfind("Coins ", 0), 0u) << details;
     EXPECT_EQ(details.find("Gems"), std::string::npos) << details;
-    EXPECT_NE(details.find("Time 00:01"), std::string::npos) << details;
 }
 
 TEST_F(LevelEndViewTest, AGameOverSaysWhichClearedLevelsItCost) {
