@@ -93,7 +93,7 @@ TEST_F(LevelEndViewTest, TheBestTimeOfAWinReadsAsTheTimeTheViewShows) {
     EXPECT_EQ(TextOf("Canvas/LevelFinished/Best Time"), "00:01");
 }
 
-// World 1's third level has no gems: its win lists none.
+// The combat level hands out coins and no gems: its win lists the coins only.
 TEST_F(LevelEndViewTest, AWinListsOnlyTheScoresTheLevelHandsOut) {
     ASSERT_TRUE(platform::SceneManager::LoadScene("World1-Level3"));
     RunFrames(75);
@@ -102,9 +102,10 @@ TEST_F(LevelEndViewTest, AWinListsOnlyTheScoresTheLevelHandsOut) {
     GameObject::Find("Player")->transform().setPosition(goal->transform().position());
     RunFrames(90);
     ASSERT_NE(GameObject::Find("Canvas/LevelFinished"), nullptr) << "the view is not shown";
-    const std::string details = Details();
-    EXPECT_EQ(details.rfind("Coins ", 0), 0u) << details;
+    const std::string details = TextOf("Canvas/LevelFinished/Details");
     EXPECT_EQ(details.find("Gems"), std::string::npos) << details;
+    EXPECT_NE(details.find("Coins"), std::string::npos) << details;
+    EXPECT_NE(details.find("Time 00:01"), std::string::npos) << details;
 }
 
 TEST_F(LevelEndViewTest, AGameOverSaysWhichClearedLevelsItCost) {
