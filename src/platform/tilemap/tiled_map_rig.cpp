@@ -21,9 +21,6 @@ constexpr const char* rigTemplates[] = {"InputControls", "Canvas", "GameOver", "
 
 /// The template the game's levels take their camera from.
 constexpr const char* cameraTemplate = "MainCamera";
-/// The markers of where the camera starts to follow, and the name the levels give them.
-constexpr const char* deadZonesTemplate = "CameraDeadZones";
-constexpr const char* deadZonesName = "Camera Dead Zones";
 
 /// The original of a template, or nullptr when there is none (building the scene says why).
 const GameObject* originalOf(const std::string& name) {
@@ -84,24 +81,15 @@ void TiledMap::AddCameraIfNone(Json& objects) const {
         return;
     }
     camera["template"] = cameraTemplate;
-    // The template's followers keep the view inside the map's limits, their dead zones marked at
-    // the world's origin as the levels' maps mark them; with no player they stay off.
-    const bool deadZones = TemplateExists(deadZonesTemplate);
-    if (deadZones) objects.push_back({{"name", deadZonesName}, {"template", deadZonesTemplate}, {"position", Json::array({0.0f, 0.0f})}});
-    auto follower = [&](const std::string& type, const char* low, const char* high, const char* lowLimit, const char* highLimit, const char* lowZone,
-                        const char* highZone) {
-        Json entry{{"type", type}, {"enabled", player.has_value()}, {low, std::string("Limits/") + lowLimit}, {high, std::string("Limits/") + highLimit}};
-        if (deadZones) {
-            entry[std::string("positionToGo") + lowZone] = std::string(deadZonesName) + "/DeadZone" + lowZone;
-            entry[std::string("positionToGo") + highZone] = std::string(deadZonesName) + "/DeadZone" + highZone;
-        }
-        return entry;
+    // The template's followers keep the view inside the map's limits; with no player they stay off.
+    auto follower = [&](const std::string& type, const char* low, const char* high, const char* lowLimit, const char* highLimit) {
+        return Json{{"type", type}, {"enabled", player.has_value()}, {low, std::string("Limits/") + lowLimit}, {high, std::string("Limits/") + highLimit}};
     };
     Json components = Json::array();
     for (const auto& component : original->components()) {
         const std::string& type = component->typeName();
-        if (type == "CameraMovementInX") components.push_back(follower(type, "limitCamPositionLeft", "limitCamPositionRight", "Left", "Right", "Left", "Right"));
-        if (type == "CameraMovementInY") components.push_back(follower(type, "limitCamPositionDown", "limitCamPositionUp", "Down", "Up", "Down", "Up"));
+        if (type == "CameraMovementInX") components.push_back(follower(type, "limitCamPositionLeft", "limitCamPositionRight", "Left", "Right"));
+        if (type == "CameraMovementInY") components.push_back(follower(type, "limitCamPositionDown", "limitCamPositionUp", "Down", "Up"));
     }
     if (!components.empty()) camera["components"] = std::move(components);
     objects.push_back(std::move(camera));
