@@ -115,10 +115,6 @@ bool TiledMap::ReadObject(const Json& object, const Inherited& inherited, const 
         error = "expected an object";
         return false;
     }
-    if (object.contains("template")) {
-        error = "object templates of the editor are not supported; give the object a class naming a template";
-        return false;
-    }
     if (!checkObjectNumbers(object, error)) return false;
     built = Json{{"name", ObjectName(object)}};
     std::string kind = ClassOf(object);

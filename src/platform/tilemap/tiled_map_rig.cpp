@@ -15,6 +15,10 @@ namespace platform {
 
 namespace {
 
+/// The templates of the game's level rig, as the levels place them: the controls, the canvas
+/// of the health bar and the menus, the level's end, the progress line.
+constexpr const char* rigTemplates[] = {"InputControls", "Canvas", "GameOver", "ProgressLine"};
+
 /// The template the game's levels take their camera from.
 constexpr const char* cameraTemplate = "MainCamera";
 /// The markers of where the camera starts to follow, and the name the levels give them.
@@ -29,8 +33,8 @@ const GameObject* originalOf(const std::string& name) {
 
 /// Calls `visit` for every object of a scene document with its world position (its parents'
 /// positions added up) and the original of its template, if it has one.
-void visitObjects(const Json& objects, Vector2 parentAt, const std::function<void(const Json&, Vector2, const GameObject*)>& visit) {
-    for (const Json& object : objects) {
+void visitObjects(Json& objects, Vector2 parentAt, const std::function<void(Json&, Vector2, const GameObject*)>& visit) {
+    for (Json& object : objects) {
         Vector2 at = parentAt;
         if (object.contains("position")) at += Vector2(object["position"][0].get<float>(), object["position"][1].get<float>());
         const GameObject* original = object.contains("template") ? originalOf(object["template"].get<std::string>()) : nullptr;
@@ -57,7 +61,7 @@ float withinLimits(float at, float half, float low, float high) {
 void TiledMap::AddCameraIfNone(Json& objects) const {
     bool hasCamera = false;
     std::optional<Vector2> player;
-    visitObjects(objects, Vector2(0.0f), [&](const Json& object, Vector2 at, const GameObject* original) {
+    visitObjects(objects, Vector2(0.0f), [&](Json& object, Vector2 at, const GameObject* original) {
         if (hasCameraComponent(object) || (original && original->GetComponentInChildren<Camera>(true))) hasCamera = true;
         if (!player && original && original->tag == "Player") player = at;
     });
@@ -101,6 +105,35 @@ void TiledMap::AddCameraIfNone(Json& objects) const {
     }
     if (!components.empty()) camera["components"] = std::move(components);
     objects.push_back(std::move(camera));
+}
+
+void TiledMap::AddRigIfNone(Json& objects) const {
+    Json* player = nullptr;
+    bool hasControls = false;
+    visitObjects(objects, Vector2(0.0f), [&](Json& object, Vector2, const GameObject* original) {
+        if (!player && original && original->tag == "Player") player = &object;
+        if (original && original->GetComponent("InputControls")) hasControls = true;
+    });
+    if (!player || hasControls) return;
+    // The references the levels set: the player's health shows on the canvas's bar, the end of a level its menus.
+    auto set = [](Json& object, const char* type, std::initializer_list<std::pair<const char*, const char*>> fields) {
+        Json& components = object["components"];
+        if (!components.is_array()) components = Json::array();
+        auto entry = std::find_if(components.begin(), components.end(), [&](const Json& e) { return e.value("type", std::string()) == type; });
+        if (entry == components.end()) entry = components.insert(components.end(), Json{{"type", type}});
+        for (const auto& [field, path] : fields)
+            if (!entry->contains(field)) (*entry)[field] = path;
+    };
+    set(*player, "PlayerLifeManager", {{"healthFillerImage", "Canvas/HealthBar/Fill"}, {"totalLivesText", "Canvas/Lives"}});
+    for (const char* name : rigTemplates) {
+        if (!TemplateExists(name)) continue;
+        Json part{{"name", name}, {"template", name}};
+        if (std::string_view(name) == "GameOver") {
+            set(part, "GameOverManager", {{"uIOfLevelFinished", "Canvas/LevelFinished"}, {"uIConfirmContinue", "Canvas/ContinueWindow"}});
+            set(part, "LevelEndView", {{"title", "Canvas/LevelFinished/Title"}, {"details", "Canvas/LevelFinished/Details"}});
+        }
+        objects.push_back(std::move(part));
+    }
 }
 
 } // namespace platform
