@@ -24,6 +24,8 @@ ROOT = Path(__file__).resolve().parents[1]
 LIST = Path("scripts/generated-files.txt")
 SCRIPT_FOLDERS = (Path("scripts/art"), Path("scripts/audio"))
 COPIED = (Path("data"), Path("docs"))
+# Debian's Python, which has the packages the scripts use (python3-pil).
+PYTHON = "/usr/bin/python3"
 
 
 def read_list(root):
@@ -44,7 +46,7 @@ def read_list(root):
 
 
 def remake_command(script):
-    return f"/usr/bin/python3 {script}"
+    return f"{PYTHON} {script}"
 
 
 def file_times(folder):
@@ -75,7 +77,7 @@ def check(root):
                 (scratch / file).parent.mkdir(parents=True, exist_ok=True)
         for script, files in made_by.items():
             before = file_times(scratch)
-            run = subprocess.run([sys.executable, str(script)], cwd=scratch, capture_output=True, text=True)
+            run = subprocess.run([PYTHON, str(script)], cwd=scratch, capture_output=True, text=True)
             if run.returncode != 0:
                 problems.append(f"{script}: failed ({remake_command(script)}):\n{run.stderr.strip()}")
                 continue

@@ -38,8 +38,10 @@ bool UseDataFolder(const std::string& folder) {
     std::error_code failure;
     const auto status = std::filesystem::status(folder, failure);
     if (!std::filesystem::is_directory(status)) {
-        const bool unknown = failure && status.type() != std::filesystem::file_type::not_found;
-        PrintError("the data folder '" + folder + (unknown ? "' cannot be read: " + failure.message() : "' does not exist"));
+        const bool missing = status.type() == std::filesystem::file_type::not_found;
+        const bool unknown = failure && !missing;
+        PrintError("the data folder '" + folder +
+                   (unknown ? "' cannot be read: " + failure.message() : missing ? "' does not exist" : "' is not a folder"));
         return false;
     }
     platform::DataFolder::SetRoot(folder);

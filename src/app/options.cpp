@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/error_line.h"
+#include "platform/core/close_names.h"
 #include "platform/core/number_text.h"
 
 namespace app {
@@ -32,6 +33,17 @@ Usage: platformer [flags]
   --screenshot FILE   write the last frame as a PNG image
   --help              show this text
 )";
+
+/// The flags the help text lists.
+std::vector<std::string> FlagNames() {
+    std::vector<std::string> flags;
+    const std::string_view text = help;
+    for (size_t at = text.find("  --"); at != std::string_view::npos; at = text.find("  --", at + 1)) {
+        const size_t start = at + 2;
+        flags.emplace_back(text.substr(start, text.find_first_of(" \n", start) - start));
+    }
+    return flags;
+}
 
 } // namespace
 
@@ -106,7 +118,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (flag == "--screenshot") {
             if (!value(options.screenshotFile)) return false;
         } else {
-            error = "unknown flag '" + std::string(flag) + "' (see --help)";
+            error = "unknown flag '" + std::string(flag) + "' (see --help)" + platform::DidYouMean(flag, FlagNames());
             return false;
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "app/options.h"
 
@@ -14,5 +16,8 @@ int RunSavesListing(const Options& options);
 /// secure records decoded under their own keys, and records that cannot be read. Reads
 /// only: nothing in the store changes, and no first-run step runs.
 void ListSaves(std::ostream& out);
+
+/// A key of the store as `ListSaves` names it: a secure record's own key, any other as stored.
+std::string SavedKeyName(std::string_view storedKey);
 
 } // namespace app

@@ -32,7 +32,6 @@ void AudioConfigurations::Reflect(platform::Reflection<AudioConfigurations>& r) 
 }
 
 void AudioConfigurations::Awake() {
-    platform::DontDestroyOnLoad(&gameObject());
     originalScene = platform::SceneManager::activeSceneName();
     m_sceneListener = platform::SceneManager::activeSceneChanged().Subscribe(
         *this, [this](const std::string&, const std::string& newScene) { SceneChanged(newScene); });
@@ -47,7 +46,11 @@ void AudioConfigurations::ReplaceOlderManagers() {
     }
 }
 
-void AudioConfigurations::Start() { Bind(); }
+// A manager kept in a canvas template lives on as a root of its own.
+void AudioConfigurations::Start() {
+    platform::KeepAcrossSceneLoadsAsARoot(&gameObject());
+    Bind();
+}
 
 void AudioConfigurations::OnDestroy() { platform::SceneManager::activeSceneChanged().Unsubscribe(m_sceneListener); }
 

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
+#include "platform/render/screen.h"
 
 void PauseButton::Reflect(platform::Reflection<PauseButton>& r) {
     PLATFORM_FIELD(r, uIOfPause);
@@ -20,6 +21,9 @@ void PauseButton::Awake() {
     s_pausedBy.reset();
     s_timeScaleBeforePause = 1.0f;
     InputControls::HoldBackGameplayInput(false);
+    platform::Screen::focusChanged().Subscribe(*this, [this](bool focused) {
+        if (!focused && !isPaused && isActiveAndEnabled()) PauseOrResume();
+    });
 }
 
 void PauseButton::Update() {

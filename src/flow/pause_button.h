@@ -9,7 +9,8 @@
 #include "platform/core/reflection.h"
 
 /// A UI button's action that pauses the game (time, gameplay input and, when asked, sound) and
-/// resumes it; a control (Escape, a controller's start button) can press it too. Once the
+/// resumes it; a control (Escape, a controller's start button) can press it too, and the window
+/// losing the focus pauses as a press would (the player resumes by hand). Once the
 /// level-finished view or the continue window shows, it no longer pauses.
 class PauseButton : public platform::Behaviour {
 public:

@@ -4,6 +4,7 @@
 #include "input/mobile_input_button.h"
 #include "input/press_button_with_input_control.h"
 #include "input/show_on_screen_controls.h"
+#include "input/text_for_the_device_in_use.h"
 #include "input/virtual_joystick.h"
 #include "platform/core/registry.h"
 
@@ -11,6 +12,7 @@ void RegisterGameInputComponents() {
     PLATFORM_REGISTER_COMPONENT(InputControls, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(MobileInputButton, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(VirtualJoystick, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(TextForTheDeviceInUse, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(PressButtonWithInputControl, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ShowOnScreenControls, platform::Behaviour);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/registry.h"
 #include "platform/core/transform.h"
+#include "platform/render/camera.h"
 
 void CameraMovementInX::Reflect(platform::Reflection<CameraMovementInX>& r) {
     PLATFORM_FIELD(r, player);

@@ -5,6 +5,7 @@
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/render/camera.h"
 
 void CameraMovementInY::Reflect(platform::Reflection<CameraMovementInY>& r) {
     PLATFORM_FIELD(r, player);

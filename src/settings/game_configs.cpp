@@ -15,18 +15,23 @@ void GameConfigs::Reflect(platform::Reflection<GameConfigs>& r) {
 }
 
 void GameConfigs::Awake() {
-    platform::DontDestroyOnLoad(&gameObject());
     originalScene = platform::SceneManager::activeSceneName();
     m_sceneListener = platform::SceneManager::activeSceneChanged().Subscribe(
         *this, [this](const std::string&, const std::string& newScene) { SceneChanged(newScene); });
+    // The manager replaced goes at once: until the end of the frame its objects would share their
+    // names with this one's, and the targets found by name would be its own.
     for (GameConfigs* other : platform::FindObjectsOfType<GameConfigs>(true)) {
         if (&other->gameObject() == &gameObject()) continue;
         other->m_replaced = true;
-        platform::Destroy(&other->gameObject());
+        platform::DestroyImmediate(&other->gameObject());
     }
 }
 
-void GameConfigs::Start() { Bind(); }
+// A manager kept in a canvas template lives on as a root of its own.
+void GameConfigs::Start() {
+    platform::KeepAcrossSceneLoadsAsARoot(&gameObject());
+    Bind();
+}
 
 void GameConfigs::OnDestroy() { platform::SceneManager::activeSceneChanged().Unsubscribe(m_sceneListener); }
 

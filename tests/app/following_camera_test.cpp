@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     ShippedLevels, FollowingCameraTest,
     ::testing::Values(WayToTheGoal{"World1-Level1", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World1-Level1.json", 1000},
                       WayToTheGoal{"World1-Level2", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World1-Level2.json", 800},
-                      WayToTheGoal{"World2-Level1", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World2-Level1.json", 600}),
+                      WayToTheGoal{"World2-Level1", std::string(PLATFORMER_SOURCE_DIR) + "/data/demo/World2-Level1.json", 1100}),
     [](const auto& info) { return std::string(info.param.scene).erase(6, 1); });
 
 } // namespace

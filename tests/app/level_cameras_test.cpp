@@ -25,7 +25,8 @@ constexpr double halfWidth = 5.0 * 1280.0 / 720.0;
 constexpr double margin = 0.5;
 /// The most the camera may move in one frame of 1/60 s while the player moves smoothly.
 constexpr double largestStep = 0.4;
-/// The lower edge of the shipped cameras' dead zone, under the view's centre.
+/// The lower edge of the shipped cameras' dead zone under the view's centre: 2 in the scenes' rigs,
+/// 1 in the maps' camera; the larger is where a camera at the bottom of a level stops following.
 constexpr double deadZoneBelow = 2.0;
 
 /// One walk through a level: its own timeline up to `from` (0: from the start), then `key` held
@@ -144,7 +145,7 @@ const LevelWalks everyLevel[] = {
     {"World1-Level2", {600, "left", 400}, {524, "right", 200}},
     {"World1-Level3", {1320, "left", 400}, {832, "right", 300}},
     {"World1-Bonus", {600, "left", 200}, {4900, "right", 120}},
-    {"World2-Level1", {400, "left", 400}, {0, "right", 300}},
+    {"World2-Level1", {830, "left", 400}, {0, "right", 300}},
     {"World2-Level2", {1300, "left", 400}, {0, "right", 300}},
     {"World2-Level3", {1066, "left", 400}, {485, "right", 300}},
 };

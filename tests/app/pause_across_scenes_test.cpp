@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/render/screen.h"
 #include "platform/scenes/scene_manager.h"
 #include "support/shipped_level_test.h"
 
@@ -40,6 +41,23 @@ TEST_F(PauseAcrossScenesTest, TheFirstPauseOfTheNextLevelPausesIt) {
     EXPECT_TRUE(PauseMenuShows());
     Tap(pausePoint);
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f) << "and the next resumes";
+}
+
+// The window losing the focus pauses the level as the pause button would; getting it back leaves
+// the game paused until the player resumes.
+TEST_F(PauseAcrossScenesTest, LosingTheWindowsFocusPausesTheLevel) {
+    Open("World1-Level1");
+    platform::Screen::NotifyFocus(false);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(PauseMenuShows());
+    platform::Screen::NotifyFocus(true);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.0f) << "still paused when the focus comes back";
+    platform::Screen::NotifyFocus(false);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.0f) << "losing it again does not resume";
+    Tap(pausePoint);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f) << "the player resumes";
+    EXPECT_FALSE(PauseMenuShows());
 }
 
 } // namespace

@@ -73,6 +73,40 @@ TEST(World2LevelsTest, AfterTheSavePointOnTheIceAFallIsContinuedFromIt) {
     EXPECT_NEAR(player[1].get<double>(), standingHeight, 0.05);
 }
 
+// The first level's timeline meets each of its pieces: the beetle under the long planks turns
+// at the wall, the drawbridge is down when the player reaches its pit, the plate opens the gate,
+// and the false wall lets the player through to the gem behind it.
+TEST(World2LevelsTest, TheFirstLevelsBeetleTurnsAtTheWallAndItsBridgeGateAndFalseWallLetThePlayerOn) {
+    constexpr double wallAt = 56.0;  // the left face of the wall the beetle turns at
+    const testing_support::TempFolder saves;
+    const LevelRun run = Play("World2-Level1", 1100, saves.path(), {"Beetle", "Gate", "Gem 1"});
+    ASSERT_EQ(run.frames.size(), 1100u) << run.result.output;
+    double farthest = 0.0;
+    size_t turnedAt = 0;
+    for (size_t frame = 1; frame <= run.frames.size(); ++frame) {
+        const double x = run.object(frame, "Beetle")["position"][0].get<double>();
+        if (x > farthest) {
+            farthest = x;
+            turnedAt = frame;
+        }
+    }
+    EXPECT_LT(farthest, wallAt) << "it stops short of the wall";
+    EXPECT_GT(farthest, wallAt - 1.0) << "and walks up to it";
+    EXPECT_LT(run.object(turnedAt + 120, "Beetle")["position"][0].get<double>(), farthest - 1.5) << "then walks back";
+    for (size_t frame = 1; frame <= run.frames.size(); ++frame) {
+        const double x = run.x(frame);
+        if (x > 64.5 && x < 71.5) {
+            EXPECT_NEAR(run.y(frame), 8.74, 0.1) << "on the lowered bridge at frame " << frame;
+        }
+    }
+    EXPECT_TRUE(run.object(700, "Gate")["active"].get<bool>());
+    EXPECT_FALSE(run.object(900, "Gate")["active"].get<bool>()) << "the plate opened it";
+    ASSERT_TRUE(run.object(1, "Gem 1")["active"].get<bool>());
+    const json& atTheEnd = run.frames.back()["objects"];
+    EXPECT_TRUE(atTheEnd["Gem 1"].is_null() || !atTheEnd["Gem 1"]["active"].get<bool>()) << "taken behind the false wall";
+    EXPECT_NE(run.result.output.find("the level is won; the player has 3 lives and 3 health"), std::string::npos) << run.result.output;
+}
+
 TEST(World2LevelsTest, TheSecondAndThirdLevelsAreWonByTheirTimelines) {
     const struct {
         const char* scene;

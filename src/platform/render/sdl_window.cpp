@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/core/log.h"
+#include "platform/render/screen.h"
 #include "platform/sdl/sdl_events.h"
 
 namespace platform {
@@ -70,17 +71,29 @@ glm::ivec2 SdlWindow::size() const {
 }
 
 void SdlWindow::OnEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(m_window)) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Screen::NotifyFocus(false);
+        else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Screen::NotifyFocus(true);
+        return;
+    }
     if (event.type != SDL_KEYDOWN || event.key.repeat) return;
     const SDL_Keycode key = event.key.keysym.sym;
     const bool altEnter = key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
     if (key == SDLK_F11 || altEnter) ToggleFullscreen();
 }
 
-void SdlWindow::ToggleFullscreen() {
+void SdlWindow::ToggleFullscreen() { Screen::SetFullscreen(!Screen::fullscreen()); }
+
+void SdlWindow::FollowFullscreenWish() {
     const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    if (fullscreen == Screen::fullscreen() || m_fullscreenRefused == Screen::fullscreen()) return;
+    if (SDL_SetWindowFullscreen(m_window, Screen::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        // Asked once a wish: the window stays as it is until the wish changes.
+        m_fullscreenRefused = Screen::fullscreen();
         Log::Warning(std::string("cannot switch full screen: ") + SDL_GetError());
+        return;
     }
+    m_fullscreenRefused.reset();
 }
 
 SDL_Texture* SdlWindow::Upload(const TextureRef& texture) {
@@ -127,6 +140,7 @@ void SdlWindow::DrawFrame(const DrawList& frame) {
 }
 
 void SdlWindow::Present(const DrawList& frame) {
+    FollowFullscreenWish();
     DrawFrame(frame);
     SDL_RenderPresent(m_renderer);
     ForgetUnusedTextures();

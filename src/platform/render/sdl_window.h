@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -17,7 +18,8 @@ namespace platform {
 class SdlEvents;
 
 /// A desktop window drawn with SDL's renderer: resizable, synchronised with the display, and
-/// switched between a window and full screen with F11 (or Alt+Enter).
+/// switched between a window and full screen with F11 (or Alt+Enter) or as `Screen` is told;
+/// it tells `Screen` when it loses or regains the keyboard focus.
 class SdlWindow final : public RenderBackend {
 public:
     /// Opens the window; nullptr with `error` set when there is no display to open it on.
@@ -30,12 +32,15 @@ public:
     void Present(const DrawList& frame) override;
     bool Capture(const DrawList& frame, Bitmap& pixels) override;
 
+    /// Switches the wish for full screen, as F11 does.
     void ToggleFullscreen();
     const std::shared_ptr<int>& lifeToken() const { return m_life; }
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
     void OnEvent(const SDL_Event& event);
+    /// Goes to full screen or back to a window when `Screen`'s wish changed.
+    void FollowFullscreenWish();
     void DrawFrame(const DrawList& frame);
     SDL_Texture* Upload(const TextureRef& texture);
     void ForgetUnusedTextures();
@@ -49,6 +54,8 @@ private:
     SDL_Renderer* m_renderer;
     std::unordered_map<uint64_t, Uploaded> m_textures;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
+    /// The full-screen wish the display refused; not asked again until the wish changes.
+    std::optional<bool> m_fullscreenRefused;
 };
 
 } // namespace platform
