@@ -133,7 +133,8 @@ TEST(GameSavesTest, AReadOnlySaveFolderIsReadAndSaysSoAndAFullDiskSaysItIsFull) 
     const auto play = testing_support::RunPlatformer("--headless --frames 3 --scene World1-Level1 " + flags);
     EXPECT_EQ(play.exitCode, 0) << play.output;
     EXPECT_NE(play.output.find("[error] " + readOnly), std::string::npos) << play.output;
-    EXPECT_NE(play.output.find("0 warnings, 1 errors"), std::string::npos) << play.output;
+    EXPECT_NE(play.output.find("[warning] the log cannot be kept in " + saves + "/logs"), std::string::npos) << play.output;
+    EXPECT_NE(play.output.find("1 warnings, 1 errors"), std::string::npos) << "the store's line and the log's, nothing more\n" << play.output;
     const auto listing = testing_support::RunPlatformer("--saves " + flags);
     EXPECT_EQ(listing.exitCode, 0) << listing.output;
     EXPECT_NE(listing.output.find("Health = 3"), std::string::npos) << "what the folder holds is listed\n" << listing.output;
