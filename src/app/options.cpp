@@ -22,6 +22,7 @@ Usage: platformer [flags]
   --data DIR          read the game's data from DIR (default: data)
   --save-dir DIR      keep the saves in DIR
   --saves             list the saved data (plain entries, secure records decoded), then exit
+  --slot N            with --saves: list save slot N (default: the slot chosen last)
   --components [TYPE] describe every component type (or TYPE): base, fields with their
                       value types and defaults, methods UI events can call; then exit
   --json              with --components: write JSON instead of text
@@ -80,6 +81,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
             }
             options.frameSeconds = seconds;
+        } else if (flag == "--slot") {
+            int slot = 0;
+            if (!value(text)) return false;
+            if (!platform::ParseNumber(text, slot) || slot < 1) {
+                error = "--slot needs a save slot number from 1, not '" + text + "'";
+                return false;
+            }
+            options.slot = slot;
         } else if (flag == "--seed") {
             uint32_t seed = 0;
             if (!value(text)) return false;
@@ -109,6 +118,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             error = "unknown flag '" + std::string(flag) + "' (see --help)";
             return false;
         }
+    }
+    if (options.slot && !options.listSaves) {
+        error = "--slot goes with --saves";
+        return false;
     }
     if (options.json && !options.listComponents) {
         error = "--json goes with --components";
