@@ -1,12 +1,13 @@
-// Frames of the shipped first level, headless, as `platformer --headless` runs them.
+// Frames of shipped levels, headless, as `platformer --headless` runs them.
 //
 // `BM_LevelFrameHeadless` is the whole game as a headless run plays it: every module the
 // executable installs, nothing drawn (a headless run draws only the frame of a screenshot).
+// `BM_LevelFrameTraced` is the same with `--trace`, so the two show what the trace costs.
 // `BM_LevelFrameWithoutModules` is the same level in an engine with the physics module alone:
 // every behaviour still runs, but no input, menus, sound or drawing. `BM_LevelDrawList` builds
 // the draw list of one frame of the level, as a window or a screenshot draws it, without
-// rasterising it. The level is loaded and settled before timing: the player stands where the
-// level starts it.
+// rasterising it; `BM_LevelFill` rasterises that list into memory, as a screenshot does. The
+// level is loaded and settled before timing: the player stands where the level starts it.
 //
 // `BM_LevelFirstFrame` loads a level with N beetles added along its ground and plays its first
 // frame, as opening the level does.
@@ -33,6 +34,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_builder.h"
+#include "platform/render/software_rasterizer.h"
 #include "platform/render/screen.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
@@ -45,9 +47,10 @@ constexpr float frameSeconds = 1.0f / 60.0f;
 /// Frames run before timing, so that the level's start-up work is behind.
 constexpr int settlingFrames = 120;
 
-/// Runs `measure` on the game started headless in `scene` and settled.
+/// Runs `measure` on the game started headless in `scene` and settled, writing a trace when
+/// `traced`.
 template <typename Measure>
-void InSettledGame(benchmark::State& state, const std::string& scene, Measure measure) {
+void InSettledGame(benchmark::State& state, const std::string& scene, Measure measure, bool traced = false) {
     Log::SetEcho(false);
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "platformer-level-bench";
     std::filesystem::remove_all(saves);
@@ -56,6 +59,7 @@ void InSettledGame(benchmark::State& state, const std::string& scene, Measure me
     options.scene = scene;
     options.dataDir = PLATFORMER_DATA_DIR;
     options.saveDir = saves.string();
+    if (traced) options.traceFile = (saves.parent_path() / "platformer-level-bench-trace.jsonl").string();
     {
         app::Game game(options);
         if (!game.Start()) {
@@ -70,10 +74,22 @@ void InSettledGame(benchmark::State& state, const std::string& scene, Measure me
 
 void BM_LevelFrameHeadless(benchmark::State& state, const std::string& scene) {
     InSettledGame(state, scene, [&](app::Game& game) {
-        for (auto _ : state) game.engine().Tick(frameSeconds);
+        for (auto _ : state) game.PlayFrame(frameSeconds);
     });
 }
 BENCHMARK_CAPTURE(BM_LevelFrameHeadless, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrameHeadless, World1-Level3, std::string("World1-Level3"))->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameTraced(benchmark::State& state, const std::string& scene) {
+    InSettledGame(
+        state, scene,
+        [&](app::Game& game) {
+            for (auto _ : state) game.PlayFrame(frameSeconds);
+        },
+        true);
+}
+BENCHMARK_CAPTURE(BM_LevelFrameTraced, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrameTraced, World1-Level3, std::string("World1-Level3"))->Unit(benchmark::kMicrosecond);
 
 void BM_LevelDrawList(benchmark::State& state, const std::string& scene) {
     InSettledGame(state, scene, [&](app::Game&) {
@@ -86,6 +102,21 @@ void BM_LevelDrawList(benchmark::State& state, const std::string& scene) {
     });
 }
 BENCHMARK_CAPTURE(BM_LevelDrawList, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFill(benchmark::State& state, const std::string& scene) {
+    InSettledGame(state, scene, [&](app::Game&) {
+        FrameBuilder builder;
+        DrawList list;
+        builder.Build(list, {Screen::defaultWidth, Screen::defaultHeight});
+        Bitmap target(Screen::defaultWidth, Screen::defaultHeight);
+        for (auto _ : state) {
+            Rasterize(list, target);
+            benchmark::DoNotOptimize(target.pixels.data());
+        }
+    });
+}
+BENCHMARK_CAPTURE(BM_LevelFill, World1-Level1, std::string("World1-Level1"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFill, World2-Level1, std::string("World2-Level1"))->Unit(benchmark::kMicrosecond);
 
 void BM_LevelFrameWithoutModules(benchmark::State& state, const std::string& scene) {
     Log::SetEcho(false);

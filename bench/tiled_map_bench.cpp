@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "app/components.h"
 #include "platform/core/data_folder.h"
@@ -10,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/tilemap_collider2d.h"
+#include "platform/render/bitmap.h"
 #include "platform/scenes/scene_manager.h"
 
 namespace {
@@ -67,7 +69,11 @@ void Write(const std::filesystem::path& path, const Json& json) {
     std::ofstream(path) << json.dump();
 }
 
-/// A data folder with the map "Big", the shipped tileset, a coin template and an empty scene.
+void WriteInfiniteTwin(const std::filesystem::path& root, Json map);
+void WriteCollectionTwin(const std::filesystem::path& root, Json map);
+
+/// A data folder with the map "Big" (and its twins, infinite and drawn from a collection of
+/// pictures), the shipped tileset, a coin template and an empty scene.
 std::filesystem::path WriteMapData() {
     const auto root = std::filesystem::temp_directory_path() / "platformer-bench-tiled";
     const std::filesystem::path shipped = PLATFORMER_DATA_DIR;
@@ -76,7 +82,7 @@ std::filesystem::path WriteMapData() {
         std::filesystem::create_directories((root / file).parent_path());
         std::filesystem::copy_file(shipped / file, root / file, std::filesystem::copy_options::overwrite_existing);
     }
-    Write(root / "settings/game.json", {{"firstScene", "Empty"}, {"scenes", {"Empty", "Big", "BigTwin"}}});
+    Write(root / "settings/game.json", {{"firstScene", "Empty"}, {"scenes", {"Empty", "Big", "BigInfinite", "BigCollection", "BigTwin"}}});
     Write(root / "scenes/Empty.json", {{"objects", Json::array()}});
     Write(root / "templates/BenchCoin.json",
           {{"objects", Json::array({{{"name", "Coin"},
@@ -88,15 +94,67 @@ std::filesystem::path WriteMapData() {
         return Json{{"id", id}, {"name", name}, {"type", "tilelayer"}, {"width", columns}, {"height", rows}, {"opacity", 1}, {"visible", true},
                     {"data", std::move(data)}};
     };
-    Write(root / "maps/Big.tmj",
-          {{"type", "map"}, {"orientation", "orthogonal"}, {"width", columns}, {"height", rows}, {"tilewidth", 16}, {"tileheight", 16},
+    const Json map{{"type", "map"}, {"orientation", "orthogonal"}, {"width", columns}, {"height", rows}, {"tilewidth", 16}, {"tileheight", 16},
            {"infinite", false},
            {"tilesets", Json::array({{{"firstgid", 1}, {"source", "tiles.tsj"}},
                                      {{"firstgid", 17}, {"name", "backdrop"}, {"image", "backdrop.png"}, {"tilewidth", 16}, {"tileheight", 16},
                                       {"tilecount", 4}, {"columns", 4}}})},
            {"layers", Json::array({layer(1, "Far", FilledLayer(hill, 3)), layer(2, "Ground", GroundLayer()), layer(3, "Decoration", FilledLayer(bush, 7)),
-                                   {{"id", 4}, {"name", "Objects"}, {"type", "objectgroup"}, {"objects", objects}}})}});
+                                   {{"id", 4}, {"name", "Objects"}, {"type", "objectgroup"}, {"objects", objects}}})}};
+    Write(root / "maps/Big.tmj", map);
+    WriteInfiniteTwin(root, map);
+    WriteCollectionTwin(root, map);
     return root;
+}
+
+/// "BigInfinite": "Big" as an infinite map, each layer in chunks of 16 x 16 tiles.
+void WriteInfiniteTwin(const std::filesystem::path& root, Json map) {
+    constexpr int chunk = 16;
+    for (Json& layer : map["layers"]) {
+        if (layer["type"] != "tilelayer") continue;
+        const Json cells = std::move(layer["data"]);
+        layer.erase("data");
+        Json chunks = Json::array();
+        for (int top = 0; top < rows; top += chunk) {
+            for (int left = 0; left < columns; left += chunk) {
+                Json data = Json::array();
+                for (int row = top; row < top + chunk; ++row)
+                    for (int column = left; column < left + chunk; ++column)
+                        data.push_back(row < rows && column < columns ? cells[static_cast<size_t>(row * columns + column)] : Json(0));
+                chunks.push_back({{"x", left}, {"y", top}, {"width", chunk}, {"height", chunk}, {"data", std::move(data)}});
+            }
+        }
+        layer["chunks"] = std::move(chunks);
+    }
+    map["infinite"] = true;
+    Write(root / "maps/BigInfinite.tmj", map);
+}
+
+/// "BigCollection": "Big" drawn from a tileset of separate pictures, one a tile of the shipped
+/// tileset, with its tiles' properties.
+void WriteCollectionTwin(const std::filesystem::path& root, Json map) {
+    Bitmap sheet;
+    std::string error;
+    if (!LoadImageFile(root / "maps/tiles.png", sheet, error)) throw std::runtime_error(error);
+    Json tileset;
+    if (!DataFolder::ReadJson(root / "maps/tiles.tsj", tileset, error)) throw std::runtime_error(error);
+    std::filesystem::create_directories(root / "maps/pictures");
+    Json tiles = Json::array();
+    for (int index = 0; index < 16; ++index) {
+        Bitmap tile(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) tile.at(x, y) = sheet.at(index % 8 * 16 + x, index / 8 * 16 + y);
+        const std::string name = "pictures/tile" + std::to_string(index) + ".png";
+        if (!SavePng(tile, root / "maps" / name, error)) throw std::runtime_error(error);
+        Json entry{{"id", index}, {"image", name}, {"imagewidth", 16}, {"imageheight", 16}};
+        for (const Json& described : tileset["tiles"])
+            if (described["id"] == index) entry["properties"] = described["properties"];
+        tiles.push_back(std::move(entry));
+    }
+    Write(root / "maps/collection.tsj", {{"type", "tileset"}, {"name", "collection"}, {"columns", 0}, {"tilecount", 16}, {"tilewidth", 16},
+                                         {"tileheight", 16}, {"tiles", std::move(tiles)}});
+    map["tilesets"][0]["source"] = "collection.tsj";
+    Write(root / "maps/BigCollection.tmj", map);
 }
 
 /// The scene file twin of "Big": the same hundred objects and one box collider per merged run
@@ -133,11 +191,11 @@ struct BenchData {
     }
 };
 
-void BM_LoadTiledMap(benchmark::State& state) {
+void BM_LoadTiledMap(benchmark::State& state, const char* map) {
     static BenchData data;
     Engine engine;
     PhysicsWorld::Install(engine);
-    LoadRepeatedly(state, "Big");
+    LoadRepeatedly(state, map);
 }
 
 void BM_SceneLoad(benchmark::State& state) {
@@ -149,7 +207,9 @@ void BM_SceneLoad(benchmark::State& state) {
     LoadRepeatedly(state, "BigTwin");
 }
 
-BENCHMARK(BM_LoadTiledMap)->Name("BM_LoadTiledMap/200x50")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadTiledMap, fixed, "Big")->Name("BM_LoadTiledMap/200x50")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadTiledMap, infinite, "BigInfinite")->Name("BM_LoadTiledMap/200x50/infinite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadTiledMap, collection, "BigCollection")->Name("BM_LoadTiledMap/200x50/collection")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLoad)->Name("BM_SceneLoad/200x50")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,7 +13,7 @@ seconds="${1:-60}"
 # target: seed files
 declare -A seeds=(
   [secure_records]="fuzz/corpus/secure_records/*"
-  [map_text]="fuzz/corpus/map_text/* data/maps/*.tmj"
+  [map_text]="fuzz/corpus/map_text/* data/maps/*.tmj tests/fixtures/tilemap/maps/*.tmj tests/fixtures/designer_maps/maps/*.tmj tests/fixtures/designer_maps/level/*.tmj"
   [scene_file]="data/scenes/*.json data/templates/*.json tests/fixtures/scenes/*.json tests/fixtures/templates/*.json"
   [input_timeline]="tests/fixtures/input/*.json"
   [catalogue]="data/Data/*.json tests/fixtures/Data/*.json tests/fixtures/assets/*.json"

@@ -2,7 +2,8 @@
 # Regenerates the designers' reference from the component registry and the comments of the
 # sources: data/schema/descriptions.json, docs/components.md,
 # data/schema/scene.schema.json and data/maps/platformer.tiled-project, and names the schema in
-# every shipped scene and template that lacks "$schema". Run it after adding or changing a
+# every shipped scene and template that lacks "$schema"; and from the templates and sprites, the
+# map editor's object templates in data/maps/templates/. Run it after adding or changing a
 # component, a field, its `///` comment, an enumeration, a template or a layer.
 #
 #   bash scripts/generate-reference.sh           rebuilds the game if needed, then writes the files
@@ -38,8 +39,16 @@ generated=(
   "platformer.tiled-project:data/maps/platformer.tiled-project"
 )
 
+# The editor's object templates for the templates a level places, with their pictures.
+editor_templates=data/maps/templates
+"$python" "$tools/editor_templates.py" data "$work/templates"
+
 if [[ "$mode" == "--check" ]]; then
   stale=0
+  if ! diff -r -q "$work/templates" "$editor_templates" >/dev/null 2>&1; then
+    echo "$editor_templates is out of date with data/templates and data/sprites: run bash scripts/generate-reference.sh"
+    stale=1
+  fi
   for pair in "${generated[@]}"; do
     if ! cmp -s "$work/${pair%%:*}" "${pair#*:}"; then
       echo "${pair#*:} is out of date with the component registry: run bash scripts/generate-reference.sh"
@@ -54,6 +63,8 @@ if [[ "$mode" == "--check" ]]; then
 fi
 
 mkdir -p data/schema
+rm -rf "$editor_templates"
+cp -r "$work/templates" "$editor_templates"
 for pair in "${generated[@]}"; do
   cp "$work/${pair%%:*}" "${pair#*:}"
 done

@@ -2,7 +2,7 @@
 """Checks the generated files against their scripts: python3 scripts/generated_files.py [--root DIR]
 
 Reads scripts/generated-files.txt (each script of scripts/art/ and scripts/audio/ with the files
-it makes), copies the scripts, data/ and docs/ into a scratch folder, deletes the listed files
+it makes), copies the scripts, data/, docs/ and packaging/ into a scratch folder, deletes the listed files
 there and runs every script. It fails, naming the file and the command that remakes it, on
 
 - a shipped file whose bytes differ from what its script makes now (a damaged or hand-edited
@@ -23,7 +23,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[1]
 LIST = Path("scripts/generated-files.txt")
 SCRIPT_FOLDERS = (Path("scripts/art"), Path("scripts/audio"))
-COPIED = (Path("data"), Path("docs"))
+COPIED = (Path("data"), Path("docs"), Path("packaging"))
+# Debian's Python, which has the packages the scripts use (python3-pil).
+PYTHON = "/usr/bin/python3"
 
 
 def read_list(root):
@@ -44,7 +46,7 @@ def read_list(root):
 
 
 def remake_command(script):
-    return f"/usr/bin/python3 {script}"
+    return f"{PYTHON} {script}"
 
 
 def file_times(folder):
@@ -75,7 +77,7 @@ def check(root):
                 (scratch / file).parent.mkdir(parents=True, exist_ok=True)
         for script, files in made_by.items():
             before = file_times(scratch)
-            run = subprocess.run([sys.executable, str(script)], cwd=scratch, capture_output=True, text=True)
+            run = subprocess.run([PYTHON, str(script)], cwd=scratch, capture_output=True, text=True)
             if run.returncode != 0:
                 problems.append(f"{script}: failed ({remake_command(script)}):\n{run.stderr.strip()}")
                 continue

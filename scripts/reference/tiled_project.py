@@ -7,6 +7,7 @@ class and member also carries its comment from the source as "description"."""
 import json
 import sys
 
+from play_command import COMMANDS
 from registry_model import Registry
 
 # How a member of each value kind is typed in the editor; values of the kinds not listed are
@@ -58,7 +59,7 @@ def project(registry):
         types.append(class_type)
     return {
         "automappingRulesFile": "",
-        "commands": [],
+        "commands": COMMANDS,
         "extensionsPath": "extensions",
         "folders": ["."],
         "propertyTypes": [{"id": index, **property_type} for index, property_type in enumerate(types, start=1)],

@@ -8,6 +8,7 @@
 #include "app/data_folder_check.h"
 #include "app/error_line.h"
 #include "app/game.h"
+#include "platform/core/close_names.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/layers.h"
 #include "platform/core/registry.h"
@@ -168,7 +169,8 @@ int RunComponentsReference(const Options& options) {
     platform::PhysicsSettings::Load();
     const Json description = DescribeComponents(options.componentType);
     if (!options.componentType.empty() && description["types"].empty()) {
-        PrintError("no component type is named '" + options.componentType + "' (see --components)");
+        PrintError("no component type is named '" + options.componentType + "' (see --components)" +
+                   platform::DidYouMean(options.componentType, ComponentRegistry::instance().names()));
         return BadInput;
     }
     if (options.json) std::cout << description.dump(2) << "\n";

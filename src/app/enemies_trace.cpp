@@ -11,7 +11,8 @@ namespace app {
 nlohmann::json EnemiesTrace() {
     using TarnEnumerations::EnemyStatesEnum;
     nlohmann::json enemies = nlohmann::json::object();
-    for (const Enemy* enemy : platform::FindObjectsOfType<Enemy>()) {
+    for (const Enemy* enemy : Enemy::all()) {
+        if (enemy->isDestroyed() || !enemy->gameObject().activeInHierarchy()) continue;
         nlohmann::json states = nlohmann::json::object();
         for (int state = 0; state < Enemy::stateCount; ++state) {
             const auto value = static_cast<EnemyStatesEnum>(state);

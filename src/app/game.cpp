@@ -13,12 +13,14 @@
 #include "app/player_states_trace.h"
 #include "app/player_stats_trace.h"
 #include "app/powers_trace.h"
+#include "app/saves_listing.h"
 #include "app/scores_trace.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_state.h"
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -64,7 +66,10 @@ bool Game::Start() {
     GameState::Reset();
     if (m_options.seed) Random::Seed(*m_options.seed);
     // A store that cannot be opened is an error line; the game then plays with saves in memory.
-    KeyValueStore::Open(SaveFolder::Resolve(m_options.saveDir));
+    const auto saveFolder = SaveFolder::Resolve(m_options.saveDir);
+    m_logFile.Open(saveFolder);
+    KeyValueStore::Open(saveFolder);
+    KeyValueStore::SetKeyNames(SavedKeyName);
     RegisterAllComponents();
     m_engine = std::make_unique<Engine>();
     // Modules begin their frames in this order: window events, input, then the rest; the UI
@@ -155,6 +160,10 @@ void Game::RunWindowed() {
 
 void Game::RunHeadless() {
     if (m_options.frames.value_or(demoFrames) <= 0) return;
+    if (const float cap = Time::maximumDeltaTime(); m_options.frameSeconds > cap) {
+        Log::Warning("--dt " + ToText(m_options.frameSeconds) + " is longer than a frame may count: each frame counts " + ToText(cap) +
+                     " s of game time");
+    }
     while (PlayFrame(m_options.frameSeconds)) {
     }
 }
@@ -163,7 +172,21 @@ int Game::Finish() {
     if (!m_events) PrintSummary();
     const bool traced = FinishTrace();
     const bool pictured = m_options.screenshotFile.empty() || SaveScreenshot();
-    return traced && pictured ? Success : Failure;
+    const bool endedAsExpected = m_events || EndedAsExpected();
+    // Objects may save as they go; the store is closed after them, and saves it loses fail the run.
+    m_engine.reset();
+    const bool saved = KeyValueStore::Close();
+    if (!traced || !pictured || !saved) return Failure;
+    return endedAsExpected ? Success : WrongEnd;
+}
+
+bool Game::EndedAsExpected() const {
+    if (m_options.expectedEnd.empty()) return true;
+    const std::string end = LevelEnd();
+    if (end == m_options.expectedEnd) return true;
+    std::printf("platformer: expected the level %s, but it %s\n", m_options.expectedEnd.c_str(),
+                end.empty() ? "is still in play" : ("was " + end).c_str());
+    return false;
 }
 
 void Game::PrintSummary() const {

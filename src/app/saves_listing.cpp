@@ -199,6 +199,10 @@ int RunSavesListing(const Options& options) {
         return BadInput;
     }
     std::error_code ignored;
+    if (std::filesystem::exists(folder, ignored) && !std::filesystem::is_directory(folder, ignored)) {
+        PrintError("the save folder '" + folder.string() + "' is not a folder");
+        return BadInput;
+    }
     if (!std::filesystem::exists(folder / KeyValueStore::fileName, ignored)) {
         std::printf("No saves in %s\n", folder.string().c_str());
         return Success;
@@ -209,6 +213,11 @@ int RunSavesListing(const Options& options) {
     ListSaves(std::cout, slot);
     KeyValueStore::Close();
     return Success;
+}
+
+std::string SavedKeyName(std::string_view storedKey) {
+    const std::string key(storedKey);
+    return callerKeyOf(key).value_or(key);
 }
 
 void ListSaves(std::ostream& out, int slot) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "app/options.h"
 
@@ -15,5 +17,8 @@ int RunSavesListing(const Options& options);
 /// records that cannot be read. Reads only: nothing in the store changes, and no first-run
 /// step runs.
 void ListSaves(std::ostream& out, int slot);
+
+/// A key of the store as `ListSaves` names it: a secure record's own key, any other as stored.
+std::string SavedKeyName(std::string_view storedKey);
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "audio/audio_configurations.h"
 #include "audio/audio_configurations_button.h"
+#include "audio/click_sound_of_buttons.h"
 #include "audio/enemy_sounds_manager.h"
 #include "audio/player_sounds_manager.h"
 #include "audio/sound_on_collision.h"
@@ -22,6 +23,7 @@ void RegisterAudioComponents() {
     PLATFORM_REGISTER_COMPONENT(SoundOnCollision, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(SoundOnTrigger, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(SoundOnPressButton, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(ClickSoundOfButtons, platform::Behaviour);
 }
 
 } // namespace audio

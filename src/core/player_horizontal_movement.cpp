@@ -75,7 +75,19 @@ void PlayerHorizontalMovement::StartConstantVelocity() {
     if (constantVelocityRight) ChangeVelocity(velocity);
 }
 
+void PlayerHorizontalMovement::SwapDirectionsAtTheNextPress() { m_swapPending = !m_swapPending; }
+
+void PlayerHorizontalMovement::ApplyPendingSwap() {
+    if (!m_swapPending) return;
+    const bool pressed = InputControls::GetControlDown(inputControlToLeft) || InputControls::GetControlDown(inputControlToRight);
+    const bool held = InputControls::GetControl(inputControlToLeft) || InputControls::GetControl(inputControlToRight);
+    if (held && !pressed) return;
+    velocity = -velocity;
+    m_swapPending = false;
+}
+
 void PlayerHorizontalMovement::ReadDirectionControls() {
+    ApplyPendingSwap();
     if (!constantVelocityLeft && canMoveToLeft) {
         if (InputControls::GetControl(inputControlToLeft)) MovementLeftStart();
         if (InputControls::GetControlUp(inputControlToLeft)) MovementLeftStop();

@@ -91,6 +91,10 @@ public:
     /// Faces `direction`: mirrors the object when it faced the other way, and sets the facing
     /// flags and `currentDirection`.
     void TurnTo(TarnEnumerations::DirectionsXAxisEnum direction);
+    /// Swaps left and right (negates `velocity`) at the next press of a direction, or once no
+    /// direction is held: a direction held meanwhile keeps its way. A second call before then
+    /// takes the swap back.
+    void SwapDirectionsAtTheNextPress();
 
     void Awake() override;
     void Start() override;
@@ -98,6 +102,7 @@ public:
     void FixedUpdate() override;
 
 private:
+    void ApplyPendingSwap();
     void StartConstantVelocity();
     void ReadDirectionControls();
     void ReadCrouchControl();
@@ -106,4 +111,6 @@ private:
     void ChangeVelocity(float targetSpeed);
     /// Crouched where crouching stops movement.
     bool crouchHoldsStill() const;
+
+    bool m_swapPending = false;
 };

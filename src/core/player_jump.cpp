@@ -1,5 +1,8 @@
 #include "core/player_jump.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/movement_holds.h"
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
@@ -11,6 +14,7 @@
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -54,6 +58,7 @@ void PlayerJump::FixedUpdate() {
         JumpIfBuffered();
     } else {
         m_timeInTheAir += platform::Time::fixedDeltaTime();
+        WarnOfGroundOffItsLayer();
     }
 }
 
@@ -62,6 +67,27 @@ bool PlayerJump::TestGround() const {
     if (!checker) return false;
     const platform::Vector3 centre = checker->position();
     return platform::Physics2D::OverlapCircle({centre.x, centre.y}, radiusOfGroundChecker, platform::Layers::GetMask({layers::ground})) != nullptr;
+}
+
+void PlayerJump::WarnOfGroundOffItsLayer() {
+    // Resting: no vertical speed for longer than a jump's turn at its top takes.
+    constexpr float restingSpeed = 0.05f;
+    constexpr float restingSeconds = 0.2f;
+    const platform::Transform* checker = groundChecker.get();
+    if (!checker || !thisRigidBody || m_timeInTheAir < restingSeconds || std::abs(thisRigidBody->velocity().y) > restingSpeed) return;
+    // Mounts, ladders and parkour walls hold the character up and give it jumps of their own.
+    for (const PlayerStatesEnum holder : {PlayerStatesEnum::PlayerIsRidingAMount, PlayerStatesEnum::PlayerInLadder, PlayerStatesEnum::PlayerIsInParkourWall})
+        if (PlayerStates::IsRaised(holder)) return;
+    const platform::Vector3 centre = checker->position();
+    for (platform::Collider2D* collider : platform::Physics2D::OverlapCircleAll({centre.x, centre.y}, radiusOfGroundChecker)) {
+        if (collider->isTrigger() || collider->attachedRigidbody() == thisRigidBody.get()) continue;
+        const auto warned = std::find_if(m_warnedOfGround.begin(), m_warnedOfGround.end(), [&](const auto& h) { return h.get() == collider; });
+        if (warned != m_warnedOfGround.end()) continue;
+        m_warnedOfGround.emplace_back(collider);
+        platform::Log::Warning("'" + name() + "' stands on '" + collider->name() + "', which is on the layer '" +
+                               platform::Layers::LayerToName(collider->gameObject().layer) + "': only colliders on the layer '" +
+                               std::string(layers::ground) + "' are ground to jump from");
+    }
 }
 
 void PlayerJump::Update() {

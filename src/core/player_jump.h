@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/reflection.h"
 
 namespace platform {
+class Collider2D;
 class Rigidbody2D;
 class Transform;
 }
@@ -67,6 +69,9 @@ public:
 
 private:
     bool TestGround() const;
+    /// Resting on a collider that is not on the layer "Ground" leaves the character without
+    /// jumps from it: one warning per such collider says why.
+    void WarnOfGroundOffItsLayer();
     /// Performs the jump rules once; true when they gave a jump.
     bool TryJump();
     bool InGroundGrace() const;
@@ -85,4 +90,6 @@ private:
     bool m_riseCut = false;
     /// Seconds since a press that could not jump, while the buffer keeps it.
     std::optional<float> m_bufferedPressAge;
+    /// The colliders off the ground layer it was warned of standing on.
+    std::vector<platform::Handle<platform::Collider2D>> m_warnedOfGround;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "catalogues/tarn_enumerations.h"
 #include "platform/core/component.h"
@@ -11,6 +12,14 @@
 class Enemy : public platform::Component {
 public:
     static constexpr int stateCount = 7;
+
+    Enemy();
+    ~Enemy() override;
+    Enemy(const Enemy&) = delete;
+    Enemy& operator=(const Enemy&) = delete;
+    /// Every enemy that exists, in the order they were made (scene order for a loaded level),
+    /// also those on inactive or destroyed objects: a trace lists them without searching.
+    static const std::vector<Enemy*>& all();
     /// The flags by state number; empty until the table is first needed.
     std::optional<std::array<bool, stateCount>> activeEvents;
 
@@ -22,4 +31,7 @@ public:
 
     void Awake() override { InicializeStates(); }
     void OnEnable() override { InicializeStates(); }
+
+private:
+    size_t m_slot;
 };

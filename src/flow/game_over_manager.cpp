@@ -5,6 +5,7 @@
 #include "core/player.h"
 #include "core/player_states.h"
 #include "flow/save_point.h"
+#include "flow/score_types_of_level.h"
 #include "flow/win_with_score.h"
 #include "mounts/dismount_of_player.h"
 #include "persistence/accumulated_score.h"
@@ -62,6 +63,7 @@ bool GameOverManager::ShowsTheEndOfTheLevel() const {
 // A check raised in the scene before (a purchase in a menu) must not win this level.
 void GameOverManager::Awake() {
     TarnSavedData::Scores::Score::scoresInLevel.clear();
+    ScoreTypesOfLevel::Forget();
     WinWithScore::verificateIfWin = false;
     if (enableSavePoints) NumberSavePoints();
     levelStarts().Invoke();

@@ -4,6 +4,7 @@
 
 #include "catalogues/score_types_manager.h"
 #include "core/player_states.h"
+#include "flow/score_types_of_level.h"
 #include "flow/totals_text.h"
 #include "persistence/level_score.h"
 #include "persistence/level_times.h"
@@ -76,6 +77,7 @@ std::string LevelEndView::WonDetails() const {
     const std::string level = Levels::GetLevelIdentificationOfCurrentScene();
     std::string text;
     for (int type : scoresShown) {
+        if (!ScoreTypesOfLevel::Offers(type) && Score::GetScoreOfLevel(type) == 0.0f) continue;
         text += types[type].scoreName + " " + platform::ToText(Score::GetScoreOfLevel(type));
         if (types[type].saveBestByLevel) text += "   best " + platform::ToText(Score::GetBestScoreOfLevel(type, level));
         text += "\n";

@@ -21,7 +21,8 @@ public:
     std::string titleWhenWon = "Level finished";
     std::string titleWhenLost = "Level lost";
     std::string titleWhenGameOver = "Game over";
-    /// The score types listed when the level is won, by their numbers in the score catalogue.
+    /// The score types listed when the level is won, by their numbers in the score catalogue;
+    /// a type the level hands out nowhere is left out unless some was gained.
     std::vector<int> scoresShown;
     /// The level's time starts at the player's first step rather than when the level opens, as a
     /// level clock waiting for that step does.

@@ -19,6 +19,7 @@ void PauseButton::Reflect(platform::Reflection<PauseButton>& r) {
 void PauseButton::Awake() {
     isPaused = false;
     s_pausedBy.reset();
+    s_timeScaleBeforePause = 1.0f;
     InputControls::HoldBackGameplayInput(false);
     platform::Screen::focusChanged().Subscribe(*this, [this](bool focused) {
         if (!focused && !isPaused && isActiveAndEnabled()) PauseOrResume();
@@ -41,16 +42,17 @@ void PauseButton::ResumeGame() {
         return;
     }
     isPaused = false;
-    platform::Time::SetTimeScale(1.0f);
+    platform::Time::SetTimeScale(s_timeScaleBeforePause);
     InputControls::HoldBackGameplayInput(false);
 }
 
 void PauseButton::SetPaused(bool paused) {
+    if (paused && !isPaused) s_timeScaleBeforePause = platform::Time::timeScale();
     isPaused = paused;
     if (paused) s_pausedBy = this;
     else s_pausedBy.reset();
     if (platform::GameObject* view = uIOfPause.get()) view->SetActive(paused);
-    platform::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+    platform::Time::SetTimeScale(paused ? 0.0f : static_cast<float>(s_timeScaleBeforePause));
     InputControls::HoldBackGameplayInput(paused);
     if (pauseAllAudioSources) SetAudioPaused(paused);
 }

@@ -42,4 +42,6 @@ private:
 
     /// The button that paused the game.
     static inline platform::GameWide<platform::Handle<PauseButton>> s_pausedBy;
+    /// The time scale the pause found (a slow-motion zone's), given back on resuming.
+    static inline platform::GameWide<float> s_timeScaleBeforePause{1.0f};
 };

@@ -7,6 +7,7 @@
 #include "input/press_button_with_input_control.h"
 #include "input/restore_default_keys_button.h"
 #include "input/show_on_screen_controls.h"
+#include "input/text_for_the_device_in_use.h"
 #include "input/virtual_joystick.h"
 #include "platform/core/registry.h"
 #include "platform/store/key_value_store.h"
@@ -17,6 +18,7 @@ void RegisterGameInputComponents() {
     PLATFORM_REGISTER_COMPONENT(InputControls, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(MobileInputButton, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(VirtualJoystick, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(TextForTheDeviceInUse, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(PressButtonWithInputControl, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ShowOnScreenControls, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ControlKeyButton, platform::Behaviour);

@@ -23,5 +23,8 @@ void VelocityInversorOfPlayer::OnTriggerEnter2D(platform::Collider2D& other) {
 
 void VelocityInversorOfPlayer::Touched(const platform::GameObject& object) {
     if (!IsPlayerOrRiddenMount(object)) return;
-    if (auto* movement = object.GetComponent<PlayerHorizontalMovement>()) InvertVelocity(*movement);
+    auto* movement = object.GetComponent<PlayerHorizontalMovement>();
+    if (!movement) return;
+    if (activatorOfAction == ActivatorOfAction::OnTriggerEnter2D) movement->SwapDirectionsAtTheNextPress();
+    else InvertVelocity(*movement);
 }

@@ -6,7 +6,10 @@
 
 class PlayerHorizontalMovement;
 
-/// A wall that sends the player (or the ridden mount) running the other way.
+/// Swaps the player's (or the ridden mount's) left and right. A solid wall
+/// (`OnCollisionEnter2D`) does it at once, sending the runner back; a gate (`OnTriggerEnter2D`)
+/// does it from the runner's next press of a direction, so that a runner holding its way passes
+/// through.
 class VelocityInversorOfPlayer : public platform::Behaviour {
 public:
     PLATFORM_NESTED_ENUM(ActivatorOfAction, OnCollisionEnter2D = 0, OnTriggerEnter2D = 1);

@@ -2,6 +2,7 @@
 
 #include "core/player_states.h"
 #include "core/tags.h"
+#include "flow/score_types_of_level.h"
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
@@ -12,7 +13,10 @@
 
 using TarnEnumerations::PlayerStatesEnum;
 
-void ScoreIncreaser::Start() { isDuplicable = scores::IsDuplicable(ScoreType()); }
+void ScoreIncreaser::Start() {
+    isDuplicable = scores::IsDuplicable(ScoreType());
+    ScoreTypesOfLevel::Offer(ScoreType());
+}
 
 void ScoreIncreaser::Touched(std::string_view otherTag) {
     const bool ridden = otherTag == tags::mount && PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount);

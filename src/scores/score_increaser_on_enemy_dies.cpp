@@ -2,6 +2,7 @@
 
 #include "core/sibling_component.h"
 #include "enemies/enemy.h"
+#include "flow/score_types_of_level.h"
 #include "platform/core/registry.h"
 #include "scores/score_gain.h"
 
@@ -14,7 +15,10 @@ void ScoreIncreaser_OnEnemyDies::Reflect(platform::Reflection<ScoreIncreaser_OnE
 
 void ScoreIncreaser_OnEnemyDies::Awake() { enemyStates = RequireSibling<Enemy>(*this, "Enemy", "its death gives no score"); }
 
-void ScoreIncreaser_OnEnemyDies::Start() { isDuplicable = scores::IsDuplicable(indexOfScoreselected); }
+void ScoreIncreaser_OnEnemyDies::Start() {
+    isDuplicable = scores::IsDuplicable(indexOfScoreselected);
+    ScoreTypesOfLevel::Offer(indexOfScoreselected);
+}
 
 void ScoreIncreaser_OnEnemyDies::Update() {
     const Enemy* enemy = enemyStates.get();

@@ -15,7 +15,6 @@ void GameConfigs::Reflect(platform::Reflection<GameConfigs>& r) {
 }
 
 void GameConfigs::Awake() {
-    platform::DontDestroyOnLoad(&gameObject());
     originalScene = platform::SceneManager::activeSceneName();
     m_sceneListener = platform::SceneManager::activeSceneChanged().Subscribe(
         *this, [this](const std::string&, const std::string& newScene) { SceneChanged(newScene); });
@@ -28,7 +27,11 @@ void GameConfigs::Awake() {
     }
 }
 
-void GameConfigs::Start() { Bind(); }
+// A manager kept in a canvas template lives on as a root of its own.
+void GameConfigs::Start() {
+    platform::KeepAcrossSceneLoadsAsARoot(&gameObject());
+    Bind();
+}
 
 void GameConfigs::OnDestroy() { platform::SceneManager::activeSceneChanged().Unsubscribe(m_sceneListener); }
 

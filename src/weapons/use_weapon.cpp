@@ -23,6 +23,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "weapons/bullet_of_weapon.h"
+#include "weapons/next_weapon.h"
 
 using TarnEnumerations::DirectionsXAxisEnum;
 using TarnEnumerations::EnemyStatesEnum;
@@ -66,6 +67,7 @@ void UseWeapon::Reflect(platform::Reflection<UseWeapon>& r) {
     PLATFORM_FIELD(r, automaticShootingWithTarget);
     PLATFORM_FIELD(r, targetDetector);
     PLATFORM_FIELD(r, inputControl);
+    PLATFORM_FIELD(r, inputControlToChangeWeapon);
     PLATFORM_FIELD(r, showGunImage);
     PLATFORM_FIELD(r, uIOfGun);
     PLATFORM_FIELD(r, showBulletImage);
@@ -75,6 +77,7 @@ void UseWeapon::Reflect(platform::Reflection<UseWeapon>& r) {
     PLATFORM_FIELD(r, textOfBullets);
     PLATFORM_FIELD(r, formatBulletQuantity);
     PLATFORM_FIELD(r, textInfiniteBullets);
+    PLATFORM_FIELD(r, textOfWeaponName);
     PLATFORM_FIELD(r, enablePlayerStatesExceptions);
     PLATFORM_FIELD(r, playerStatesExceptions);
 }
@@ -153,10 +156,11 @@ void UseWeapon::ChangeWeapon(int weaponNumber) {
         // Unarmed, no category stays marked as in use.
         PlayerStates::SetStateOfUseOfWeaponCategory(weapon ? weapon->weaponCategory : 0, weapon != nullptr);
     }
-    if (!weapon) return;
-    if (platform::GameObject* old = instantiatedWeapon.get()) platform::Engine::current().Destroy(*old);
-    instantiatedWeapon.reset();
-    PutInHand(*weapon);
+    if (weapon) {
+        if (platform::GameObject* old = instantiatedWeapon.get()) platform::Engine::current().Destroy(*old);
+        instantiatedWeapon.reset();
+        PutInHand(*weapon);
+    }
     RefreshUIWeapon();
 }
 
@@ -179,8 +183,14 @@ platform::Transform* UseWeapon::Muzzle() const {
     return weapon ? weapon->transform().Find(muzzleName) : nullptr;
 }
 
+void UseWeapon::ChangeToNextWeapon() {
+    const int next = NextOwnedWeapon(weaponToUse);
+    if (next != weaponToUse) ChangeWeapon(next);
+}
+
 void UseWeapon::RefreshUIWeapon() {
     const WeaponData* weapon = weaponToUse == WeaponFactory::noWeapon ? nullptr : CurrentWeapon();
+    if (platform::Text* name = textOfWeaponName.get()) name->SetText(weapon ? std::string(WeaponFactory::instance().GetWeaponName(weaponToUse)) : std::string());
     if (!weapon) return;
     if (showGunImage && uIOfGun) ShowIcon(*uIOfGun, weapon->weaponGameObject);
     if (showBulletImage && uIOfBullet) {
@@ -200,6 +210,7 @@ void UseWeapon::RefreshUIWeapon() {
 // Each frame ------------------------------------------------------------------------------------
 
 void UseWeapon::Update() {
+    if (usedBy != UsedBy::Enemy && inputControlToChangeWeapon >= 0 && InputControls::GetControlDown(inputControlToChangeWeapon)) ChangeToNextWeapon();
     const WeaponData* weapon = weaponToUse == WeaponFactory::noWeapon ? nullptr : CurrentWeapon();
     if (!weapon) {
         // Unarmed after an attack that stopped the user: the stop still ends.

@@ -45,6 +45,8 @@ public:
     platform::Handle<TargetDetector> targetDetector;
     /// The attack control.
     int inputControl = 0;
+    /// The control that takes the next owned weapon (-1 for none).
+    int inputControlToChangeWeapon = -1;
     bool showGunImage = false;
     platform::Handle<platform::Image> uIOfGun;
     bool showBulletImage = false;
@@ -57,6 +59,8 @@ public:
     std::string formatBulletQuantity;
     /// Shown instead of a count for a weapon with infinite bullets.
     std::string textInfiniteBullets;
+    /// Shows the name of the weapon in hand (empty while unarmed).
+    platform::Handle<platform::Text> textOfWeaponName;
     bool enablePlayerStatesExceptions = false;
     /// While any of these player states is raised, the user cannot attack.
     std::vector<TarnEnumerations::PlayerStatesEnum> playerStatesExceptions;
@@ -84,7 +88,9 @@ public:
     /// Puts weapon `weaponNumber` in the hand, or none with -1. A number outside the weapon
     /// catalogue is an error and means no weapon.
     void ChangeWeapon(int weaponNumber);
-    /// Redraws the weapon icon, the bullet icon and the bullet count.
+    /// Puts the next owned weapon in the hand (see `NextOwnedWeapon`).
+    void ChangeToNextWeapon();
+    /// Redraws the weapon icon, the bullet icon, the bullet count and the weapon's name.
     void RefreshUIWeapon();
     /// Fires the gun when the time between shots has passed and bullets are left.
     void ShootBullet();

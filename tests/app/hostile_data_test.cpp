@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,55 @@ TEST(HostileDataTest, AnImageOrASoundLinkedToADeviceIsOneErrorAndTheGamePlaysOn)
     EXPECT_NE(run.output.find("sprites/blob.png: is not a regular file"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("sounds/beep.wav: is not a regular file"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("0 warnings, 2 errors"), std::string::npos) << run.output;
+}
+
+TEST(HostileDataTest, ABrokenPictureIsOneErrorLineThatHoldsWhatItsDecoderSaid) {
+    const ScratchGame game({StartScene(R"({"name": "Blob", "components": [{"type": "SpriteRenderer", "sprite": "blob"}]})")});
+    std::ifstream shipped(testing_support::ShippedDataFolder() / "sprites/ground.png", std::ios::binary);
+    std::string picture((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    ASSERT_GT(picture.size(), 40u);
+    picture[40] = static_cast<char>(~picture[40]);  // inside the first chunk after the header
+    game.Write({"sprites/blob.png", picture});
+    const RunResult run = game.Run();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(LineCount(run.output.substr(0, run.output.find("platformer: ran"))), 1u) << run.output;
+    EXPECT_NE(run.output.find("sprites/blob.png: cannot read the image ("), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.rfind("libpng", 0), std::string::npos) << "no line of the decoder's own: " << run.output;
+}
+
+TEST(HostileDataTest, AFileWhereAFolderBelongsIsOneLineAndExitTwo) {
+    const ScratchGame game({});
+    const std::string file = (game.data() / "settings/game.json").string();
+    for (const auto& [arguments, message] : {std::pair{"--headless --data " + file, "the data folder '" + file + "' is not a folder"},
+                                             std::pair{"--saves --save-dir " + file, "the save folder '" + file + "' is not a folder"}}) {
+        const RunResult run = RunPlatformer(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
+        EXPECT_EQ(LineCount(run.output), 1u) << arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(message), std::string::npos) << arguments << "\n" << run.output;
+    }
+}
+
+TEST(HostileDataTest, ABadEntryOfTheGameSettingsIsOneLineHoweverManyReadThem) {
+    const ScratchGame game({
+        {"settings/game.json", R"({"firstScene": "Start", "scenes": [], "advertisingGameId": "test-game", "colour": "red"})"},
+        StartScene(R"({"name": "Play", "components": [{"type": "LoadSceneButton"}]}, {"name": "Shop", "components": [{"type": "LoadSceneButton"}]})"),
+    });
+    const RunResult run = game.Run("--scene Start");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string line = "game.json, field 'colour': unknown field";
+    const auto first = run.output.find(line);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(line, first + 1), std::string::npos) << run.output;
+}
+
+TEST(HostileDataTest, AFrameTimePastTheFrameCapIsAWarningThatSaysWhatAFrameCounts) {
+    const ScratchGame game({});
+    const RunResult run = game.Run("--dt 0.5");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[warning] --dt 0.5 is longer than a frame may count: each frame counts 0.33333334 s of game time"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("ran 2 frames (0.67 s of game time)"), std::string::npos) << run.output;
 }
 
 TEST(HostileDataTest, ErrorLinesShowLineBreaksAndNulsInNamesAsEscapes) {

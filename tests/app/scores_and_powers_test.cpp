@@ -19,7 +19,7 @@ const std::string shippedDataFolder = std::string(PLATFORMER_SOURCE_DIR) + "/dat
 
 /// One headless play of a shipped level with an input timeline: what it printed, its trace
 /// frames and the listing of the saves it left.
-struct Play {
+struct ScoredPlay {
     std::string output;
     std::vector<json> frames;
     std::string saves;
@@ -28,10 +28,10 @@ struct Play {
     const json& Powers(size_t frame) const { return frames.at(frame - 1)["powers"]; }
 };
 
-Play PlayLevel(const std::string& scene, const std::string& timeline, int frames) {
+ScoredPlay PlayLevel(const std::string& scene, const std::string& timeline, int frames) {
     const std::string folder = MakeTempFolder("platformer-scores");
     const std::string data = " --data " + shippedDataFolder + " --save-dir " + folder + "/saves";
-    Play play;
+    ScoredPlay play;
     const auto run = RunPlatformer("--headless" + data + " --scene " + scene + " --frames " + std::to_string(frames) + " --input " + timeline +
                                    " --trace " + folder + "/trace.jsonl");
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -45,7 +45,7 @@ Play PlayLevel(const std::string& scene, const std::string& timeline, int frames
 // The combat level's timeline walks through three coins, jumps through a duplicator orb and
 // kills the enemies on its way to the goal.
 TEST(ScoresAndPowersTest, CoinsAPowerAndEnemiesScoreOnTheWayToAWonLevelAndTheBestsAreSaved) {
-    const Play play = PlayLevel("World1-Level3", shippedDataFolder + "/demo/World1-Level3.json", 2000);
+    const ScoredPlay play = PlayLevel("World1-Level3", shippedDataFolder + "/demo/World1-Level3.json", 2000);
     ASSERT_EQ(play.frames.size(), 2000u) << play.output;
     EXPECT_NE(play.output.find("0 warnings, 0 errors"), std::string::npos) << play.output;
     EXPECT_NE(play.output.find("the level is won"), std::string::npos) << play.output;
@@ -73,7 +73,7 @@ TEST(ScoresAndPowersTest, CoinsAPowerAndEnemiesScoreOnTheWayToAWonLevelAndTheBes
 }
 
 TEST(ScoresAndPowersTest, TheSecondLevelsCountDownRunsOutAndCostsALife) {
-    const Play play = PlayLevel("World1-Level2", FixturePath("input/move-then-wait-for-the-clock.json"), 2900);
+    const ScoredPlay play = PlayLevel("World1-Level2", FixturePath("input/move-then-wait-for-the-clock.json"), 2900);
     ASSERT_EQ(play.frames.size(), 2900u) << play.output;
     EXPECT_NE(play.output.find("0 warnings, 0 errors"), std::string::npos) << play.output;
     EXPECT_NE(play.output.find("the level is lost; the player has 2 lives"), std::string::npos) << play.output;

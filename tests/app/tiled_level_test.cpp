@@ -60,4 +60,44 @@ TEST(TiledLevelTest, ABadMapToStartInIsOneLineAndExitCode2) {
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
 }
 
+TEST(TiledLevelTest, ALevelPlacedFromTheEditorsTemplatesPlaysWithTheLevelsCameraAndRig) {
+    // The shipped data with the map "Meadow": the game's tiles, the player, coins, a beetle and
+    // the goal placed from the editor's templates, a property and a class of another tool, no
+    // camera and no controls.
+    const std::string folder = MakeTempFolder("platformer-meadow");
+    const std::string data = folder + "/data";
+    std::filesystem::copy(std::string(PLATFORMER_SOURCE_DIR) + "/data", data, std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(std::string(PLATFORMER_SOURCE_DIR) + "/tests/fixtures/designer_maps/level/Meadow.tmj", data + "/maps/Meadow.tmj");
+    json settings = json::parse(std::ifstream(data + "/settings/game.json"));
+    settings["scenes"].push_back("Meadow");
+    std::ofstream(data + "/settings/game.json") << settings.dump();
+    std::ofstream(folder + "/right.json") << R"({"events": [{"frame": 5, "press": "right"}]})";
+
+    const auto run = RunPlatformer("--headless --data " + data + " --save-dir " + folder + "/saves --scene Meadow --frames 300 --input " + folder +
+                                   "/right.json --trace " + folder + "/trace.jsonl --watch Player --watch \"Main Camera\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("2 warnings, 0 errors"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("property 'enemyTint' sets nothing in the game"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("its class 'start' names no template of this game"), std::string::npos) << run.output;
+
+    // The player walks right on the ground, and the camera follows it, inside the map.
+    std::vector<json> frames;
+    std::ifstream trace(folder + "/trace.jsonl");
+    for (std::string line; std::getline(trace, line);) frames.push_back(json::parse(line)["objects"]);
+    ASSERT_EQ(frames.size(), 300u);
+    const auto x = [&](size_t frame, const char* name) { return frames[frame][name]["position"][0].get<double>(); };
+    EXPECT_GT(x(299, "Player"), 20.0);
+    EXPECT_NEAR(frames[150]["Player"]["position"][1].get<double>(), 2.0 + heightAboveTheTiles, 0.05) << "on the ground's top";
+    EXPECT_GT(x(299, "Main Camera"), x(0, "Main Camera") + 10.0);
+    EXPECT_NEAR(x(299, "Main Camera"), x(299, "Player"), 3.0);
+}
+
+TEST(TiledLevelTest, AMapWithNoPlayerAndNoRigIsAViewableScene) {
+    const std::string folder = MakeTempFolder("platformer-props");
+    const auto run = RunPlatformer("--headless --data " + std::string(PLATFORMER_SOURCE_DIR) + "/tests/fixtures/designer_maps --save-dir " + folder +
+                                   " --scene Props --frames 5 --screenshot " + folder + "/props.png");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "flow/pause_button.h"
 #include "flow/win_level.h"
 #include "flow/win_with_score.h"
+#include "motion/time_scale_effect.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/level_score.h"
 #include "persistence/save_points.h"
@@ -16,6 +17,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/physics_world.h"
 #include "support/level_test.h"
 
 namespace {
@@ -195,6 +198,27 @@ TEST_F(GameOverManagerTest, PauseStopsTimeAndSoundExceptTheExceptions) {
     EXPECT_FALSE(menu.activeSelf());
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
     EXPECT_FALSE(music.isPaused());
+}
+
+// Paused inside a slow-motion zone, the game resumes at the zone's speed, its physics step too.
+TEST_F(GameOverManagerTest, ResumingInsideSlowMotionGivesBackTheSlowTime) {
+    platform::PhysicsWorld::Install(*engine);
+    auto& zone = AddObject("SlowMotion");
+    zone.AddComponent<platform::BoxCollider2D>().setIsTrigger(true);
+    zone.AddComponent<TimeScaleEffect>().newTimeVelocity = 0.5f;
+    AddPlayer();
+    player->AddComponent<platform::BoxCollider2D>();
+    RunFrames(3);
+    ASSERT_FLOAT_EQ(platform::Time::timeScale(), 0.5f);
+    auto& pause = AddObject("Pause").AddComponent<PauseButton>();
+    pause.PauseOrResume();
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.0f);
+    pause.PauseOrResume();
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(platform::Time::fixedDeltaTime(), 0.01f);
+    pause.PauseOrResume();
+    PauseButton::ResumeGame();
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.5f) << "resumed from elsewhere, the same";
 }
 
 // Give up in the pause menu ends the level and leaves the game unpaused, its menu hidden;

@@ -93,6 +93,21 @@ TEST_F(LevelEndViewTest, TheBestTimeOfAWinReadsAsTheTimeTheViewShows) {
     EXPECT_EQ(TextOf("Canvas/LevelFinished/Best Time"), "00:01");
 }
 
+// The combat level hands out coins and no gems: its win lists the coins only.
+TEST_F(LevelEndViewTest, AWinListsOnlyTheScoresTheLevelHandsOut) {
+    ASSERT_TRUE(platform::SceneManager::LoadScene("World1-Level3"));
+    RunFrames(75);
+    const GameObject* goal = GameObject::Find("Goal");
+    ASSERT_TRUE(goal);
+    GameObject::Find("Player")->transform().setPosition(goal->transform().position());
+    RunFrames(90);
+    ASSERT_NE(GameObject::Find("Canvas/LevelFinished"), nullptr) << "the view is not shown";
+    const std::string details = TextOf("Canvas/LevelFinished/Details");
+    EXPECT_EQ(details.find("Gems"), std::string::npos) << details;
+    EXPECT_NE(details.find("Coins"), std::string::npos) << details;
+    EXPECT_NE(details.find("Time 00:01"), std::string::npos) << details;
+}
+
 TEST_F(LevelEndViewTest, AGameOverSaysWhichClearedLevelsItCost) {
     Levels::SetLevelCleared("World 1 - Level 1", true);
     Levels::SetLevelCleared("World 1 - Level 2", true);

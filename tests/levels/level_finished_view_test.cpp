@@ -21,10 +21,12 @@ using platform::SceneManager;
 using platform::Vector2;
 using TarnSavedData::Levels;
 
-/// Screen points (from the bottom left of a 1280x720 screen) of the level-finished view's buttons.
-constexpr Vector2 playAgainPoint{640.0f, 370.0f};
-constexpr Vector2 nextLevelPoint{640.0f, 270.0f};
-constexpr Vector2 levelsPoint{640.0f, 170.0f};
+/// Screen points (from the bottom left of a 1280x720 screen) of the level-finished view's buttons:
+/// three on a cleared level, and the two that stay, moved together, on a level not cleared.
+constexpr Vector2 nextLevelPoint{640.0f, 250.0f};
+constexpr Vector2 levelsPoint{640.0f, 156.0f};
+constexpr Vector2 playAgainWhenNotClearedPoint{640.0f, 297.0f};
+constexpr Vector2 levelsWhenNotClearedPoint{640.0f, 203.0f};
 
 /// The game's own levels, with the level-finished view shown at once.
 class LevelFinishedViewTest : public testing_support::ShippedLevelTest {
@@ -58,8 +60,8 @@ protected:
 
 TEST_F(LevelFinishedViewTest, PlayAgainReloadsTheLevel) {
     FinishLevel("World1-Level1", false);
-    ASSERT_TRUE(GameObject::Find("Canvas/LevelFinished/PlayAgain"));
-    Tap(playAgainPoint);
+    ASSERT_TRUE(GameObject::Find("Canvas/LevelFinished/Buttons/PlayAgain"));
+    Tap(playAgainWhenNotClearedPoint);
     ASSERT_TRUE(RunUntilReplaced());
     EXPECT_EQ(SceneManager::activeSceneName(), "World1-Level1");
     EXPECT_EQ(GameObject::Find("Canvas/LevelFinished"), nullptr);  // a fresh level, its view hidden again
@@ -67,14 +69,17 @@ TEST_F(LevelFinishedViewTest, PlayAgainReloadsTheLevel) {
     EXPECT_EQ(platform::Log::CountOf(platform::LogLevel::Error), 0u) << (platform::Log::lines().empty() ? "" : platform::Log::lines().front().text);
 }
 
-TEST_F(LevelFinishedViewTest, NextLevelIsHiddenOnALostLevel) {
+TEST_F(LevelFinishedViewTest, NextLevelIsHiddenOnALostLevelAndLeavesNoGap) {
     FinishLevel("World1-Level1", false);
-    EXPECT_EQ(GameObject::Find("Canvas/LevelFinished/NextLevel"), nullptr);
+    EXPECT_EQ(GameObject::Find("Canvas/LevelFinished/Buttons/NextLevel"), nullptr);
+    Tap(levelsWhenNotClearedPoint);
+    ASSERT_TRUE(RunUntilReplaced()) << "Levels moved up under Play again";
+    EXPECT_EQ(SceneManager::activeSceneName(), "LevelSelection-World1");
 }
 
 TEST_F(LevelFinishedViewTest, NextLevelLoadsTheSecondLevelOnceTheFirstIsCleared) {
     FinishLevel("World1-Level1", true);
-    GameObject* next = GameObject::Find("Canvas/LevelFinished/NextLevel");
+    GameObject* next = GameObject::Find("Canvas/LevelFinished/Buttons/NextLevel");
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->GetComponent<platform::Button>()->interactable);
     Tap(nextLevelPoint);
@@ -95,7 +100,7 @@ TEST_F(LevelFinishedViewTest, NextLevelAfterTheLastLevelOpensTheEndingWithTheTot
     EXPECT_FLOAT_EQ(LevelTimes::GetBestTime("World 2 - Level 3"), 30.0f) << "the shortest winning time is kept";
 
     FinishLevel("World2-Level3", true);
-    GameObject* next = GameObject::Find("UI/Canvas/LevelFinished/NextLevel");
+    GameObject* next = GameObject::Find("UI/Canvas/LevelFinished/Buttons/NextLevel");
     ASSERT_TRUE(next);
     RunFrames(30);
     EXPECT_TRUE(next->GetComponent<platform::Button>()->interactable);

@@ -75,12 +75,12 @@ constexpr TemplateFile templates[] = {
 InputControlsManager CombatControls() {
     InputControlsManager catalogue;
     catalogue.useControlsInUI = true;
-    catalogue.inputNames = {"Fire", "Walk", "Climb"};
-    catalogue.keyCodePC = {67, 90, 92};
-    catalogue.keyCodeJoystick = {0, 0, 0};
-    catalogue.keyCodeCursorEvent = {0, 0, 0};
-    catalogue.useJoystickAxis = {false, false, false};
-    catalogue.positiveAxisValue = {true, true, true};
+    catalogue.inputNames = {"Fire", "Walk", "Climb", "Change weapon"};
+    catalogue.keyCodePC = {67, 90, 92, 46};
+    catalogue.keyCodeJoystick = {0, 0, 0, 0};
+    catalogue.keyCodeCursorEvent = {0, 0, 0, 0};
+    catalogue.useJoystickAxis = {false, false, false, false};
+    catalogue.positiveAxisValue = {true, true, true, true};
     return catalogue;
 }
 

@@ -18,7 +18,7 @@ class UseWeapon;
 
 namespace testing_support {
 
-/// A level (`LevelTest`) with physics (gravity on), an input reader of three controls and a weapon
+/// A level (`LevelTest`) with physics (gravity on), an input reader of four controls and a weapon
 /// catalogue of its own, whose templates are real objects: a gun, a melee weapon that stops its user for
 /// 0.2 s, a grenade thrower and a slow gun that fires after a delay; bullets that hurt enemies
 /// and grenades that explode.
@@ -27,7 +27,7 @@ protected:
     /// The weapon numbers of the test catalogue.
     enum Weapon { Gun = 0, Sword = 1, GrenadeThrower = 2, SlowGun = 3 };
     /// The controls of the test catalogue.
-    enum Control { Fire = 0, Walk = 1, Climb = 2 };
+    enum Control { Fire = 0, Walk = 1, Climb = 2, ChangeWeapon = 3 };
 
     CombatTest();
 

@@ -36,6 +36,12 @@ void ScratchDataFolder::Write(const std::string& relative, const std::string& te
     std::ofstream(path, std::ios::binary) << text;
 }
 
+void ScratchDataFolder::Copy(const std::filesystem::path& from, const std::string& relative) const {
+    const auto path = m_root / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
+}
+
 std::filesystem::path ShippedDataFolder() { return std::filesystem::path(PLATFORMER_SOURCE_DIR) / "data"; }
 
 } // namespace testing_support

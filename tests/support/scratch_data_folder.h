@@ -16,6 +16,8 @@ public:
 
     /// Writes `text` to `relative` under the folder, making folders on the way.
     void Write(const std::string& relative, const std::string& text) const;
+    /// Copies the file `from` to `relative` under the folder, making folders on the way.
+    void Copy(const std::filesystem::path& from, const std::string& relative) const;
     const std::filesystem::path& root() const { return m_root; }
 
 private:

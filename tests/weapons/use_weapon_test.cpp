@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogues/weapon_factory.h"
 
 #include "core/ladders.h"
 #include "core/movement_holds.h"
@@ -285,6 +289,65 @@ TEST_F(UseWeaponTest, AStrikeJustBeforeALadderLeavesThePlayerFreeToWalkOnceOffTh
     RunFrames(60);
     Release(Walk);
     EXPECT_GT(Position(*player).x, x + 3.0f);
+}
+
+// The change control goes round the owned weapons in the catalogue's order, past guns without
+// bullets while something else can attack, and the HUD names the weapon in hand.
+TEST_F(UseWeaponTest, TheChangeControlTakesTheNextOwnedWeaponThatCanAttack) {
+    struct Case {
+        const char* what;
+        std::vector<int> owned;
+        std::vector<int> emptyGuns;
+        int holding;
+        int next;
+    };
+    const Case cases[] = {
+        {"an empty thrower goes back round to the gun", {Gun, Sword, GrenadeThrower}, {GrenadeThrower}, GrenadeThrower, Gun},
+        {"past an empty gun to the sword", {Gun, Sword, GrenadeThrower}, {Gun}, GrenadeThrower, Sword},
+        {"past what is not owned", {Gun, SlowGun}, {}, Gun, SlowGun},
+        {"only empty guns besides: the next one all the same", {Gun, Sword}, {Gun}, Sword, Gun},
+        {"nothing else owned: it stays", {Sword}, {}, Sword, Sword},
+        {"unarmed: the first owned", {GrenadeThrower}, {}, WeaponFactory::noWeapon, GrenadeThrower},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int weapon : {Gun, Sword, GrenadeThrower, SlowGun}) Weapons::DeleteWeaponOfInventory(weapon);
+        for (int weapon : c.owned) Weapons::SetWeaponToInventory(weapon);
+        platform::Text* name = nullptr;
+        UseWeapon& user = AddArmedPlayer(0.0f, c.holding, [&](UseWeapon& u) {
+            u.inputControlToChangeWeapon = ChangeWeapon;
+            name = &AddObject("WeaponName").AddComponent<platform::Text>();
+            u.textOfWeaponName = name;
+        });
+        for (int weapon : {Gun, GrenadeThrower, SlowGun}) Bullets::SetBulletsToGun(weapon, 2);
+        for (int weapon : c.emptyGuns) Bullets::SetBulletsToGun(weapon, 0);
+        Press(ChangeWeapon);
+        RunFrames(2);
+        Release(ChangeWeapon);
+        EXPECT_EQ(user.weaponToUse, c.next);
+        EXPECT_EQ(Weapons::GetWeaponThatIsUsing(), c.next);
+        EXPECT_EQ(name->text, c.next == WeaponFactory::noWeapon ? "" : std::string(WeaponFactory::instance().GetWeaponName(c.next)));
+        RunFrames(2);
+        EXPECT_EQ(user.weaponToUse, c.next) << "one press, one change";
+        engine->DestroyImmediate(*player);
+    }
+}
+
+// An empty gun neither fires nor shows an attack: no attack animation, no shot sound.
+TEST_F(UseWeaponTest, AnEmptyGunRaisesNoAttackFlagAndFiresNothing) {
+    AddArmedPlayer(0.0f, Gun);
+    Bullets::SetBulletsToGun(Gun, 0);
+    RunFrames(20);
+    bool attacked = false;
+    Press(Fire);
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        attacked = attacked || Attacking(1);
+    }
+    Release(Fire);
+    EXPECT_FALSE(attacked);
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_EQ(Bullets::GetBulletsOfGun(Gun), 0);
 }
 
 TEST_F(UseWeaponTest, AnExceptionStateBlocksAttacksAndNoLongerOnceTheObjectIsBackWithoutIt) {

@@ -70,7 +70,7 @@ T Assets::LoadData(std::string_view name) {
     PathOf(name, ".json", path, error);
     T value{};
     if (ReadData(*json, path.string(), value, error)) return value;
-    Log::Error(error);
+    Log::ErrorOnce(error);
     return T{};
 }
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/close_names.h"
+
 namespace platform {
 
 namespace {
@@ -13,6 +15,20 @@ namespace {
 std::filesystem::path& rootPath() {
     static std::filesystem::path path = "data";
     return path;
+}
+
+/// The assets a folder of the data holds, named as data names them ("effects/jump").
+std::vector<std::string> AssetNames(std::string_view folder, std::string_view extension) {
+    std::vector<std::string> names;
+    const std::filesystem::path root = rootPath() / std::filesystem::path(folder);
+    std::error_code failure;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, failure); !failure && it != std::filesystem::recursive_directory_iterator();
+         it.increment(failure)) {
+        if (it->path().extension() != extension) continue;
+        std::filesystem::path name = it->path().lexically_relative(root);
+        names.push_back(name.replace_extension().generic_string());
+    }
+    return names;
 }
 
 /// Builds the document like the library's own reader, but stops at nesting deeper than
@@ -111,7 +127,8 @@ bool DataFolder::FindAsset(std::string_view kind, std::string_view folder, std::
         return false;
     }
     if (std::string problem; !Exists(path, problem)) {
-        error = std::string(kind) + " '" + std::string(name) + "' not found (" + path.string() + (problem.empty() ? "" : ": " + problem) + ")";
+        error = std::string(kind) + " '" + std::string(name) + "' not found (" + path.string() + (problem.empty() ? "" : ": " + problem) + ")" +
+                DidYouMean(name, AssetNames(folder, extension));
         return false;
     }
     return true;

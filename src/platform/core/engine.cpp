@@ -120,6 +120,7 @@ void Engine::AddRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>> roo
         added.push_back(root.get());
         scene.m_roots.push_back(std::move(root));
     }
+    GameObject::StructureChanged();
     // Every object is in place before the first Awake, so Awake may look anything up.
     for (GameObject* root : added) {
         Handle<GameObject> alive(root);
@@ -264,6 +265,7 @@ void Engine::Deactivate(GameObject& object) {
 }
 
 void Engine::OnActiveChanged(GameObject& object, bool wasActive) {
+    GameObject::StructureChanged();
     const bool isActive = object.activeInHierarchy();
     if (isActive && !wasActive) Activate(object);
     else if (!isActive && wasActive) Deactivate(object);
@@ -272,6 +274,7 @@ void Engine::OnActiveChanged(GameObject& object, bool wasActive) {
 void Engine::OnParentChanged(GameObject& object, bool wasActive) { OnActiveChanged(object, wasActive); }
 
 void Engine::OnEnabledChanged(Behaviour& behaviour) {
+    GameObject::StructureChanged();
     if (!behaviour.m_awoken || !behaviour.gameObject().activeInHierarchy()) return;
     if (behaviour.m_enabled && !behaviour.m_enabledCalled) {
         behaviour.m_enabledCalled = true;
@@ -381,6 +384,7 @@ void Engine::DestroyRoots(Scene& scene) {
 
 void Engine::MarkDestroyed(GameObject& object) {
     object.m_destroyed = true;
+    GameObject::StructureChanged();
     // Listeners bound to the object end with it, not when its memory goes at the frame's end.
     object.m_life.reset();
     // By index: OnDestroy may add components or children.
@@ -457,6 +461,7 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
     if (it == owners->end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     owners->erase(it);
+    GameObject::StructureChanged();
     return owned;
 }
 
@@ -670,6 +675,11 @@ GameObject* Instantiate(const GameObject* original, const Vector3& position, con
 }
 void DontDestroyOnLoad(GameObject* object) {
     if (object) Engine::current().MarkPersistent(*object);
+}
+void KeepAcrossSceneLoadsAsARoot(GameObject* object) {
+    if (!object) return;
+    if (object->transform().parent()) object->transform().SetParent(nullptr, true);
+    DontDestroyOnLoad(object);
 }
 
 } // namespace platform

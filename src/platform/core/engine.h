@@ -188,6 +188,10 @@ void DestroyImmediate(Component* component);
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
 void DontDestroyOnLoad(GameObject* object);
+/// Keeps `object` across scene loads as its own root: an object inside another (a manager that a
+/// template places in a canvas) leaves its parent first. Call it once the object has started,
+/// not while it wakes, when its parent may still be waking its children.
+void KeepAcrossSceneLoadsAsARoot(GameObject* object);
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return Engine::current().FindObjectsOfType<T>(includeInactive);

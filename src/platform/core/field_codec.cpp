@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/close_names.h"
 #include "platform/core/number_text.h"
 #include "platform/core/transform.h"
 
@@ -219,7 +220,9 @@ void ReadEnumValue(const Json& json, long long& value, std::span<const EnumEntry
             value = entry->value;
             return;
         }
-        context.Fail("unknown value \"" + text + "\"" + (entries.empty() ? "" : " (one of: " + enumeratorNames(entries) + ")"));
+        std::vector<std::string> names;
+        for (const EnumEntry& e : entries) names.emplace_back(e.name);
+        context.Fail("unknown value \"" + text + "\"" + (entries.empty() ? "" : " (one of: " + enumeratorNames(entries) + ")") + DidYouMean(text, names));
         return;
     }
     context.Fail("expected a name or a number, got " + describeJson(json));

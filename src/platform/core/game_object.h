@@ -68,6 +68,10 @@ public:
     /// Changes whenever any object's components change: while it stands still, no cache keyed
     /// on `componentsVersion` needs checking.
     static uint64_t componentsEpoch() { return s_componentsEpoch; }
+    /// Changes whenever any object gains or loses a component or a child, moves among its
+    /// siblings, is activated, deactivated or destroyed, or has a behaviour enabled or disabled:
+    /// while it stands still, a cache of what lies where in the hierarchy is current.
+    static uint64_t structureEpoch() { return s_structureEpoch; }
 
     /// The first active object with that name ("a/b" for a path from a root), in scene order.
     static GameObject* Find(std::string_view name);
@@ -85,7 +89,9 @@ private:
     void ComponentsChanged() {
         ++m_componentsVersion;
         ++s_componentsEpoch;
+        StructureChanged();
     }
+    static void StructureChanged() { ++s_structureEpoch; }
     void SetSceneRecursive(Scene* scene);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -95,6 +101,7 @@ private:
     Scene* m_scene = nullptr;
     uint32_t m_componentsVersion = 0;
     inline static uint64_t s_componentsEpoch = 0;
+    inline static uint64_t s_structureEpoch = 0;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
     bool m_activeSelf = true;
     bool m_destroyed = false;

@@ -32,6 +32,13 @@ std::string Layers::LayerToName(int layer) {
     return names()[static_cast<size_t>(layer)];
 }
 
+std::vector<std::string> Layers::Names() {
+    std::vector<std::string> named;
+    for (const std::string& name : names())
+        if (!name.empty()) named.push_back(name);
+    return named;
+}
+
 void Layers::SetName(int layer, std::string name) {
     if (layer < 0 || layer >= count) return;
     names()[static_cast<size_t>(layer)] = std::move(name);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +18,8 @@ public:
     static int NameToLayer(std::string_view name);
     /// The layer's name, empty for an unnamed or out-of-range layer.
     static std::string LayerToName(int layer);
+    /// The names of the named layers, by number.
+    static std::vector<std::string> Names();
     static void SetName(int layer, std::string name);
     /// The mask with the bits of the named layers set; unknown names are skipped.
     static uint32_t GetMask(std::initializer_list<std::string_view> names);

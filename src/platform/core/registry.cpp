@@ -21,6 +21,12 @@ const FieldDescriptor<Component>* TypeInfo::field(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<std::string> TypeInfo::fieldNames() const {
+    std::vector<std::string> names;
+    for (const auto& f : m_fields) names.push_back(f.name);
+    return names;
+}
+
 namespace {
 
 struct BehaviourFields {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/close_names.h"
 #include "platform/core/component.h"
 #include "platform/core/field_codec.h"
 #include "platform/core/reflection.h"
@@ -100,7 +101,9 @@ void ReadFields(const Json& json, Owner& owner, const std::vector<FieldDescripto
         ReadContext::Scope scope(context, key);
         const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == key; });
         if (field == fields.end()) {
-            context.Fail("unknown field");
+            std::vector<std::string> names;
+            for (const auto& f : fields) names.push_back(f.name);
+            context.Fail("unknown field" + DidYouMean(key, names));
             return;
         }
         field->read(owner, value, context);
@@ -171,6 +174,7 @@ public:
     bool Runs(FrameHook hook) const { return (m_hooks.frame & static_cast<uint8_t>(hook)) != 0; }
     const std::vector<FieldDescriptor<Component>>& fields() const { return m_fields; }
     const FieldDescriptor<Component>* field(std::string_view name) const;
+    std::vector<std::string> fieldNames() const;
     std::unique_ptr<Component> Create() const { return m_create ? m_create() : nullptr; }
 
 private:

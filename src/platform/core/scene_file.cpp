@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/close_names.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
@@ -133,7 +134,7 @@ private:
         const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
         const std::string location = ObjectLocation(path);
         for (auto it = json.begin(); it != json.end(); ++it) {
-            if (!isObjectKey(it.key())) return Fail(location + ": unknown key '" + it.key() + "'");
+            if (!isObjectKey(it.key())) return Fail(location + ": unknown key '" + it.key() + "'" + DidYouMean(it.key(), {std::begin(objectKeys), std::end(objectKeys)}));
         }
         if (!ReadObjectProperties(json, object, location)) return false;
         if (json.contains("components") && !ReadComponents(json["components"], object, location)) return false;
@@ -196,7 +197,7 @@ private:
             const Json& layer = json["layer"];
             if (layer.is_string()) {
                 const int number = Layers::NameToLayer(layer.get<std::string>());
-                if (number < 0) context.Fail("no layer is named \"" + layer.get<std::string>() + "\"");
+                if (number < 0) context.Fail("no layer is named \"" + layer.get<std::string>() + "\"" + DidYouMean(layer.get<std::string>(), Layers::Names()));
                 else object.layer = number;
             } else {
                 ReadField(layer, object.layer, context);
@@ -247,7 +248,7 @@ private:
             const std::string typeName = entry["type"].get<std::string>();
             const TypeInfo* type = ComponentRegistry::instance().Find(typeName);
             const std::string componentLocation = location + ", component '" + typeName + "'";
-            if (!type) return Fail(componentLocation + ": unknown component type");
+            if (!type) return Fail(componentLocation + ": unknown component type" + DidYouMean(typeName, ComponentRegistry::instance().names()));
             if (typeName == "Transform") return Fail(componentLocation + ": a transform is set with \"position\", \"rotation\" and \"scale\"");
             if (type->isAbstract()) return Fail(componentLocation + ": an abstract type cannot be created");
 

@@ -118,6 +118,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(current);
     const size_t target = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(target), std::move(self));
+    GameObject::StructureChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -128,6 +129,7 @@ void Transform::AddChild(std::unique_ptr<GameObject> child) {
     child->SetSceneRecursive(gameObject().m_scene);
     m_children.push_back(std::move(child));
     childTransform.MarkChanged();
+    GameObject::StructureChanged();
 }
 
 void Transform::SetLocalScaleFromWorld(const Vector3& worldScale) {
@@ -162,6 +164,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 
     m_parent = parent;
+    GameObject::StructureChanged();
     if (parent) {
         parent->m_children.push_back(std::move(self));
         object.SetSceneRecursive(parent->gameObject().m_scene);

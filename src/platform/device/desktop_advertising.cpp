@@ -8,7 +8,7 @@ namespace platform {
 
 void DesktopAdvertising::Initialize(std::string_view gameId) {
     if (gameId.empty()) {
-        Log::Error("the advertising service needs a game identifier (\"advertisingGameId\" in the game settings)");
+        Log::ErrorOnce("the advertising service needs a game identifier (\"advertisingGameId\" in the game settings)");
         return;
     }
     m_gameId = gameId;

@@ -73,6 +73,8 @@ Vector2 Input::mousePosition() { return currentDevices ? currentDevices->mousePo
 
 bool Input::mouseAsTouch() { return currentDevices && currentDevices->mouseAsTouch(); }
 
+DeviceInUse Input::deviceInUse() { return currentDevices ? currentDevices->deviceInUse() : DeviceInUse::KeysAndMouse; }
+
 std::vector<PointerState> Input::Pointers() { return currentDevices ? currentDevices->Pointers() : std::vector<PointerState>{}; }
 
 } // namespace platform

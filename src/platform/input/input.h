@@ -6,6 +6,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/pointer.h"
+#include "platform/input/device_in_use.h"
 #include "platform/input/input_control.h"
 #include "platform/input/touch.h"
 
@@ -45,6 +46,8 @@ public:
     static Vector2 mousePosition();
     /// The left mouse button counts as a finger (the input settings' `mouseAsTouch`).
     static bool mouseAsTouch();
+    /// The kind of device the player used last; keys and mouse without an input module.
+    static DeviceInUse deviceInUse();
     /// Every pointer of the frame (touches, and the mouse as id −1), for the UI.
     static std::vector<PointerState> Pointers();
 

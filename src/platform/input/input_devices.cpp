@@ -31,12 +31,15 @@ void InputDevices::BeginFrame() {
 }
 
 void InputDevices::SetKey(int key, bool down) {
-    if (key >= 0 && key < keyCount) m_keys[key].Set(down);
+    if (key < 0 || key >= keyCount) return;
+    m_keys[key].Set(down);
+    if (down) m_deviceInUse = DeviceInUse::KeysAndMouse;
 }
 
 void InputDevices::SetMouseButton(int button, bool down) {
     if (button < 0 || button >= mouseButtonCount || m_mouseButtons[button].held == down) return;
     m_mouseButtons[button].Set(down);
+    if (down) m_deviceInUse = DeviceInUse::KeysAndMouse;
     if (button != 0) return;
     UpdateMousePointer(down);
     if (!m_mouseAsTouch) return;
@@ -65,12 +68,17 @@ void InputDevices::MoveMouse(Vector2 position) {
 }
 
 void InputDevices::SetJoystickButton(int joystick, int button, bool down) {
-    if (isJoystick(joystick) && button >= 0 && button < joystickButtonCount) m_joystickButtons[joystick - 1][button].Set(down);
+    if (!isJoystick(joystick) || button < 0 || button >= joystickButtonCount) return;
+    m_joystickButtons[joystick - 1][button].Set(down);
+    if (down) m_deviceInUse = DeviceInUse::Controller;
 }
 
 void InputDevices::SetJoystickAxis(int joystick, int axis, float value) {
-    if (isJoystick(joystick) && axis >= 0 && axis < joystickAxisCount)
-        m_joystickAxes[joystick - 1][axis] = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+    if (!isJoystick(joystick) || axis < 0 || axis >= joystickAxisCount) return;
+    float& held = m_joystickAxes[joystick - 1][axis];
+    held = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+    // A stick pushed well past its rest, not one that drifts.
+    if (std::abs(held) > 0.5f) m_deviceInUse = DeviceInUse::Controller;
 }
 
 void InputDevices::ReleaseJoystick(int joystick) {
@@ -95,6 +103,7 @@ Touch* InputDevices::FindTouch(int fingerId) {
 }
 
 void InputDevices::BeginTouch(int fingerId, Vector2 position) {
+    if (fingerId != m_mouseFinger) m_deviceInUse = DeviceInUse::TouchScreen;
     std::erase(m_endsDue, fingerId);
     if (Touch* touch = FindTouch(fingerId)) {
         *touch = Touch{fingerId, position, Vector2(0.0f), TouchPhase::Began};

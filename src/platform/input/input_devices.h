@@ -7,6 +7,7 @@
 #include "platform/core/math.h"
 #include "platform/core/pointer.h"
 #include "platform/input/button_state.h"
+#include "platform/input/device_in_use.h"
 #include "platform/input/input_control.h"
 #include "platform/input/touch.h"
 
@@ -43,6 +44,8 @@ public:
     /// The left mouse button also acts as a finger (desktop play of a touch game).
     void SetMouseAsTouch(bool enabled) { m_mouseAsTouch = enabled; }
     bool mouseAsTouch() const { return m_mouseAsTouch; }
+    /// The device of the last key, button or stick pushed, or finger put down; keys at first.
+    DeviceInUse deviceInUse() const { return m_deviceInUse; }
 
     // Readers -----------------------------------------------------------------------------------
     /// A key or button; for "any joystick" the buttons of all joysticks together.
@@ -77,6 +80,7 @@ private:
     int m_mouseFinger = -1;
     TouchPhase m_mousePhase = TouchPhase::Stationary;
     bool m_mouseEndDue = false;
+    DeviceInUse m_deviceInUse = DeviceInUse::KeysAndMouse;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/close_names.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
@@ -75,7 +76,8 @@ void ReadIgnoredPairs(const Json& json, std::string_view label, PhysicsSettings&
         const int a = Layers::NameToLayer(pair[0].get<std::string>());
         const int b = Layers::NameToLayer(pair[1].get<std::string>());
         if (a < 0 || b < 0) {
-            Log::Error(at + ": no layer is named \"" + pair[a < 0 ? 0 : 1].get<std::string>() + "\"");
+            const std::string unknown = pair[a < 0 ? 0 : 1].get<std::string>();
+            Log::Error(at + ": no layer is named \"" + unknown + "\"" + DidYouMean(unknown, Layers::Names()));
             continue;
         }
         settings.SetLayersCollide(a, b, false);

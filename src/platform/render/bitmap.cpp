@@ -1,6 +1,9 @@
 #include "platform/render/bitmap.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -8,16 +11,68 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/core/data_folder.h"
+#include "platform/core/log.h"
 
 namespace platform {
 
+namespace {
+
+/// Catches what is written to the process's standard error while it lives: the PNG decoder
+/// under SDL_image prints its complaint there, besides the error it returns.
+class CaughtStandardError {
+public:
+    CaughtStandardError() {
+        std::fflush(stderr);
+        m_file = std::tmpfile();
+        if (m_file) m_saved = dup(STDERR_FILENO);
+        if (m_saved >= 0) dup2(fileno(m_file), STDERR_FILENO);
+    }
+    CaughtStandardError(const CaughtStandardError&) = delete;
+    CaughtStandardError& operator=(const CaughtStandardError&) = delete;
+    ~CaughtStandardError() {
+        Restore();
+        if (m_file) std::fclose(m_file);
+    }
+
+    /// Gives standard error back and answers what was caught, as one line.
+    std::string Release() {
+        Restore();
+        std::string text;
+        if (!m_file) return text;
+        std::rewind(m_file);
+        char buffer[512];
+        for (size_t read; text.size() < 4096 && (read = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;) text.append(buffer, read);
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        for (char& c : text)
+            if (c == '\n') c = ';';
+        return text;
+    }
+
+private:
+    void Restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    std::FILE* m_file = nullptr;
+    int m_saved = -1;
+};
+
+} // namespace
+
 bool LoadImageFile(const std::filesystem::path& path, Bitmap& out, std::string& error) {
     if (!DataFolder::CheckReadable(path, imageFileCap, error)) return false;
+    CaughtStandardError decoderOutput;
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    const std::string complaint = decoderOutput.Release();
     if (!loaded) {
-        error = path.string() + ": cannot read the image (" + IMG_GetError() + ")";
+        error = path.string() + ": cannot read the image (" + IMG_GetError() + (complaint.empty() ? "" : " " + complaint) + ")";
         return false;
     }
+    if (!complaint.empty()) Log::Warning(path.string() + ": " + complaint);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/close_names.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 
@@ -183,7 +184,10 @@ SpriteRef SpriteLibrary::Find(std::string_view name, std::string& error) {
     const std::string part = text.substr(colon + 1);
     const auto found = sheet.parts.find(part);
     if (found == sheet.parts.end()) {
-        error = "sprite '" + text + "' not found: the sheet '" + sheetName + "' has no sprite '" + part + "'";
+        std::vector<std::string> parts;
+        for (const auto& [partName, sprite] : sheet.parts) parts.push_back(partName);
+        std::sort(parts.begin(), parts.end());
+        error = "sprite '" + text + "' not found: the sheet '" + sheetName + "' has no sprite '" + part + "'" + DidYouMean(part, parts);
         return nullptr;
     }
     return found->second;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/assets/assets.h"
+#include "platform/core/close_names.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -42,7 +43,8 @@ bool SceneLoader::CheckName(std::string_view name) const {
     }
     const auto& scenes = m_settings.scenes;
     if (!scenes.empty() && std::find(scenes.begin(), scenes.end(), name) == scenes.end()) {
-        Log::Error("scene '" + std::string(name) + "' is not one of the game's scenes (\"scenes\" in " + GameSettings::FilePath() + ")" + currentStays());
+        Log::Error("scene '" + std::string(name) + "' is not one of the game's scenes (\"scenes\" in " + GameSettings::FilePath() + ")" + currentStays() +
+                   DidYouMean(name, scenes));
         return false;
     }
     const std::string path = SceneSource::PathOf(name);

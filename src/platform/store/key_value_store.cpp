@@ -27,6 +27,7 @@ struct StoreState {
     uint64_t fileWrites = 0;
     /// The slot chosen, as `KeyValueStore::slotKey` keeps it.
     int slot = 1;
+    std::function<std::string(std::string_view)> keyName;
 
     /// A program that ends without closing the store still gets its writes saved; nothing is
     /// logged this late, as the log may already be gone.
@@ -118,7 +119,11 @@ void set(std::string_view key, T value) {
 std::string unsavedChanges(const StoreState& store) {
     constexpr size_t namedKeys = 10;
     std::vector<std::string> keys;
-    for (const auto& [key, change] : store.changes) keys.push_back(key);
+    for (const auto& [key, change] : store.changes) {
+        const SlotKey kept = slotOf(key);
+        const std::string name = store.keyName ? store.keyName(kept.key) : std::string(kept.key);
+        keys.push_back(kept.slot == 1 ? name : slotPrefix(kept.slot) + name);
+    }
     std::sort(keys.begin(), keys.end());
     std::string lost = store.clearFile ? "the deletion of every entry" : "";
     for (size_t i = 0; i < std::min(keys.size(), namedKeys); ++i) lost += (lost.empty() ? "'" : ", '") + keys[i] + "'";
@@ -227,7 +232,7 @@ bool KeyValueStore::SlotHasEntries(int slot) {
 
 void KeyValueStore::Save() {
     StoreState& store = state();
-    if (!store.file || (store.changes.empty() && !store.clearFile)) return;
+    if (!store.file || store.file->readOnly() || (store.changes.empty() && !store.clearFile)) return;
     std::string error;
     if (!store.file->Write(store.clearFile, store.changes, error)) {
         if (!store.writeFailing) {
@@ -284,25 +289,32 @@ bool KeyValueStore::Open(const std::filesystem::path& folder) {
     std::vector<Entry> loaded;
     store.file = StoreFile::Open(folder / fileName, loaded);
     if (!store.file) store.lock.Release();
+    if (store.file && store.file->readOnly()) {
+        Log::Error("the save folder '" + folder.string() + "' is read-only: the saves in it are read, and this run keeps its changes in memory only");
+    }
     for (auto& entry : loaded) store.entries.insert_or_assign(std::move(entry.key), std::move(entry.value));
     store.slot = std::max(1, getAs<int>(slotKey, 1));
     return store.file != nullptr;
 }
 
-void KeyValueStore::Close() {
+bool KeyValueStore::Close() {
     Save();
     StoreState& store = state();
-    if (store.file && (store.clearFile || !store.changes.empty())) Log::Error(unsavedChanges(store));
+    const bool lost = store.file && !store.file->readOnly() && (store.clearFile || !store.changes.empty());
+    if (lost) Log::Error(unsavedChanges(store));
     store.file.reset();
     store.lock.Release();
     store.changes.clear();
     store.clearFile = false;
     store.writeFailing = false;
     store.folder.clear();
+    return !lost;
 }
+
+void KeyValueStore::SetKeyNames(std::function<std::string(std::string_view)> name) { state().keyName = std::move(name); }
 
 const std::filesystem::path& KeyValueStore::folder() { return state().folder; }
 
-bool KeyValueStore::isPersistent() { return state().file != nullptr; }
+bool KeyValueStore::isPersistent() { return state().file && !state().file->readOnly(); }
 
 } // namespace platform

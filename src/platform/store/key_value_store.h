@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +78,11 @@ public:
     /// store starts empty. False, after one error line, when the store stays in memory only.
     static bool Open(const std::filesystem::path& folder);
     /// Saves and closes the file; the entries stay in memory, and later writes stay there only.
-    static void Close();
+    /// False, after one error line naming them, when changes could not be written.
+    static bool Close();
+    /// How the error line of changes lost at close names a stored key: as the player's saves
+    /// know it, for keys stored scrambled. Until set, keys are named as stored.
+    static void SetKeyNames(std::function<std::string(std::string_view storedKey)> name);
     /// The save folder in use (also when its store file could not be opened); empty in memory.
     static const std::filesystem::path& folder();
     /// True while a file keeps the writes.

@@ -1,5 +1,7 @@
 #include "platform/store/sqlite_database.h"
 
+#include <cstdio>
+
 #include <utility>
 
 namespace platform {
@@ -58,9 +60,26 @@ std::string_view SqliteStatement::columnText(int column) const {
 
 SqliteDatabase::~SqliteDatabase() { Close(); }
 
-int SqliteDatabase::Open(const std::filesystem::path& path) {
+int SqliteDatabase::Open(const std::filesystem::path& path) { return OpenWith(path.string(), SQLITE_OPEN_READWRITE); }
+
+int SqliteDatabase::OpenUnchanging(const std::filesystem::path& path) {
+    // A file name in a URI escapes the characters that would end it or start a parameter.
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return OpenWith(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+int SqliteDatabase::OpenWith(const std::string& name, int flags) {
     Close();
-    const int result = sqlite3_open_v2(path.c_str(), &m_database, SQLITE_OPEN_READWRITE, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &m_database, flags, nullptr);
     if (m_database) {
         sqlite3_extended_result_codes(m_database, 1);
         sqlite3_busy_timeout(m_database, busyTimeoutMilliseconds);

@@ -52,6 +52,9 @@ public:
     /// Opens an existing file for reading and writing; a result code, SQLITE_OK on success.
     /// While another process holds the file, a write waits up to a quarter of a second.
     int Open(const std::filesystem::path& path);
+    /// Opens an existing file for reading only, as a file nobody changes meanwhile: its folder
+    /// cannot be written, so its journal can be neither replayed nor kept beside it.
+    int OpenUnchanging(const std::filesystem::path& path);
     void Close();
     bool isOpen() const { return m_database != nullptr; }
 
@@ -65,6 +68,8 @@ public:
     std::string errorMessage() const;
 
 private:
+    int OpenWith(const std::string& name, int flags);
+
     sqlite3* m_database = nullptr;
 };
 

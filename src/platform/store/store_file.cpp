@@ -5,6 +5,8 @@
 #include <ctime>
 #include <limits>
 
+#include <unistd.h>
+
 #include "platform/core/log.h"
 #include "platform/store/save_folder.h"
 
@@ -32,6 +34,21 @@ constexpr const char* companionSuffixes[] = {"-wal", "-shm"};
 /// Only what SQLite itself reports as damage moves a file aside: a file that cannot be opened
 /// may be intact (its journal blocked, its permissions changed) and is left as it is.
 StoreTrouble troubleOf(int resultCode) { return IsDamage(resultCode) ? StoreTrouble::Damaged : StoreTrouble::Unavailable; }
+
+/// Less room than this on the store's disk counts as none: SQLite needs pages for its journal.
+constexpr std::uintmax_t fullDisk = 64 * 1024;
+
+/// What went wrong, for a person: SQLite reports a disk with no room left as an I/O error when
+/// it meets it making its journal.
+std::string reasonOf(int resultCode, const std::filesystem::path& path) {
+    const int primary = resultCode & 0xff;
+    std::error_code failure;
+    const auto room = std::filesystem::space(path.parent_path(), failure);
+    if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && !failure && room.available < fullDisk)) return "the disk is full";
+    return ResultText(resultCode);
+}
+
+bool writable(const std::filesystem::path& folder) { return access(folder.c_str(), W_OK) == 0; }
 
 std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
     return std::filesystem::path(path.string() + suffix);
@@ -90,7 +107,8 @@ struct StoreFile::Attempt {
 };
 
 std::unique_ptr<StoreFile> StoreFile::Open(const std::filesystem::path& path, std::vector<KeyValueStore::Entry>& entries) {
-    Attempt attempt = TryOpen(path, entries);
+    const bool readOnly = !writable(path.parent_path());
+    Attempt attempt = TryOpen(path, readOnly, entries);
     if (attempt.trouble == StoreTrouble::None) return std::move(attempt.file);
     const std::string where = "the save store '" + path.string() + "'";
     if (attempt.trouble == StoreTrouble::Unavailable) {
@@ -105,7 +123,7 @@ std::unique_ptr<StoreFile> StoreFile::Open(const std::filesystem::path& path, st
     }
     const std::string damage = where + " is damaged (" + attempt.reason + "); it was moved to '" + target.string() + "'";
     entries.clear();
-    attempt = TryOpen(path, entries);
+    attempt = TryOpen(path, readOnly, entries);
     if (attempt.trouble != StoreTrouble::None) {
         Log::Error(damage + ", but a new store cannot be started (" + attempt.reason + ")" + memoryOnly);
         return nullptr;
@@ -114,22 +132,25 @@ std::unique_ptr<StoreFile> StoreFile::Open(const std::filesystem::path& path, st
     return std::move(attempt.file);
 }
 
-StoreFile::Attempt StoreFile::TryOpen(const std::filesystem::path& path, std::vector<KeyValueStore::Entry>& entries) {
+StoreFile::Attempt StoreFile::TryOpen(const std::filesystem::path& path, bool readOnly, std::vector<KeyValueStore::Entry>& entries) {
     std::error_code ignored;
     const bool existed = std::filesystem::exists(path, ignored);
     std::string error;
+    if (!existed && readOnly) return {nullptr, StoreTrouble::Unavailable, "its folder is read-only and holds no store yet"};
     if (!existed && !CreateOwnerOnlyFile(path, error)) return {nullptr, StoreTrouble::Unavailable, error};
 
-    std::unique_ptr<StoreFile> file(new StoreFile(path));
+    std::unique_ptr<StoreFile> file(new StoreFile(path, readOnly));
     SqliteDatabase& database = file->m_database;
-    auto failure = [&](int resultCode) { return Attempt{nullptr, troubleOf(resultCode), ResultText(resultCode)}; };
+    auto failure = [&](int resultCode) { return Attempt{nullptr, troubleOf(resultCode), reasonOf(resultCode, path)}; };
 
-    int result = database.Open(path);
+    int result = readOnly ? database.OpenUnchanging(path) : database.Open(path);
     if (result != SQLITE_OK) return failure(result);
-    std::string mode;
-    if ((result = database.QueryText("PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) return failure(result);
-    if (mode != "wal") return {nullptr, StoreTrouble::Unavailable, "the journal cannot be written beside it"};
-    if ((result = database.Execute("PRAGMA synchronous = NORMAL")) != SQLITE_OK) return failure(result);
+    if (!readOnly) {
+        std::string mode;
+        if ((result = database.QueryText("PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) return failure(result);
+        if (mode != "wal") return {nullptr, StoreTrouble::Unavailable, "the journal cannot be written beside it"};
+        if ((result = database.Execute("PRAGMA synchronous = NORMAL")) != SQLITE_OK) return failure(result);
+    }
     std::string check;
     if ((result = file->CheckPages(check)) != SQLITE_OK) return failure(result);
     if (check != "ok") return {nullptr, StoreTrouble::Damaged, check};
@@ -229,7 +250,7 @@ bool StoreFile::Write(bool clearFirst, const StoreChanges& changes, std::string&
     }
     if (result == SQLITE_OK) result = m_commit.Run();
     if (result == SQLITE_OK) return true;
-    error = ResultText(result);
+    error = reasonOf(result, m_path);
     m_rollback.Run();
     return false;
 }

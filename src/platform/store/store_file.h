@@ -29,11 +29,13 @@ public:
     bool Write(bool clearFirst, const StoreChanges& changes, std::string& error);
 
     const std::filesystem::path& path() const { return m_path; }
+    /// The file's folder cannot be written: its entries were read, and nothing is written.
+    bool readOnly() const { return m_readOnly; }
 
 private:
     struct Attempt;
-    explicit StoreFile(std::filesystem::path path) : m_path(std::move(path)) {}
-    static Attempt TryOpen(const std::filesystem::path& path, std::vector<KeyValueStore::Entry>& entries);
+    StoreFile(std::filesystem::path path, bool readOnly) : m_path(std::move(path)), m_readOnly(readOnly) {}
+    static Attempt TryOpen(const std::filesystem::path& path, bool readOnly, std::vector<KeyValueStore::Entry>& entries);
     /// SQLite's quick check of every page: "ok", or its first findings.
     int CheckPages(std::string& verdict);
     int PrepareSchema(bool& damaged, std::string& reason);
@@ -43,6 +45,7 @@ private:
     int Remove(const std::string& key);
 
     std::filesystem::path m_path;
+    bool m_readOnly = false;
     SqliteDatabase m_database;
     SqliteStatement m_begin;
     SqliteStatement m_commit;

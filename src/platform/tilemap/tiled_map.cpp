@@ -99,7 +99,7 @@ bool TiledMap::Read(const std::filesystem::path& path, std::string& error) {
     return false;
 }
 
-bool TiledMap::ReadMap(const Json& map, std::string& error) {
+bool TiledMap::ReadMap(Json& map, std::string& error) {
     if (!map.is_object() || !map.contains("layers") || !map["layers"].is_array()) {
         error = "expected a map with a list \"layers\"";
         return false;
@@ -134,10 +134,12 @@ bool TiledMap::ReadMap(const Json& map, std::string& error) {
     Vector2 parallaxOrigin(0.0f);
     if (!ReadPixelField(map, "parallaxoriginx", parallaxOrigin.x, error) || !ReadPixelField(map, "parallaxoriginy", parallaxOrigin.y, error)) return false;
     m_parallaxOrigin = ToWorld(parallaxOrigin);
+    if (!ExpandTemplates(map["layers"], error)) return false;
     NameObjects(map["layers"], "");
     Json layers = Json::array();
     if (!ReadLayers(map["layers"], Inherited{}, {objects.size()}, layers, error)) return false;
     for (Json& layer : layers) objects.push_back(std::move(layer));
+    AddRigIfNone(objects);
     AddCameraIfNone(objects);
     m_document = Json{{"objects", std::move(objects)}};
     return true;

@@ -26,10 +26,13 @@ struct TiledProperty;
 /// into what a scene is built from.
 ///
 /// Every layer becomes an object, in the map's order, holding what the layer holds: a tile
-/// layer draws its tiles, and its solid and one-way tiles collide on the "Ground" layer; an
-/// object layer holds its objects; a group holds its layers. A hidden layer or object is an
-/// inactive object. The map's lower left corner is the world's origin, and one tile is one unit
-/// unless the map's property "pixelsPerUnit" says otherwise. See docs/tiled-maps.md.
+/// layer draws its tiles, and its solid and one-way tiles and its tiles' collision shapes
+/// collide on the "Ground" layer; an image layer draws its picture as a background; an object
+/// layer holds its objects (those placed from the editor's templates as the templates make
+/// them); a group holds its layers. A hidden layer or object is an inactive object. The map's
+/// (or an infinite map's chunks') lower left corner is the world's origin, and one tile is one
+/// unit unless the map's property "pixelsPerUnit" says otherwise. A map without a camera, or
+/// with a player and without controls, gets the levels' own. See docs/tiled-maps.md.
 class TiledMap {
 public:
     TiledMap();
@@ -84,12 +87,20 @@ private:
     /// An object's class: "class" from 1.9 on, "type" before.
     static std::string ClassOf(const Json& object);
 
-    bool ReadMap(const Json& map, std::string& error);
+    bool ReadMap(Json& map, std::string& error);
     /// The grid's size: the map's, or for an infinite map what its chunks cover.
     bool ReadGridSize(const Json& map, std::string& error);
     bool MeasureLayers(const Json& layers, TileBounds& covered, std::string& error);
     bool ReadTilesets(const Json& map, std::string& error);
     void NameObjects(const Json& layers, const std::string& parentPath);
+    /// Puts each object that names an object template of the editor (.tx, .tj) in the place of
+    /// the template's object with the object's own fields over it.
+    bool ExpandTemplates(Json& layers, std::string& error);
+    /// The object of a template file (read once per map), or nullptr with `error` set.
+    const Json* TemplateObject(const Json& name, std::string& error);
+    /// Adds a tile template's tileset to the map's, its ids after theirs, and moves the
+    /// template's tile id along with it.
+    bool JoinTemplateTileset(const Json& entry, const std::filesystem::path& folder, Json& object, std::string& error);
     bool ReadLayers(const Json& layers, const Inherited& parent, std::vector<size_t> where, Json& objects, std::string& error);
     bool ReadLayer(const Json& layer, const Inherited& parent, const std::vector<size_t>& where, Json& object, std::string& error);
     bool ReadTileLayer(const Json& layer, const Inherited& inherited, const std::vector<size_t>& where, std::string& error);
@@ -131,6 +142,9 @@ private:
     /// Gives a map that has no camera the levels' one: following the player when there is one,
     /// framing the map's top left otherwise, within the camera limits.
     void AddCameraIfNone(Json& objects) const;
+    /// Gives a map that has a player and no controls the levels' rig: the controls, the canvas
+    /// with the health bar and menus, the level's end and the progress line, wired as a level's.
+    void AddRigIfNone(Json& objects) const;
 
     /// Map pixels (y down from the top left) to world units (y up from the lower left).
     Vector2 ToWorld(Vector2 pixels) const;
@@ -161,6 +175,8 @@ private:
     std::unordered_map<int64_t, std::string> m_objectPaths;
     Json m_document;
     std::unordered_set<std::string> m_warned;
+    /// The objects of the editor's templates the map uses, by file.
+    std::unordered_map<std::string, Json> m_templates;
 };
 
 } // namespace platform

@@ -58,7 +58,7 @@ Json& componentEntry(Json& built, const std::string& type) {
 const TypeInfo* componentType(const std::string& typeName, std::string& error) {
     const TypeInfo* type = ComponentRegistry::instance().Find(typeName);
     if (!type) {
-        error = "no component type is named '" + typeName + "'";
+        error = "no component type is named '" + typeName + "'" + DidYouMean(typeName, ComponentRegistry::instance().names());
         return nullptr;
     }
     if (typeName == "Transform") {
@@ -113,10 +113,6 @@ void TiledMap::NameObjects(const Json& layers, const std::string& parentPath) {
 bool TiledMap::ReadObject(const Json& object, const Inherited& inherited, const std::vector<size_t>& where, Json& built, std::string& error) {
     if (!object.is_object()) {
         error = "expected an object";
-        return false;
-    }
-    if (object.contains("template")) {
-        error = "object templates of the editor are not supported; give the object a class naming a template";
         return false;
     }
     if (!checkObjectNumbers(object, error)) return false;
@@ -263,7 +259,7 @@ bool TiledMap::ReadComponentField(const TiledProperty& property, Json& built, st
     const TypeInfo* type = componentType(typeName, error);
     if (!type) return false;
     if (!type->field(fieldName)) {
-        error = "names no field of " + typeName;
+        error = "names no field of " + typeName + DidYouMean(fieldName, type->fieldNames());
         return false;
     }
     Json value;
@@ -283,7 +279,7 @@ bool TiledMap::ReadComponentClass(const TiledProperty& property, Json& built, st
     for (auto it = property.value.begin(); it != property.value.end(); ++it) {
         const FieldDescriptor<Component>* field = type->field(it.key());
         if (!field) {
-            error = "member '" + it.key() + "' names no field of " + property.propertyType;
+            error = "member '" + it.key() + "' names no field of " + property.propertyType + DidYouMean(it.key(), type->fieldNames());
             return false;
         }
         Json value;

@@ -83,6 +83,10 @@ bool TiledTileset::Read(const Json& entry, const std::filesystem::path& mapFolde
             error = "tileset " + error;
             return false;
         }
+        if (path.extension() == ".tsx") {
+            error = "tileset '" + source + "' is saved in the editor's XML format; save it as JSON (.tsj)";
+            return false;
+        }
         std::error_code failure;
         if (!std::filesystem::is_regular_file(path, failure)) {
             error = "tileset '" + source + "' not found (" + path.string() + ")";

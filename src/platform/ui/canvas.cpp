@@ -23,19 +23,58 @@ void Canvas::Reflect(Reflection<Canvas>& r) {
 
 namespace {
 
-void collect(const GameObject& object, const UiPlacement& placement, std::vector<PlacedGraphic>& graphics) {
-    if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->isActiveAndEnabled()) {
-        graphics.push_back({graphic, placement});
-    }
-    const Transform& transform = object.transform();
-    for (int i = 0; i < transform.childCount(); ++i) {
-        const GameObject& child = transform.GetChild(i)->gameObject();
-        if (child.isDestroyed() || !child.activeInHierarchy()) continue;
-        collect(child, PlaceChild(placement, child.GetComponent<RectTransform>(), child.transform()), graphics);
-    }
+std::vector<Canvas*>& enabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
 }
 
 } // namespace
+
+std::span<Canvas* const> Canvas::enabled() { return enabledCanvases(); }
+
+void Canvas::OnEnable() {
+    StartDrawing();
+    if (m_enabledSlot != notEnabled) return;
+    m_enabledSlot = enabledCanvases().size();
+    enabledCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    StopDrawing();
+    StopListing();
+}
+
+Canvas::~Canvas() { StopListing(); }
+
+void Canvas::StopListing() {
+    if (m_enabledSlot == notEnabled) return;
+    auto& canvases = enabledCanvases();
+    canvases[m_enabledSlot] = canvases.back();
+    canvases[m_enabledSlot]->m_enabledSlot = m_enabledSlot;
+    canvases.pop_back();
+    m_enabledSlot = notEnabled;
+}
+
+void Canvas::Refresh() const {
+    if (m_listed && m_epoch == GameObject::structureEpoch()) return;
+    m_nodes.clear();
+    m_nested = false;
+    for (const Transform* t = transform().parent(); t && !m_nested; t = t->parent()) m_nested = t->gameObject().GetComponent<Canvas>() != nullptr;
+    if (gameObject().activeInHierarchy()) AddNodes(gameObject(), 0);
+    m_epoch = GameObject::structureEpoch();
+    m_listed = true;
+}
+
+void Canvas::AddNodes(const GameObject& object, size_t parent) const {
+    Graphic* graphic = object.GetComponent<Graphic>();
+    const size_t index = m_nodes.size();
+    m_nodes.push_back({&object, object.GetComponent<RectTransform>(), graphic && graphic->isActiveAndEnabled() ? graphic : nullptr, parent});
+    const Transform& transform = object.transform();
+    for (int i = 0; i < transform.childCount(); ++i) {
+        const GameObject& child = transform.GetChild(i)->gameObject();
+        if (!child.isDestroyed() && child.activeInHierarchy()) AddNodes(child, index);
+    }
+}
 
 float Canvas::scaleFactor() const {
     if (!scaleWithScreenSize || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
@@ -45,9 +84,8 @@ float Canvas::scaleFactor() const {
 }
 
 bool Canvas::isNested() const {
-    for (const Transform* t = transform().parent(); t; t = t->parent())
-        if (t->gameObject().GetComponent<Canvas>()) return true;
-    return false;
+    Refresh();
+    return m_nested;
 }
 
 bool Canvas::RootPlacement(UiPlacement& placement) const {
@@ -72,7 +110,13 @@ bool Canvas::RootPlacement(UiPlacement& placement) const {
 void Canvas::CollectGraphics(std::vector<PlacedGraphic>& graphics) const {
     UiPlacement root;
     if (!gameObject().activeInHierarchy() || !RootPlacement(root)) return;
-    collect(gameObject(), root, graphics);
+    Refresh();
+    m_placements.resize(m_nodes.size());
+    for (size_t i = 0; i < m_nodes.size(); ++i) {
+        const Node& node = m_nodes[i];
+        m_placements[i] = i == 0 ? root : PlaceChild(m_placements[node.parent], node.layout, node.object->transform());
+        if (node.graphic) graphics.push_back({node.graphic, m_placements[i]});
+    }
 }
 
 DrawKey Canvas::drawKey() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -12,6 +14,7 @@
 namespace platform {
 
 class Graphic;
+class RectTransform;
 
 /// A graphic with its placement, as a canvas draws it.
 struct PlacedGraphic {
@@ -51,14 +54,41 @@ public:
     void CollectGraphics(std::vector<PlacedGraphic>& graphics) const;
     /// Part of an enclosing canvas rather than drawn by itself.
     bool isNested() const;
+    /// The enabled canvases, nested ones included, in no particular order.
+    static std::span<Canvas* const> enabled();
 
     DrawKey drawKey() const override;
     void Draw(FrameContext& frame) override;
-    void OnEnable() override { StartDrawing(); }
-    void OnDisable() override { StopDrawing(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Canvas() override;
 
 private:
+    // The objects below the canvas, with their layouts and graphics, are listed once and listed
+    // again only after the hierarchy changes somewhere (`GameObject::structureEpoch`): drawing
+    // and every query of what lies under a point only place the listed objects.
+
+    /// An active object of the canvas, its parent's entry before it.
+    struct Node {
+        const GameObject* object;
+        const RectTransform* layout;
+        Graphic* graphic;  // its graphic when it is drawn, else nullptr
+        size_t parent;
+    };
+
+    /// Makes the list of nodes again when the hierarchy changed since it was made.
+    void Refresh() const;
+    void AddNodes(const GameObject& object, size_t parent) const;
+    void StopListing();
+
+    mutable std::vector<Node> m_nodes;
+    mutable std::vector<UiPlacement> m_placements;
+    mutable uint64_t m_epoch = 0;
+    mutable bool m_listed = false;
+    mutable bool m_nested = false;
     std::vector<PlacedGraphic> m_graphics;
+    size_t m_enabledSlot = notEnabled;
+    static constexpr size_t notEnabled = static_cast<size_t>(-1);
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/vertical_layout.h"
 
 namespace platform {
 
@@ -24,6 +25,7 @@ void RegisterUiComponents() {
     PLATFORM_REGISTER_COMPONENT(Button, Selectable);
     PLATFORM_REGISTER_COMPONENT(Toggle, Selectable);
     PLATFORM_REGISTER_COMPONENT(Slider, Selectable);
+    PLATFORM_REGISTER_COMPONENT(VerticalLayout, Behaviour);
 
     auto& methods = MethodRegistry::instance();
     methods.Register<Image>("SetFillAmount", &Image::SetFillAmount);

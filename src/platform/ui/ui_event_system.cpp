@@ -84,8 +84,8 @@ bool contains(const std::vector<Handle<GameObject>>& chain, const Handle<GameObj
 
 std::vector<GameObject*> UiEventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<Canvas*> canvases;
-    for (Drawable* drawable : Drawable::active())
-        if (auto* canvas = dynamic_cast<Canvas*>(drawable); canvas && !canvas->isNested()) canvases.push_back(canvas);
+    for (Canvas* canvas : Canvas::enabled())
+        if (!canvas->isNested()) canvases.push_back(canvas);
     // Topmost canvas first: the reverse of the drawing order.
     std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) { return DrawsBefore(*b, *a); });
 

@@ -303,4 +303,23 @@ TEST(InputTimelineFile, AMissingOrMalformedFileNamesTheFile) {
     EXPECT_NE(error.find("malformed.json: syntax error at line 3"), std::string::npos) << error;
 }
 
+// What the hints name follows the last device the player pushed: a stick drifting near its rest
+// does not count, and a finger put down by the mouse is the mouse.
+TEST_F(InputTimelineTest, TheDeviceInUseIsTheOneLastPushed) {
+    Play(InputTimeline()
+             .Press(2, "space")
+             .SetAxis(3, "X axis", 0.2f)
+             .SetAxis(4, "X axis", -0.9f)
+             .BeginTouch(5, 0, {10, 20})
+             .Press(6, "mouse 0")
+             .Press(7, "joystick button 0"));
+    std::vector<DeviceInUse> seen;
+    for (int frame = 1; frame <= 7; ++frame) {
+        RunFrames(1);
+        seen.push_back(Input::deviceInUse());
+    }
+    using enum DeviceInUse;
+    EXPECT_EQ(seen, (std::vector<DeviceInUse>{KeysAndMouse, KeysAndMouse, KeysAndMouse, Controller, TouchScreen, KeysAndMouse, Controller}));
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/render/tile_layer_renderer.h"
 #include "platform/scenes/scene_manager.h"
 #include "support/engine_test.h"
+#include "support/scratch_data_folder.h"
 
 namespace {
 
@@ -138,6 +139,70 @@ TEST_F(DesignerMapTest, AMapWithNoCameraGetsTheLevelsCameraFramingItsTopLeftWith
     const float halfWidth = 6.5f * 16.0f / 9.0f;
     EXPECT_NEAR(At("Main Camera").x, halfWidth, 1e-4f) << "its left edge on the map's";
     EXPECT_NEAR(At("Main Camera").y, 32.0f - 6.5f, 1e-4f) << "its top edge on the map's";
+}
+
+TEST_F(DesignerMapTest, AnObjectPlacedFromAnEditorTemplateTakesTheTemplateThenItsOwnFields) {
+    const size_t before = Log::count();
+    ASSERT_TRUE(SceneManager::LoadScene("Templated")) << Log::lines().back().text;
+    // The templates' properties of another tool are kept, each warned about once for the map.
+    const auto lines = Log::LinesSince(before);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].text.find("property 'note' sets nothing in the game"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[1].text.find("property 'weight' sets nothing in the game"), std::string::npos) << lines[1].text;
+
+    // The tile template (.tx): its name, its tile from its own tileset with the tile's shapes.
+    EXPECT_EQ(At("Things/Crate"), Vector2(2.0f, 1.0f));
+    const auto* crate = Object("Things/Crate").GetComponent<TileLayerRenderer>();
+    ASSERT_NE(crate, nullptr);
+    EXPECT_NE(crate->cell(0, 0), 0u);
+    EXPECT_EQ(Object("Things/Crate").GetComponent<TilemapCollider2D>()->boxes(), (std::vector<TileBox>{{{0.5f, 0.5f}, {1.0f, 1.0f}}}));
+    // Its own name and size over the template's: the same tile, stretched.
+    EXPECT_EQ(Object("Things/Big crate").GetComponent<TileLayerRenderer>()->cell(0, 0), crate->cell(0, 0));
+    EXPECT_EQ(Vector2(Object("Things/Big crate").transform().localScale()), Vector2(2.0f, 2.0f));
+    // The rectangle template (.tj): a trigger box of its size, standing at its middle as turned in the map.
+    const auto* zone = Object("Things/Zone").GetComponent<BoxCollider2D>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->isTrigger());
+    EXPECT_EQ(zone->size(), Vector2(2.0f, 1.0f));
+    EXPECT_EQ(At("Things/Zone"), Vector2(9.5f, 2.0f));
+}
+
+TEST_F(DesignerMapTest, ATemplateThatCannotBeReadIsOneLineNamingTheObject) {
+    testing_support::ScratchDataFolder scratch;
+    for (const char* file : {"settings/game.json", "maps/parts.tsj", "maps/parts.png", "maps/props.tsj", "maps/pictures/crate.png", "maps/pictures/tree.png",
+                             "maps/pictures/rock.png", "maps/pictures/ledge.png", "maps/templates/crate.tx", "maps/templates/zone.tj"})
+        scratch.Copy(FixturePath(std::string("designer_maps/") + file), file);
+    Json map;
+    std::string error;
+    ASSERT_TRUE(DataFolder::ReadJson(FixturePath("designer_maps/maps/Templated.tmj"), map, error)) << error;
+    struct Case {
+        const char* fault;
+        std::string templateName;
+        std::string text;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a missing template", "templates/gone.tx", "", "object 'Object 1' (id 1): template 'templates/gone.tx' not found"},
+        {"a template outside the data folder", "../../../etc/passwd.tx", "",
+         "template '../../../etc/passwd.tx' does not name a file inside the data folder: it has a \"..\" step"},
+        {"a template by an absolute path", "/etc/passwd", "", "template '/etc/passwd' does not name a file inside the data folder: it is an absolute path"},
+        {"a template that is not XML", "templates/bad.tx", "<template><object name=\"x\"", "template 'templates/bad.tx': not a template of the editor"},
+        {"a template with no object", "templates/empty.tj", R"({"type": "template"})", "template 'templates/empty.tj' holds no \"object\""},
+        {"a file that is no template", "templates/notes.txt", "notes", "template 'templates/notes.txt': an object template of the editor is a .tx or a .tj file"},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.fault);
+        if (!fault.text.empty()) scratch.Write("maps/" + fault.templateName, fault.text);
+        Json broken = map;
+        broken["layers"][1]["objects"][0]["template"] = fault.templateName;
+        scratch.Write("maps/Templated.tmj", broken.dump());
+        const size_t before = Log::count();
+        EXPECT_FALSE(SceneManager::LoadScene("Templated"));
+        const auto lines = Log::LinesSince(before);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].text.find("maps/Templated.tmj: layer 'Things': "), std::string::npos) << lines[0].text;
+        EXPECT_NE(lines[0].text.find(fault.line), std::string::npos) << lines[0].text;
+    }
 }
 
 } // namespace

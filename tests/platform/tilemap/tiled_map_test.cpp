@@ -259,6 +259,8 @@ TEST_F(BrokenMapTest, AFaultIsOneLineNamingTheMapTheLayerAndTheObject) {
         {"an object property naming no object", [](Json& map) { Crate(map)["properties"][3]["value"] = 42; },
          "layer 'Things': object 'Crate' (id 1): property 'Probe.target': refers to object id 42, which the map does not have"},
         {"a missing tileset", [](Json& map) { map["tilesets"][0]["source"] = "gone.tsj"; }, "tileset 'gone.tsj' not found"},
+        {"a tileset in the editor's XML", [](Json& map) { map["tilesets"][0]["source"] = "parts.tsx"; },
+         "tileset 'parts.tsx' is saved in the editor's XML format; save it as JSON (.tsj)"},
         {"a missing image", [](Json& map) { map["tilesets"][1]["image"] = "gone.png"; }, "tileset 'extra': image 'gone.png' not found"},
         {"an unsupported orientation", [](Json& map) { map["orientation"] = "isometric"; },
          "the map's orientation 'isometric' is not supported; only orthogonal maps are"},

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,38 @@ TEST_F(UiPointerTest, RaycastsListTheElementsUnderAPointTopmostFirst) {
     EXPECT_EQ(UiEventSystem::RaycastAll({65, 15}), (std::vector<GameObject*>{&front, &back}));
     front.SetActive(false);
     EXPECT_EQ(UiEventSystem::RaycastAll({65, 15}), (std::vector<GameObject*>{&back}));
+}
+
+// A canvas keeps its list of graphics between queries: every change of what lies where must
+// reach it, and a change of layout alone must not need one.
+TEST_F(UiPointerTest, RaycastsFollowEveryChangeOfTheCanvasBetweenThem) {
+    GameObject& back = Element("Back", {0, 0}, {100, 50});
+    GameObject& front = Element("Front", {50, 0}, {100, 50});
+    const auto topmost = [] {
+        const auto hits = UiEventSystem::RaycastAll({75, 25});
+        return hits.empty() ? std::string("none") : hits.front()->name;
+    };
+    ASSERT_EQ(topmost(), "Front");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* expected;
+    } steps[] = {
+        {"the front deactivated", [&] { front.SetActive(false); }, "Back"},
+        {"and activated again", [&] { front.SetActive(true); }, "Front"},
+        {"its image disabled", [&] { front.GetComponent<Image>()->setEnabled(false); }, "Back"},
+        {"and enabled again", [&] { front.GetComponent<Image>()->setEnabled(true); }, "Front"},
+        {"the back made the last sibling", [&] { back.transform().SetAsLastSibling(); }, "Back"},
+        {"a new element over both", [&] { Element("New", {60, 10}, {30, 30}); }, "New"},
+        {"the new one destroyed", [&] { DestroyImmediate(GameObject::Find("New")); }, "Back"},
+        {"the back moved away, its layout alone changed", [&] { back.GetComponent<RectTransform>()->anchoredPosition = {150, 60}; }, "Front"},
+        {"the front put under the back", [&] { front.transform().SetParent(&back.transform(), false); }, "none"},
+        {"the canvas itself deactivated", [&] { canvas->SetActive(false); }, "none"},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(topmost(), step.expected) << step.change;
+    }
 }
 
 TEST_F(UiPointerTest, EventsGoUpToTheNearestObjectThatTakesThem) {

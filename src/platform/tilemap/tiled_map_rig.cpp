@@ -15,11 +15,12 @@ namespace platform {
 
 namespace {
 
+/// The templates of the game's level rig, as the levels place them: the controls, the canvas
+/// of the health bar and the menus, the level's end, the progress line.
+constexpr const char* rigTemplates[] = {"InputControls", "Canvas", "GameOver", "ProgressLine"};
+
 /// The template the game's levels take their camera from.
 constexpr const char* cameraTemplate = "MainCamera";
-/// The markers of where the camera starts to follow, and the name the levels give them.
-constexpr const char* deadZonesTemplate = "CameraDeadZones";
-constexpr const char* deadZonesName = "Camera Dead Zones";
 
 /// The original of a template, or nullptr when there is none (building the scene says why).
 const GameObject* originalOf(const std::string& name) {
@@ -29,8 +30,8 @@ const GameObject* originalOf(const std::string& name) {
 
 /// Calls `visit` for every object of a scene document with its world position (its parents'
 /// positions added up) and the original of its template, if it has one.
-void visitObjects(const Json& objects, Vector2 parentAt, const std::function<void(const Json&, Vector2, const GameObject*)>& visit) {
-    for (const Json& object : objects) {
+void visitObjects(Json& objects, Vector2 parentAt, const std::function<void(Json&, Vector2, const GameObject*)>& visit) {
+    for (Json& object : objects) {
         Vector2 at = parentAt;
         if (object.contains("position")) at += Vector2(object["position"][0].get<float>(), object["position"][1].get<float>());
         const GameObject* original = object.contains("template") ? originalOf(object["template"].get<std::string>()) : nullptr;
@@ -57,7 +58,7 @@ float withinLimits(float at, float half, float low, float high) {
 void TiledMap::AddCameraIfNone(Json& objects) const {
     bool hasCamera = false;
     std::optional<Vector2> player;
-    visitObjects(objects, Vector2(0.0f), [&](const Json& object, Vector2 at, const GameObject* original) {
+    visitObjects(objects, Vector2(0.0f), [&](Json& object, Vector2 at, const GameObject* original) {
         if (hasCameraComponent(object) || (original && original->GetComponentInChildren<Camera>(true))) hasCamera = true;
         if (!player && original && original->tag == "Player") player = at;
     });
@@ -80,27 +81,47 @@ void TiledMap::AddCameraIfNone(Json& objects) const {
         return;
     }
     camera["template"] = cameraTemplate;
-    // The template's followers keep the view inside the map's limits, their dead zones marked at
-    // the world's origin as the levels' maps mark them; with no player they stay off.
-    const bool deadZones = TemplateExists(deadZonesTemplate);
-    if (deadZones) objects.push_back({{"name", deadZonesName}, {"template", deadZonesTemplate}, {"position", Json::array({0.0f, 0.0f})}});
-    auto follower = [&](const std::string& type, const char* low, const char* high, const char* lowLimit, const char* highLimit, const char* lowZone,
-                        const char* highZone) {
-        Json entry{{"type", type}, {"enabled", player.has_value()}, {low, std::string("Limits/") + lowLimit}, {high, std::string("Limits/") + highLimit}};
-        if (deadZones) {
-            entry[std::string("positionToGo") + lowZone] = std::string(deadZonesName) + "/DeadZone" + lowZone;
-            entry[std::string("positionToGo") + highZone] = std::string(deadZonesName) + "/DeadZone" + highZone;
-        }
-        return entry;
+    // The template's followers keep the view inside the map's limits; with no player they stay off.
+    auto follower = [&](const std::string& type, const char* low, const char* high, const char* lowLimit, const char* highLimit) {
+        return Json{{"type", type}, {"enabled", player.has_value()}, {low, std::string("Limits/") + lowLimit}, {high, std::string("Limits/") + highLimit}};
     };
     Json components = Json::array();
     for (const auto& component : original->components()) {
         const std::string& type = component->typeName();
-        if (type == "CameraMovementInX") components.push_back(follower(type, "limitCamPositionLeft", "limitCamPositionRight", "Left", "Right", "Left", "Right"));
-        if (type == "CameraMovementInY") components.push_back(follower(type, "limitCamPositionDown", "limitCamPositionUp", "Down", "Up", "Down", "Up"));
+        if (type == "CameraMovementInX") components.push_back(follower(type, "limitCamPositionLeft", "limitCamPositionRight", "Left", "Right"));
+        if (type == "CameraMovementInY") components.push_back(follower(type, "limitCamPositionDown", "limitCamPositionUp", "Down", "Up"));
     }
     if (!components.empty()) camera["components"] = std::move(components);
     objects.push_back(std::move(camera));
+}
+
+void TiledMap::AddRigIfNone(Json& objects) const {
+    Json* player = nullptr;
+    bool hasControls = false;
+    visitObjects(objects, Vector2(0.0f), [&](Json& object, Vector2, const GameObject* original) {
+        if (!player && original && original->tag == "Player") player = &object;
+        if (original && original->GetComponent("InputControls")) hasControls = true;
+    });
+    if (!player || hasControls) return;
+    // The references the levels set: the player's health shows on the canvas's bar, the end of a level its menus.
+    auto set = [](Json& object, const char* type, std::initializer_list<std::pair<const char*, const char*>> fields) {
+        Json& components = object["components"];
+        if (!components.is_array()) components = Json::array();
+        auto entry = std::find_if(components.begin(), components.end(), [&](const Json& e) { return e.value("type", std::string()) == type; });
+        if (entry == components.end()) entry = components.insert(components.end(), Json{{"type", type}});
+        for (const auto& [field, path] : fields)
+            if (!entry->contains(field)) (*entry)[field] = path;
+    };
+    set(*player, "PlayerLifeManager", {{"healthFillerImage", "Canvas/HealthBar/Fill"}, {"totalLivesText", "Canvas/Lives"}});
+    for (const char* name : rigTemplates) {
+        if (!TemplateExists(name)) continue;
+        Json part{{"name", name}, {"template", name}};
+        if (std::string_view(name) == "GameOver") {
+            set(part, "GameOverManager", {{"uIOfLevelFinished", "Canvas/LevelFinished"}, {"uIConfirmContinue", "Canvas/ContinueWindow"}});
+            set(part, "LevelEndView", {{"title", "Canvas/LevelFinished/Title"}, {"details", "Canvas/LevelFinished/Details"}});
+        }
+        objects.push_back(std::move(part));
+    }
 }
 
 } // namespace platform
