@@ -6,6 +6,8 @@
 #include "settings/chosen_save_slot_text.h"
 #include "settings/fullscreen_window.h"
 #include "settings/game_configs.h"
+#include "settings/high_contrast_text.h"
+#include "settings/large_text.h"
 #include "settings/save_slot_box.h"
 
 namespace settings {
@@ -13,6 +15,8 @@ namespace settings {
 void RegisterSettingsComponents() {
     PLATFORM_REGISTER_COMPONENT(FullscreenWindow, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(GameConfigs, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LargeText, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(HighContrastText, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(SaveSlotBox, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ChosenSaveSlotText, platform::Behaviour);
     platform::KeyValueStore::ShareAmongSlots(GameConfigCategory::keyPrefix);
