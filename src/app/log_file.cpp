@@ -29,7 +29,7 @@ void LogFile::Open(const std::filesystem::path& saveFolder) {
     for (int runsAgo = keptRuns - 2; runsAgo >= 0; --runsAgo) std::filesystem::rename(RunLog(folder, runsAgo), RunLog(folder, runsAgo + 1), failure);
     m_file = std::fopen(RunLog(folder, 0).c_str(), "w");
     if (!m_file) {
-        platform::Log::Warning("the log cannot be kept in " + folder.string() + ": this run's log goes to standard error only");
+        platform::Log::Info("the log cannot be kept in " + folder.string() + ": this run's log goes to standard error only");
         return;
     }
     const std::time_t now = std::time(nullptr);

@@ -18,7 +18,7 @@ public:
     ~LogFile();
 
     /// Moves the earlier runs' logs along and starts this run's; a folder that cannot be
-    /// written is one warning, and the game plays on without the file.
+    /// written is one line of information, and the game plays on without the file.
     void Open(const std::filesystem::path& saveFolder);
 
 private:
