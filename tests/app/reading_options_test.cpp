@@ -53,7 +53,7 @@ TEST_F(ReadingOptionsTest, EachChoiceIsAppliedAtOnceAndAfterARestart) {
 }
 
 // High contrast draws a text in pure white or black, whichever its colour is nearer, with an
-// outline in the other; without it the designed colour stays.
+// outline in the other, over opaque dark backdrops; without it the designed colours stay.
 TEST_F(ReadingOptionsTest, HighContrastTakesTheNearerOfWhiteAndBlack) {
     const struct {
         platform::Color designed, shown, outline;
@@ -68,6 +68,10 @@ TEST_F(ReadingOptionsTest, HighContrastTakesTheNearerOfWhiteAndBlack) {
         EXPECT_EQ(ReadingStyle::TextColor(c.designed), c.shown);
         EXPECT_EQ(ReadingStyle::OutlineColor(c.shown), c.outline);
     }
+    const platform::Color dimmer{0.0f, 0.0f, 0.0f, 0.6f}, glass{1.0f, 1.0f, 1.0f, 0.1f}, hitArea{0.0f, 0.0f, 0.0f, 0.0f};
+    EXPECT_EQ(ReadingStyle::BackdropColor(dimmer).a, 1.0f) << "a dark backdrop is opaque";
+    EXPECT_EQ(ReadingStyle::BackdropColor(glass), glass) << "a light one would hide light text";
+    EXPECT_EQ(ReadingStyle::BackdropColor(hitArea), hitArea) << "an invisible one stays so";
 }
 
 } // namespace

@@ -19,4 +19,9 @@ Color ReadingStyle::OutlineColor(Color shown) {
     return {level, level, level, shown.a};
 }
 
+Color ReadingStyle::BackdropColor(Color color) {
+    if (!highContrast || isLight(color) || color.a <= 0.0f) return color;
+    return {color.r, color.g, color.b, 1.0f};
+}
+
 } // namespace platform
