@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "motion/path_follower.h"
@@ -229,5 +231,64 @@ TEST_F(PathFollowerTest, LookAt2DAimsTheFrontOrWhenFacingLeftTheBackAtTheNextWay
         engine->DestroyImmediate(*mover);
     }
 }
+
+/// A contact-driven way of starting the path, the kind of contact a tagged body makes, and what
+/// the path then does while the body touches it and after it has gone.
+struct ContactStart {
+    const char* name;
+    PathFollower::WhenMovesTheObject mode;
+    bool solidContact;
+    const char* tag;
+    bool movesWhileTouched;
+    bool movesAfterLeaving;
+};
+
+void PrintTo(const ContactStart& c, std::ostream* os) { *os << c.name; }
+
+class PathFollowerContactTest : public PathFollowerTest, public testing::WithParamInterface<ContactStart> {};
+
+// The path starts on the contacts its mode counts, from bodies of its tags, as the physics world
+// delivers them; the "while" modes stop again when the contact ends.
+TEST_P(PathFollowerContactTest, StartsAndStopsOnTheContactsItsModeCounts) {
+    const ContactStart& c = GetParam();
+    AddFollower({{0, 0, 0}, {10, 0, 0}}, 2.0f);
+    follower->whenMovesTheObject = c.mode;
+    follower->tagsThatCanActivate = {"Player"};
+    mover->AddComponent<platform::Rigidbody2D>().setBodyType(platform::Rigidbody2D::BodyType::Kinematic);
+    mover->AddComponent<platform::BoxCollider2D>().setIsTrigger(!c.solidContact);
+    mover->SetActive(true);
+    RunFrames(30);
+    ASSERT_NEAR(Position().x, 0.0f, 1e-3f) << "nothing moves it before a contact";
+
+    GameObject& toucher = GameObject::Create("Toucher");
+    toucher.tag = c.tag;
+    toucher.transform().setPosition({0.0f, 0.9f, 0.0f});
+    auto& body = toucher.AddComponent<platform::Rigidbody2D>();
+    body.setGravityScale(0.0f);
+    toucher.AddComponent<platform::BoxCollider2D>();
+    for (int frame = 0; frame < 30; ++frame) {
+        body.setVelocity({follower->startMovement ? 2.0f : 0.0f, -1.0f});
+        RunFrames(1);
+    }
+    EXPECT_EQ(follower->startMovement, c.movesWhileTouched) << "while touching";
+    const float touchedUntil = Position().x;
+    toucher.transform().setPosition({-50.0f, 20.0f, 0.0f});
+    body.setVelocity({0.0f, 0.0f});
+    RunFrames(30);
+    EXPECT_EQ(follower->startMovement, c.movesAfterLeaving) << "after the body left";
+    EXPECT_EQ(Position().x > touchedUntil + 0.5f, c.movesAfterLeaving);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PathFollowerContactTest,
+    testing::Values(
+        ContactStart{"CollisionStartsForGood", PathFollower::WhenMovesTheObject::WhenATagCollidesWithThis, true, "Player", true, true},
+        ContactStart{"AnOverlapDoesNotCountAsACollision", PathFollower::WhenMovesTheObject::WhenATagCollidesWithThis, false, "Player", false, false},
+        ContactStart{"OverlapStartsForGood", PathFollower::WhenMovesTheObject::WhenATagTriggerWithThis, false, "Player", true, true},
+        ContactStart{"ACollisionDoesNotCountAsAnOverlap", PathFollower::WhenMovesTheObject::WhenATagTriggerWithThis, true, "Player", false, false},
+        ContactStart{"WhileColliding", PathFollower::WhenMovesTheObject::WhileATagKeepCollisionWithThis, true, "Player", true, false},
+        ContactStart{"WhileOverlapping", PathFollower::WhenMovesTheObject::WhileATagKeepTriggerWithThis, false, "Player", true, false},
+        ContactStart{"AnotherTagDoesNothing", PathFollower::WhenMovesTheObject::WhileATagKeepTriggerWithThis, false, "Enemy", false, false}),
+    [](const testing::TestParamInfo<ContactStart>& info) { return std::string(info.param.name); });
 
 } // namespace
