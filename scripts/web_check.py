@@ -5,8 +5,8 @@ Serves build-web/ on the loopback address and opens it in headless Chromium, siz
 behaving as a phone held sideways (touch screen, no mouse). It
 
 1. opens the first level by name (`?scene=`), plays its scripted ride to the goal (`?input=`)
-   and reads from the page's console that the level was won; a screenshot must show the game
-   drawn;
+   and reads from the page's console that the level was won; a screenshot taken during the
+   ride must show the game drawn;
 2. touches the on-screen pad and the jump button with real touch events, and sees the view
    follow the player to the right;
 3. reloads the page and lists the saves (`?saves`): the cleared level must still be stored,
@@ -195,8 +195,12 @@ def main():
 def run_checks(browser, site, shots, failures):
     started = time.monotonic()
     browser.open(f"{site}?scene={LEVEL}&input={RIDE}&frames={RIDE_FRAMES}&seed=1")
-    summary = browser.wait_for_console("platformer: the level", 120)
+    # The picture is taken during the ride: once the ride is over the game finishes and its canvas
+    # may already be cleared.
+    if browser.wait_for_console("platformer: playing in the page", 60):
+        time.sleep(3.0)
     picture = browser.screenshot(shots / "browser-ride.png")
+    summary = browser.wait_for_console("platformer: the level", 120)
     if not summary or "the level is won" not in summary:
         failures.append(f"the ride to the goal did not win; the console said: {browser.console[-8:]}")
     else:
