@@ -95,6 +95,21 @@ TEST_F(AudioSettingsTest, ASceneChangeRebindsOnceWithoutPilingUpAndTheSurvivingB
     EXPECT_FLOAT_EQ(Source("Music").volume(), 0.2f) << "the level's own Music is bound by name";
 }
 
+// Switched off in the menu, the button that survives the scene load with its manager leaves the
+// next scene's sources off too, and switches them on again.
+TEST_F(AudioSettingsTest, SwitchedOffBeforeASceneLoadTheNextScenesSourcesStartOff) {
+    Load("Menu");
+    ASSERT_TRUE(platform::UiEventSystem::Click(*GameObject::Find("Effects Button")));
+    ASSERT_FALSE(Source("Click").enabled());
+    Load("Level");
+    EXPECT_FALSE(Source("Coin").enabled());
+    EXPECT_FALSE(Source("Jump").enabled());
+    EXPECT_EQ(GameObject::Find("Effects Button")->GetComponent<platform::Text>()->text, "Off");
+    ASSERT_TRUE(platform::UiEventSystem::Click(*GameObject::Find("Effects Button")));
+    EXPECT_TRUE(Source("Coin").enabled());
+    EXPECT_TRUE(Source("Jump").enabled());
+}
+
 TEST_F(AudioSettingsTest, VolumesAndOnOffPersistAcrossARestart) {
     Load("Menu");
     MusicSlider().SetValue(0.25f);
