@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATFORMER_WARNINGS_AS_ERRORS="${PLATFORMER_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATFORMER_TESTS=ON -DPLATFORMER_BENCHMARKS=ON -DPLATFORMER_WARNINGS_AS_ERRORS="${PLATFORMER_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build build -j "$(nproc)"

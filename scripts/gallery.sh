@@ -20,6 +20,7 @@ world2_box="860 390"
 pause_button="1220 675"
 pause_options="640 370"
 shop_offer="300 480"
+dialog_yes="510 280"
 
 # The scene (or Tiled map) NAME exists.
 has_scene() { [ -f "data/scenes/$1.json" ] || [ -f "data/maps/$1.tmj" ]; }
@@ -105,7 +106,9 @@ for level in $levels; do
   fi
   if has_scene "$level" && [ -f "data/demo/$level.json" ]; then win "$level"; fi
 done
-screen ending "The ending, once every level is won, with the totals" Ending 30
+clicks "$work/buy.json" $shop_offer $dialog_yes
+screen shop-owned "The shop after Moss is bought: Moss shows as playing and is not sold again" Shop 120 --input "$work/buy.json"
+screen ending "The ending, once every level is won: the character who played, in the clothes chosen, and the totals" Ending 30
 screen level-selection-cleared "World 1's level selection afterwards: every level cleared and still open" Title 170 --input "$work/play.json"
 unset saves
 screen world-selection "The world selection" WorldSelection 30
@@ -147,6 +150,8 @@ events += [{"frame": 140, "mouse": [x, y], "press": "mouse 0"}, {"frame": 141, "
 json.dump({"events": events}, open(sys.argv[2], "w"))
 EOF
 screen pause-options "The options of the pause menu" World1-Level1 170 --input "$work/paused-options.json"
+screen pause-world2 "World 2's pause menu, with its options" World2-Level1 120 --input "$work/paused.json"
+screen pause-options-world2 "The options of World 2's pause menu" World2-Level1 170 --input "$work/paused-options.json"
 screen won "A level won, with its scores and time" World1-Level1 $(($(last_frame data/demo/World1-Level1.json) + 60)) --input data/demo/World1-Level1.json
 echo '{"events": [{"frame": 10, "press": "right"}, {"frame": 14, "release": "right"}]}' >"$work/clock.json"
 screen lost "A level lost: the clock ran out" World1-Level2 2900 --input "$work/clock.json"

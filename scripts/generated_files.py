@@ -2,7 +2,7 @@
 """Checks the generated files against their scripts: python3 scripts/generated_files.py [--root DIR]
 
 Reads scripts/generated-files.txt (each script of scripts/art/ and scripts/audio/ with the files
-it makes), copies the scripts, data/ and docs/ into a scratch folder, deletes the listed files
+it makes), copies the scripts, data/, docs/ and packaging/ into a scratch folder, deletes the listed files
 there and runs every script. It fails, naming the file and the command that remakes it, on
 
 - a shipped file whose bytes differ from what its script makes now (a damaged or hand-edited
@@ -23,7 +23,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[1]
 LIST = Path("scripts/generated-files.txt")
 SCRIPT_FOLDERS = (Path("scripts/art"), Path("scripts/audio"))
-COPIED = (Path("data"), Path("docs"))
+COPIED = (Path("data"), Path("docs"), Path("packaging"))
 # Debian's Python, which has the packages the scripts use (python3-pil).
 PYTHON = "/usr/bin/python3"
 

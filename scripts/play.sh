@@ -4,7 +4,12 @@
 # Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh >/dev/null
+# Only what playing needs: the game's packages and the game itself (scripts/test.sh builds the rest).
+bash scripts/install-deps.sh --play
+if [ ! -e build/CMakeCache.txt ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLATFORMER_TESTS=OFF -DPLATFORMER_BENCHMARKS=OFF >/dev/null
+fi
+cmake --build build --target platformer -j "$(nproc)" >/dev/null
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/src/app/platformer "$@"
 fi

@@ -34,7 +34,25 @@ bool settingsFiles(std::vector<std::filesystem::path>& files, std::string& error
 
 } // namespace
 
-bool UseDataFolder(const std::string& folder) {
+std::string FindDataFolder(const std::string& given) {
+    if (!given.empty()) return given;
+    std::error_code failure;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failure);
+    std::vector<std::filesystem::path> places;
+    if (!failure) {
+        places.push_back(executable.parent_path() / "data");
+        places.push_back(executable.parent_path().parent_path() / "share" / "platformer" / "data");
+    }
+    places.emplace_back(PLATFORMER_INSTALLED_DATA_DIR);
+    // A page in the browser has its data at /data, where it starts.
+    places.emplace_back("data");
+    for (const auto& place : places)
+        if (std::filesystem::is_directory(place / "settings", failure)) return place.lexically_normal().string();
+    return places.front().string();
+}
+
+bool UseDataFolder(const std::string& given) {
+    const std::string folder = FindDataFolder(given);
     std::error_code failure;
     const auto status = std::filesystem::status(folder, failure);
     if (!std::filesystem::is_directory(status)) {

@@ -66,7 +66,9 @@ bool Game::Start() {
     GameState::Reset();
     if (m_options.seed) Random::Seed(*m_options.seed);
     // A store that cannot be opened is an error line; the game then plays with saves in memory.
-    KeyValueStore::Open(SaveFolder::Resolve(m_options.saveDir));
+    const auto saveFolder = SaveFolder::Resolve(m_options.saveDir);
+    m_logFile.Open(saveFolder);
+    KeyValueStore::Open(saveFolder);
     KeyValueStore::SetKeyNames(SavedKeyName);
     RegisterAllComponents();
     m_engine = std::make_unique<Engine>();
@@ -170,10 +172,21 @@ int Game::Finish() {
     if (!m_events) PrintSummary();
     const bool traced = FinishTrace();
     const bool pictured = m_options.screenshotFile.empty() || SaveScreenshot();
+    const bool endedAsExpected = m_events || EndedAsExpected();
     // Objects may save as they go; the store is closed after them, and saves it loses fail the run.
     m_engine.reset();
     const bool saved = KeyValueStore::Close();
-    return traced && pictured && saved ? Success : Failure;
+    if (!traced || !pictured || !saved) return Failure;
+    return endedAsExpected ? Success : WrongEnd;
+}
+
+bool Game::EndedAsExpected() const {
+    if (m_options.expectedEnd.empty()) return true;
+    const std::string end = LevelEnd();
+    if (end == m_options.expectedEnd) return true;
+    std::printf("platformer: expected the level %s, but it %s\n", m_options.expectedEnd.c_str(),
+                end.empty() ? "is still in play" : ("was " + end).c_str());
+    return false;
 }
 
 void Game::PrintSummary() const {

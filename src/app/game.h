@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/log_file.h"
 #include "app/options.h"
 #include "app/play_test.h"
 #include "app/trace.h"
@@ -16,7 +17,8 @@ class SdlEvents;
 namespace app {
 
 /// Exit codes of the executable.
-enum ExitCode { Success = 0, Failure = 1, BadInput = 2 };
+/// Exit codes of the executable; `WrongEnd`: a headless run's level did not end as `--expect` said.
+enum ExitCode { Success = 0, Failure = 1, BadInput = 2, WrongEnd = 3 };
 
 /// The whole game: the engine with its subsystems, the first scene, and the frame loop.
 class Game {
@@ -52,7 +54,11 @@ private:
     bool FinishTrace();
     bool SaveScreenshot();
 
+    /// False, after one line saying how it ended, when the level did not end as `--expect` said.
+    bool EndedAsExpected() const;
+
     Options m_options;
+    LogFile m_logFile;
     std::unique_ptr<platform::Engine> m_engine;
     TraceWriter m_trace;
     PlayTest m_playTest;

@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return app::Success;
     }
+    if (options.version) {
+        std::printf("platformer %s\n", PLATFORMER_VERSION);
+        return app::Success;
+    }
     if (options.listSaves) return app::RunSavesListing(options);
     if (options.listComponents) return app::RunComponentsReference(options);
     app::Game game(std::move(options));

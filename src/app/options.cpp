@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <optional>
 #include <string_view>
 
 #include "app/error_line.h"
@@ -20,7 +21,8 @@ Usage: platformer [flags]
   --dt SECONDS        frame time of a headless run (default 1/60)
   --scene NAME        start in scene NAME (data/scenes/NAME.json or data/maps/NAME.tmj)
   --at X,Y | NAME     start with the player at X,Y, or standing at the object NAME
-  --data DIR          read the game's data from DIR (default: data)
+  --data DIR          read the game's data from DIR (default: the data folder next to
+                      the executable, else the installed one)
   --save-dir DIR      keep the saves in DIR
   --saves             list the saved data (plain entries, secure records decoded), then exit
   --components [TYPE] describe every component type (or TYPE): base, fields with their
@@ -31,7 +33,11 @@ Usage: platformer [flags]
   --trace FILE        write one JSON object per frame to FILE
   --watch NAME        add the object NAME to the trace (repeatable)
   --screenshot FILE   write the last frame as a PNG image
+  --expect won|lost   a headless run exits with code 3 unless the level ended so
+  --version           print the game's version
   --help              show this text
+
+A flag's value may also follow it after '=': --scene=Starter.
 )";
 
 /// The flags the help text lists.
@@ -51,13 +57,24 @@ std::string HelpText() { return help; }
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
+        std::string_view flag = argv[i];
+        // "--flag=value" is "--flag value".
+        std::optional<std::string> attached;
+        if (const size_t equals = flag.find('='); flag.starts_with("--") && equals != std::string_view::npos) {
+            attached = std::string(flag.substr(equals + 1));
+            flag = flag.substr(0, equals);
+        }
+        bool tookValue = false;
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
+            tookValue = true;
+            if (attached) {
+                out = *attached;
+            } else if (i + 1 >= argc) {
                 error = std::string(flag) + " needs a value";
                 return false;
+            } else {
+                out = argv[++i];
             }
-            out = argv[++i];
             if (out.empty()) {
                 error = std::string(flag) + " needs a value, not ''";
                 return false;
@@ -71,11 +88,23 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.listSaves = true;
         } else if (flag == "--components") {
             options.listComponents = true;
-            if (i + 1 < argc && std::string_view(argv[i + 1]).rfind("--", 0) != 0) options.componentType = argv[++i];
+            if (attached) {
+                if (!value(options.componentType)) return false;
+            } else if (i + 1 < argc && std::string_view(argv[i + 1]).rfind("--", 0) != 0) {
+                options.componentType = argv[++i];
+            }
         } else if (flag == "--json") {
             options.json = true;
         } else if (flag == "--help" || flag == "-h") {
             options.help = true;
+        } else if (flag == "--version") {
+            options.version = true;
+        } else if (flag == "--expect") {
+            if (!value(options.expectedEnd)) return false;
+            if (options.expectedEnd != "won" && options.expectedEnd != "lost") {
+                error = "--expect needs won or lost, not '" + options.expectedEnd + "'";
+                return false;
+            }
         } else if (flag == "--frames") {
             int frames = 0;
             if (!value(text)) return false;
@@ -119,6 +148,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             if (!value(options.screenshotFile)) return false;
         } else {
             error = "unknown flag '" + std::string(flag) + "' (see --help)" + platform::DidYouMean(flag, FlagNames());
+            return false;
+        }
+        if (attached && !tookValue) {
+            error = std::string(flag) + " takes no value";
             return false;
         }
     }

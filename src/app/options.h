@@ -10,6 +10,7 @@ namespace app {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     /// List the saved data instead of playing.
     bool listSaves = false;
     /// Describe the component types instead of playing.
@@ -23,13 +24,16 @@ struct Options {
     std::string scene;
     /// Where the player starts: "X,Y", or the name of an object to stand at; empty for the scene's place.
     std::string at;
-    std::string dataDir = "data";
+    /// The data folder; empty to look for it (`FindDataFolder`).
+    std::string dataDir;
     std::string saveDir;
     std::optional<unsigned> seed;
     std::string inputFile;
     std::string traceFile;
     std::vector<std::string> watched;
     std::string screenshotFile;
+    /// How a headless run must end the level ("won" or "lost"), else it exits with `WrongEnd`.
+    std::string expectedEnd;
 };
 
 /// Reads the arguments; false with `error` set for a wrong flag or value.

@@ -7,15 +7,20 @@
 
 namespace app {
 
+std::string LevelEnd() {
+    using TarnEnumerations::PlayerStatesEnum;
+    if (!Player::instance()) return {};
+    if (PlayerStates::IsRaised(PlayerStatesEnum::PlayerWinLevel)) return "won";
+    return PlayerStates::IsRaised(PlayerStatesEnum::PlayerLoseLevel) ? "lost" : "";
+}
+
 std::string PlayerSummary() {
     if (!Player::instance()) return {};
-    using TarnEnumerations::PlayerStatesEnum;
     using TarnSavedData::Player::PlayerStats;
-    const bool won = PlayerStates::IsRaised(PlayerStatesEnum::PlayerWinLevel);
-    const bool lost = PlayerStates::IsRaised(PlayerStatesEnum::PlayerLoseLevel);
-    const char* outcome = won ? "the level is won" : lost ? "the level is lost" : "the level is still in play";
+    const std::string end = LevelEnd();
+    const std::string outcome = end.empty() ? "the level is still in play" : "the level is " + end;
     const int lives = PlayerStats::GetTotalLives();
-    return std::string(outcome) + "; the player has " + std::to_string(lives) + (lives == 1 ? " life and " : " lives and ") +
+    return outcome + "; the player has " + std::to_string(lives) + (lives == 1 ? " life and " : " lives and ") +
            platform::ToText(PlayerStats::GetHealth()) + " health";
 }
 

@@ -76,7 +76,8 @@ void AudioConfigurations::Bind() {
     IncludeSourcesOfOtherCategories(sources);
     for (size_t number = 0; number < categories.size(); ++number) BindCategory(categories[number], static_cast<int>(number), sources);
     SliderValueChangedCheck();
-    if (platform::FindObjectsOfType<AudioConfigurations_Button>().empty()) CheckValuesOfButtons();
+    // Also under buttons that survived the scene load: they do not start again for its sources.
+    CheckValuesOfButtons();
 }
 
 void AudioConfigurations::IncludeSourcesOfOtherCategories(const std::vector<platform::AudioSource*>& sources) {
@@ -104,7 +105,7 @@ void AudioConfigurations::BindCategory(AudioCategory& category, int number, cons
         }
         platform::AudioSource* source = config.audioFound.get();
         if (category.audioConfigOptionsOfUI == Control::SliderForSoundBar && source)
-            source->setVolume(sliderStored ? KeyValueStore::GetFloat(category.sliderKey()) : config.defaultVolume);
+            source->setVolume(sliderStored ? config.maxVolume * KeyValueStore::GetFloat(category.sliderKey()) : config.defaultVolume);
     }
     if (category.audioConfigOptionsOfUI == Control::SliderForSoundBar) BindSlider(category);
     else if (category.button) BindButton(number);
@@ -145,6 +146,7 @@ void AudioConfigurations::SliderValueChangedCheck() {
 
 void AudioConfigurations::CheckValuesOfButtons() {
     for (AudioCategory& category : categories) {
+        if (category.audioConfigOptionsOfUI != Control::ButtonToTurnOnAndOff) continue;
         for (AudioSourceConfig& config : category.audioSourcesDataConfig) {
             platform::AudioSource* source = config.audioFound.get();
             if (!source) continue;

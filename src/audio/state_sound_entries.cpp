@@ -9,6 +9,11 @@ platform::AudioSource* StateSoundEntries::SourceOf(size_t entry, const platform:
     return source;
 }
 
+void StateSoundEntries::ResetCanPlay() {
+    canPlay.assign(audioClip.size(), false);
+    for (size_t entry = 0; entry < canPlay.size() && entry < playLikeLoop.size(); ++entry) canPlay[entry] = playLikeLoop[entry];
+}
+
 void StateSoundEntries::Drive(size_t entry, bool triggered, const platform::Component& owner) {
     const bool looping = entry < playLikeLoop.size() && playLikeLoop[entry];
     if (entry >= canPlay.size()) canPlay.resize(entry + 1, true);

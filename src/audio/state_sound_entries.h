@@ -20,8 +20,9 @@ public:
     /// Entry i may start again.
     std::vector<bool> canPlay;
 
-    /// One `true` per clip.
-    void ResetCanPlay() { canPlay.assign(audioClip.size(), true); }
+    /// Arms every looping entry; a one-shot entry arms once its conditions have been false, so
+    /// that conditions already true at the start (grounded, for a landing) play nothing.
+    void ResetCanPlay();
     /// Entry i is held by its conditions (`triggered`) or not: starts it once per run of
     /// triggered frames, and stops a looping one when it ends. `owner` is named in the error
     /// of an entry without a source.

@@ -1,5 +1,7 @@
 #include "core/player.h"
 
+#include <utility>
+
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
 #include "core/sibling_component.h"
@@ -73,11 +75,22 @@ void Player::Start() {
     PlayerStates::SetPlayerStateValue(PlayerStatesEnum::LevelStart, true);
 }
 
+void Player::FixedUpdate() {
+    m_xBeforeTheStep = transform().localPosition().x;
+    m_stepped = true;
+}
+
+// Moving is the way the last physics step took the body along its parent (a platform carrying
+// it does not count), not the speed the movement asks for since: against a wall that would
+// flicker between frames with a step and frames without.
 void Player::Update() {
+    const bool stepped = std::exchange(m_stepped, false);
     if (PlayerStates::IsRaised(PlayerStatesEnum::PlayerIsRidingAMount) || !thisRigidBody) return;
     const platform::Vector2 velocity = thisRigidBody->velocity();
-    PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsMovingInXAxis,
-                                      velocity.x >= movingThreshold || velocity.x <= -movingThreshold);
+    if (stepped) {
+        const float speed = (transform().localPosition().x - m_xBeforeTheStep) / platform::Time::fixedDeltaTime();
+        PlayerStates::SetPlayerStateValue(PlayerStatesEnum::PlayerIsMovingInXAxis, speed >= movingThreshold || speed <= -movingThreshold);
+    }
     DeriveFacing(velocity.x);
     DeriveVerticalFlags(velocity.y);
 }

@@ -62,10 +62,15 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void FixedUpdate() override;
     void Update() override;
     void LateUpdate() override;
 
 private:
     void DeriveFacing(float horizontalSpeed);
     void DeriveVerticalFlags(float verticalSpeed) const;
+
+    /// A physics step ran since the last `Update`, from `m_xBeforeTheStep` (along the parent).
+    bool m_stepped = false;
+    float m_xBeforeTheStep = 0.0f;
 };

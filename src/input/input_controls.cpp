@@ -1,8 +1,10 @@
 #include "input/input_controls.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "input/control_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/engine_module.h"
 #include "platform/core/game_state.h"
@@ -282,13 +284,22 @@ void InputControls::OnDisable() {
     if (pass && pass->reader == this) pass->reader.reset();
 }
 
+void InputControls::ApplyChosenKeys() {
+    auto* pass = platform::Engine::current().module<InputControlsPass>();
+    InputControls* active = pass ? pass->reader.get() : nullptr;
+    if (!active) return;
+    // A key held now may no longer be the control's: it lets go, and the new keys press it anew.
+    for (int control = 0; control < active->numberOfInputs; ++control) SetHeld(Source::Key, control, false);
+    active->ResolveBindings();
+}
+
 void InputControls::ResolveBindings() {
     m_bindings.assign(static_cast<size_t>(numberOfInputs), DeviceBinding{});
     for (auto& controls : m_controlsByCursorEvent) controls.clear();
     for (int control = 0; control < numberOfInputs; ++control) {
         const InputControlsManager::ControlBinding binding = inputControlsManager->GetBinding(control);
         DeviceBinding& device = m_bindings[static_cast<size_t>(control)];
-        if (!binding.key.empty()) device.key = Input::FindButton(binding.key);
+        for (std::string_view key : ControlKeys::Of(*inputControlsManager, control)) device.keys.push_back(Input::FindButton(key));
         if (!binding.joystickButton.empty()) device.joystickButton = Input::FindButton(binding.joystickButton);
         if (!binding.joystickAxis.empty()) device.joystickAxis = Input::FindAxis(binding.joystickAxis);
         device.positiveAxisHalf = binding.positiveAxisHalf;
@@ -311,12 +322,16 @@ void InputControls::ReadDevices() {
     }
 }
 
+// With several keys, the control goes down with the first key held and comes up with the last let go.
 void InputControls::ReadKeys() const {
     for (int control = 0; control < numberOfInputs; ++control) {
-        const platform::InputControl key = m_bindings[static_cast<size_t>(control)].key;
-        if (key.kind == platform::InputControl::Kind::None) continue;
-        if (Input::GetKeyDown(key)) Press(Source::Key, control);
-        if (Input::GetKeyUp(key)) Release(Source::Key, control);
+        const std::vector<platform::InputControl>& keys = m_bindings[static_cast<size_t>(control)].keys;
+        const auto wentDown = [](platform::InputControl key) { return Input::GetKeyDown(key); };
+        const auto heldBefore = [](platform::InputControl key) { return Input::GetKey(key) && !Input::GetKeyDown(key); };
+        const auto cameUp = [](platform::InputControl key) { return Input::GetKeyUp(key); };
+        const auto held = [](platform::InputControl key) { return Input::GetKey(key); };
+        if (std::any_of(keys.begin(), keys.end(), wentDown) && std::none_of(keys.begin(), keys.end(), heldBefore)) Press(Source::Key, control);
+        if (std::any_of(keys.begin(), keys.end(), cameUp) && std::none_of(keys.begin(), keys.end(), held)) Release(Source::Key, control);
     }
 }
 

@@ -79,6 +79,9 @@ public:
     /// On-screen buttons and virtual joysticks act: `useControlsInUI` of the catalogue the flags
     /// were last built for (the shared catalogue before any reader became active).
     static bool OnScreenControlsUsed();
+    /// The active reader takes the keys of every control again (`ControlKeys`), as the player
+    /// chose them.
+    static void ApplyChosenKeys();
 
     /// The catalogue this reader reads: the shared one, taken when the reader becomes active,
     /// unless another was given before.
@@ -103,7 +106,7 @@ private:
 
     /// A control's bindings, resolved once into device controls.
     struct DeviceBinding {
-        platform::InputControl key;
+        std::vector<platform::InputControl> keys;
         platform::InputControl joystickButton;
         platform::InputControl joystickAxis;
         bool positiveAxisHalf = true;

@@ -1,5 +1,7 @@
 #include "input/input_controls_manager.h"
 
+#include <algorithm>
+
 #include "platform/assets/catalogue_definitions.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -16,7 +18,7 @@ public:
 
     Binding Read() const {
         Binding binding;
-        binding.key = Name(m_catalogue.keyCodePC, "keyCodePC", InputControlsManager::CustomKeyCodesPC, "key");
+        binding.keys = Keys();
         bool usesAxis = false;
         if (Flag(m_catalogue.useJoystickAxis, "useJoystickAxis", usesAxis)) {
             if (!usesAxis) {
@@ -35,6 +37,19 @@ public:
     }
 
 private:
+    std::vector<std::string_view> Keys() const {
+        if (m_control < m_catalogue.keysPC.size()) {
+            std::vector<std::string> unknown;
+            std::vector<std::string_view> keys = InputControlsManager::ParseKeyNames(m_catalogue.keysPC[m_control], unknown);
+            for (const std::string& name : unknown)
+                m_problems.push_back("field 'keysPC[" + std::to_string(m_control) + "]': \"" + name + "\" names no key");
+            return keys;
+        }
+        const std::string_view key = Name(m_catalogue.keyCodePC, "keyCodePC", InputControlsManager::CustomKeyCodesPC, "key");
+        if (key.empty()) return {};
+        return {key};
+    }
+
     void Missing(std::string_view field) const {
         m_problems.push_back("field '" + std::string(field) + "' has no entry for control " + std::to_string(m_control) + " (" +
                              m_catalogue.inputNames[m_control] + ")");
@@ -100,6 +115,35 @@ InputControlsManager::ControlBinding InputControlsManager::GetBinding(int contro
     return binding;
 }
 
+int InputControlsManager::KeyCode(std::string_view name) {
+    const auto found = std::find(CustomKeyCodesPC.begin(), CustomKeyCodesPC.end(), name);
+    return found == CustomKeyCodesPC.end() ? -1 : static_cast<int>(found - CustomKeyCodesPC.begin());
+}
+
+std::vector<std::string_view> InputControlsManager::ParseKeyNames(std::string_view text, std::vector<std::string>& unknown) {
+    std::vector<std::string_view> keys;
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        std::string_view name = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+        const size_t first = name.find_first_not_of(' ');
+        if (first == std::string_view::npos) continue;
+        name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+        if (const int code = KeyCode(name); code >= 0) keys.push_back(CustomKeyCodesPC[static_cast<size_t>(code)]);
+        else unknown.emplace_back(name);
+    }
+    return keys;
+}
+
+std::string InputControlsManager::JoinKeyNames(const std::vector<std::string_view>& keys) {
+    std::string text;
+    for (std::string_view key : keys) {
+        if (!text.empty()) text += ", ";
+        text += key;
+    }
+    return text;
+}
+
 std::vector<std::string> InputControlsManager::ConfigurationProblems() const {
     std::vector<std::string> problems;
     for (size_t control = 0; control < inputNames.size(); ++control) BindingReader(*this, control, problems).Read();
@@ -112,6 +156,7 @@ void InputControlsManager::Reflect(platform::Reflection<InputControlsManager>& r
     PLATFORM_FIELD(r, useInJoystick);
     PLATFORM_FIELD(r, inputNames);
     PLATFORM_FIELD(r, keyCodePC);
+    PLATFORM_FIELD(r, keysPC);
     PLATFORM_FIELD(r, keyCodeJoystick);
     PLATFORM_FIELD(r, keyCodeCursorEvent);
     PLATFORM_FIELD(r, timeToKeepSwipeDown);

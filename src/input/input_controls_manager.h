@@ -79,7 +79,8 @@ public:
     /// The physical inputs of one control, names as the input devices know them; a name is
     /// empty where the control has no binding of that family.
     struct ControlBinding {
-        std::string_view key;
+        /// Any of these keys drives the control.
+        std::vector<std::string_view> keys;
         std::string_view joystickButton;
         std::string_view joystickAxis;
         /// For an axis: the positive half drives the control, or the negative one.
@@ -95,8 +96,10 @@ public:
     bool useInJoystick = false;
     /// The control names; the position of a name is its control number.
     std::vector<std::string> inputNames;
-    /// Per control: a position in `CustomKeyCodesPC`.
+    /// Per control: a position in `CustomKeyCodesPC`; read only for a control with no `keysPC` entry.
     std::vector<int> keyCodePC;
+    /// Per control: the names of its keys, separated by commas ("left, a"); an empty text binds no key.
+    std::vector<std::string> keysPC;
     /// Per control: a position in `CustomKeyCodesJoystickAxis` when it uses an axis, else in
     /// `CustomKeyCodesJoystick`.
     std::vector<int> keyCodeJoystick;
@@ -152,6 +155,14 @@ public:
     /// all, a short list or a code outside its name table no binding of that family; each
     /// after one error line.
     ControlBinding GetBinding(int control) const;
+
+    /// The position of a key name in `CustomKeyCodesPC`, or -1 for a name that is no key there.
+    static int KeyCode(std::string_view name);
+    /// The key names of a text such as "left, a", as views into `CustomKeyCodesPC`; each name
+    /// that is no key goes to `unknown`.
+    static std::vector<std::string_view> ParseKeyNames(std::string_view text, std::vector<std::string>& unknown);
+    /// Key names as `keysPC` and the store write them: "left, a".
+    static std::string JoinKeyNames(const std::vector<std::string_view>& keys);
 
     /// Inconsistencies of the designers' data (short per-control lists, codes naming nothing).
     std::vector<std::string> ConfigurationProblems() const;

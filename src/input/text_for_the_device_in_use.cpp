@@ -27,8 +27,11 @@ void TextForTheDeviceInUse::Show(platform::DeviceInUse device) {
     m_shown = device;
     platform::Text* text = thisText.get();
     if (!text) return;
-    const std::string& forDevice = device == platform::DeviceInUse::TouchScreen  ? textForTouch
-                                   : device == platform::DeviceInUse::Controller ? textForController
-                                                                                  : textForKeys;
-    text->SetText(forDevice.empty() ? textForKeys : forDevice);
+    text->SetText(ForDevice(device, textForKeys, textForTouch, textForController));
+}
+
+const std::string& TextForTheDeviceInUse::ForDevice(platform::DeviceInUse device, const std::string& forKeys, const std::string& forTouch,
+                                                    const std::string& forController) {
+    const std::string& chosen = device == platform::DeviceInUse::TouchScreen ? forTouch : device == platform::DeviceInUse::Controller ? forController : forKeys;
+    return chosen.empty() ? forKeys : chosen;
 }

@@ -24,6 +24,10 @@ public:
     /// The text on the same object.
     platform::Handle<platform::Text> thisText;
 
+    /// Of three texts, the one for `device`; the keys' when that one is empty.
+    static const std::string& ForDevice(platform::DeviceInUse device, const std::string& forKeys, const std::string& forTouch,
+                                        const std::string& forController);
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;

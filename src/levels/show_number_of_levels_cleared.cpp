@@ -1,5 +1,7 @@
 #include "levels/show_number_of_levels_cleared.h"
 
+#include <algorithm>
+
 #include "persistence/saved_levels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/number_text.h"
@@ -11,6 +13,7 @@ void ShowNumberOfLevelsCleared::Reflect(platform::Reflection<ShowNumberOfLevelsC
     PLATFORM_FIELD(r, showTotalOfLevelsCleared);
     PLATFORM_FIELD(r, worldNumber);
     PLATFORM_FIELD(r, textFormat);
+    PLATFORM_FIELD(r, textFormatWithTotal);
 }
 
 void ShowNumberOfLevelsCleared::OnEnable() {
@@ -19,6 +22,13 @@ void ShowNumberOfLevelsCleared::OnEnable() {
 }
 
 void ShowNumberOfLevelsCleared::RefreshText() {
+    platform::Text* text = thisText.get();
+    if (!text) return;
     const int cleared = showTotalOfLevelsCleared ? Levels::GetTotalOfLevelsCleared() : Levels::GetNumberOfLevelsClearedOfWorld(worldNumber.Index);
-    if (platform::Text* text = thisText.get()) text->SetText(platform::FormatNumber(cleared, textFormat));
+    if (textFormatWithTotal.empty()) {
+        text->SetText(platform::FormatNumber(cleared, textFormat));
+        return;
+    }
+    const int counted = showTotalOfLevelsCleared ? Levels::GetNumberOfLevels() : std::max(Levels::GetNumberOfLevelsOfWorld(worldNumber.Index) - 1, 0);
+    text->SetText(platform::FormatComposite(textFormatWithTotal, {static_cast<int64_t>(cleared), static_cast<int64_t>(counted)}));
 }

@@ -16,6 +16,9 @@ public:
     TarnLists::ListOfWorlds worldNumber;
     /// Digit pattern of the count ("0" a digit always shown, "#" an optional one).
     std::string textFormat = "0";
+    /// When not empty, the text shown instead: "{0}" is the count cleared and "{1}" the levels
+    /// counted, as the level catalogue lists them ("{0} of {1} levels cleared").
+    std::string textFormatWithTotal;
 
     /// The text on the same object.
     platform::Handle<platform::Text> thisText;

@@ -4,10 +4,12 @@
 
 #include "core/player_states.h"
 #include "core/tags.h"
+#include "input/text_for_the_device_in_use.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"
 #include "platform/ui/text.h"
@@ -17,6 +19,8 @@ void ShowMessage::Reflect(platform::Reflection<ShowMessage>& r) {
     PLATFORM_FIELD(r, objectToEnable);
     PLATFORM_FIELD(r, textToChange);
     PLATFORM_FIELD(r, textToShow);
+    PLATFORM_FIELD(r, textToShowForTouch);
+    PLATFORM_FIELD(r, textToShowForController);
     PLATFORM_FIELD(r, showForAMoment);
     PLATFORM_FIELD(r, timeToDisable);
 }
@@ -41,7 +45,8 @@ void ShowMessage::Start() {
 
 void ShowMessage::Show() {
     if (platform::GameObject* panel = objectToEnable.get()) panel->SetActive(true);
-    if (platform::Text* text = textToChange.get()) text->SetText(textToShow);
+    if (platform::Text* text = textToChange.get())
+        text->SetText(TextForTheDeviceInUse::ForDevice(platform::Input::deviceInUse(), textToShow, textToShowForTouch, textToShowForController));
     if (showForAMoment) startTimer = true;
 }
 

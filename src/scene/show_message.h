@@ -29,6 +29,10 @@ public:
     platform::Handle<platform::GameObject> objectToEnable;
     platform::Handle<platform::Text> textToChange;
     std::string textToShow;
+    /// The text instead on a touch screen, and with a controller, when it names other controls;
+    /// empty: `textToShow`.
+    std::string textToShowForTouch;
+    std::string textToShowForController;
     bool showForAMoment = false;
     /// Seconds.
     float timeToDisable = 0.0f;

@@ -224,7 +224,7 @@ TEST(JourneyTest, TheShopAndTheOptionsOpenFromTheTitleAndBackReturnsToIt) {
         std::array<int, 2> button;
         std::array<int, 2> back;
     };
-    for (const Menu& menu : {Menu{"Shop", {640, 340}, {640, 80}}, Menu{"Options", {640, 200}, {640, 150}}}) {
+    for (const Menu& menu : {Menu{"Shop", {640, 340}, {640, 80}}, Menu{"Options", {640, 200}, {795, 55}}}) {
         SCOPED_TRACE(menu.scene);
         const testing_support::TempFolder folder;
         const std::string game = "--headless --data " + ShippedDataFolder().string() + " --save-dir " + (folder / "saves").string();

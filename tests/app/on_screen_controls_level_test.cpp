@@ -117,4 +117,19 @@ TEST_F(OnScreenControlsLevelTest, AFingerOnThePadWalksThePlayerAndSlidingOntoJum
     EXPECT_NEAR(position().y, standing, 0.02f);
 }
 
+// Turning the hints off while one shows takes it down at once.
+TEST_F(OnScreenControlsLevelTest, TurningTheHintsOffTakesDownTheHintOnShow) {
+    ASSERT_TRUE(platform::SceneManager::LoadScene("World1-Level1"));
+    RunFrames(2);
+    GameObject* hint = GameObject::Find("Canvas/Hint", true);
+    ASSERT_NE(hint, nullptr);
+    hint->SetActive(true);
+    auto* toggle = GameObject::Find("Canvas/Options/Hints Toggle", true)->GetComponent<platform::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(hint->activeSelf());
+    toggle->SetIsOn(true);
+    EXPECT_FALSE(hint->activeSelf()) << "turning them on again shows no old hint";
+}
+
 } // namespace

@@ -98,6 +98,22 @@ TEST(TiledLevelTest, AMapWithNoPlayerAndNoRigIsAViewableScene) {
                                    " --scene Props --frames 5 --screenshot " + folder + "/props.png");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
+
+    // World 2's first level with its camera and nothing else to follow: the camera stands where it is placed.
+    const std::string data = folder + "/data";
+    std::filesystem::copy(std::string(PLATFORMER_SOURCE_DIR) + "/data", data, std::filesystem::copy_options::recursive);
+    json map = json::parse(std::ifstream(data + "/maps/World2-Level1.tmj"));
+    for (json& layer : map["layers"]) {
+        if (!layer.contains("objects")) continue;
+        json kept = json::array();
+        for (const json& object : layer["objects"])
+            if (object["type"] == "MainCamera") kept.push_back(object);
+        layer["objects"] = kept;
+    }
+    std::ofstream(data + "/maps/World2-Level1.tmj") << map.dump();
+    const auto camera = RunPlatformer("--headless --data " + data + " --save-dir " + folder + "/saves --scene World2-Level1 --frames 5");
+    ASSERT_EQ(camera.exitCode, 0) << camera.output;
+    EXPECT_NE(camera.output.find("0 warnings, 0 errors"), std::string::npos) << camera.output;
 }
 
 } // namespace

@@ -89,6 +89,28 @@ TEST_F(EventSoundsTest, APlayerEntryPlaysOncePerRunOfItsConditionsAndALoopStopsO
     EXPECT_EQ(Played(), (std::vector<std::string>{"play tone@Voice"})) << "the stopped loop leaves another clip alone";
 }
 
+// A one-shot whose conditions already hold when the level starts (grounded, for the landing)
+// waits for them to fall and rise again; a loop that holds from the start plays at once.
+TEST_F(EventSoundsTest, AOneShotTrueFromTheStartWaitsForItsConditionsToRiseAgain) {
+    AudioSource& voice = Source("Voice");
+    SetState(PlayerStatesEnum::PlayerIsGrounded, true);
+    SetState(PlayerStatesEnum::PlayerIsMovingInXAxis, true);
+    GameObject& hero = AddObject("Hero", "Player");
+    auto& sounds = hero.AddComponent<PlayerSoundsManager>();
+    sounds.audioSource = {&voice, &voice};
+    sounds.conditionsOfStates = {{{PlayerStatesEnum::PlayerIsGrounded}, {true}}, {{PlayerStatesEnum::PlayerIsMovingInXAxis}, {true}}};
+    sounds.audioClip = {Clip("tone"), Clip("beep")};
+    sounds.playLikeLoop = {false, true};
+    RunFrames(3);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"play beep@Voice"})) << "no landing at the start";
+    silent->ClearRecords();
+    SetState(PlayerStatesEnum::PlayerIsGrounded, false);
+    RunFrames(2);
+    SetState(PlayerStatesEnum::PlayerIsGrounded, true);
+    RunFrames(2);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"play one shot tone@Voice"})) << "a landing after the jump";
+}
+
 TEST_F(EventSoundsTest, AnAttackConditionNeedsAWeaponInUseAndShortListsCountAsNoSound) {
     AudioSource& voice = Source("Voice");
     GameObject& hero = AddObject("Hero", "Player");

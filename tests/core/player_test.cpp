@@ -19,8 +19,8 @@ protected:
             hub = &character.AddComponent<Player>();
         });
     }
-    /// Runs one frame with the body moving at `velocity`.
-    void FrameAt(Vector2 velocity, float seconds = 1.0f / 60.0f) {
+    /// Runs one frame (of one physics step, by default) with the body moving at `velocity`.
+    void FrameAt(Vector2 velocity, float seconds = Time::fixedDeltaTime()) {
         Body(hub->gameObject()).setVelocity(velocity);
         RunFrames(1, seconds);
     }
@@ -50,6 +50,30 @@ TEST_F(PlayerHubTest, MovingNeedsAHundredthOfAUnitPerSecond) {
         FrameAt({c.speed, 0.0f});
         EXPECT_EQ(State(PlayerStatesEnum::PlayerIsMovingInXAxis), c.moving) << c.speed;
     }
+}
+
+// At 60 frames a second some frames have no physics step; the moving flag follows the steps, so
+// a player pushing against a wall does not flicker between moving and still.
+TEST_F(PlayerHubTest, PushingAgainstAWallIsNotMovingInAnyFrame) {
+    GameObject& wall = GameObject::Create("Wall");
+    wall.transform().setPosition({1.0f, 0.0f, 0.0f});
+    wall.AddComponent<BoxCollider2D>().setSize({0.5f, 4.0f});
+    Character([&](GameObject& character) {
+        auto& movement = character.AddComponent<PlayerHorizontalMovement>();
+        movement.velocity = 5.0f;
+        movement.canMoveToRight = true;
+        movement.inputControlToRight = Right;
+        hub = &character.AddComponent<Player>();
+    });
+    Press(Right);
+    RunFrames(30);
+    int framesMoving = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        framesMoving += State(PlayerStatesEnum::PlayerIsMovingInXAxis) ? 1 : 0;
+    }
+    Release(Right);
+    EXPECT_EQ(framesMoving, 0);
 }
 
 TEST_F(PlayerHubTest, TheHubTurnsTheCharacterBeyondATenthOfAUnitPerSecond) {

@@ -105,14 +105,14 @@ TEST_F(InputControlsManagerTest, BindingNamesTheInputsOfEachFamily) {
         InputControlsManager::ControlBinding expected;
     };
     const Case cases[] = {
-        {"button", OneControl(6, 3, false, true, 0), {"space", "joystick button 3", "", true, CursorEvent::None}},
-        {"same code as an axis", OneControl(6, 3, true, true, 0), {"space", "", "4th axis", true, CursorEvent::None}},
-        {"negative axis half", OneControl(91, 0, true, false, 5), {"left", "", "X axis", false, CursorEvent::SwipeLeft}},
-        {"joystick 1", OneControl(0, 20, false, false, 1), {"backspace", "joystick 1 button 0", "", true, CursorEvent::TouchOrClickInScreen}},
+        {"button", OneControl(6, 3, false, true, 0), {{"space"}, "joystick button 3", "", true, CursorEvent::None}},
+        {"same code as an axis", OneControl(6, 3, true, true, 0), {{"space"}, "", "4th axis", true, CursorEvent::None}},
+        {"negative axis half", OneControl(91, 0, true, false, 5), {{"left"}, "", "X axis", false, CursorEvent::SwipeLeft}},
+        {"joystick 1", OneControl(0, 20, false, false, 1), {{"backspace"}, "joystick 1 button 0", "", true, CursorEvent::TouchOrClickInScreen}},
     };
     for (const Case& c : cases) {
         const auto binding = c.catalogue.GetBinding(0);
-        EXPECT_EQ(binding.key, c.expected.key) << c.what;
+        EXPECT_EQ(binding.keys, c.expected.keys) << c.what;
         EXPECT_EQ(binding.joystickButton, c.expected.joystickButton) << c.what;
         EXPECT_EQ(binding.joystickAxis, c.expected.joystickAxis) << c.what;
         EXPECT_EQ(binding.positiveAxisHalf, c.expected.positiveAxisHalf) << c.what;
@@ -140,7 +140,7 @@ TEST_F(InputControlsManagerTest, LookupsOutsideTheCatalogueAreAnErrorAndNoBindin
     };
     for (const Case& c : cases) {
         const auto binding = catalogue.GetBinding(c.control);
-        EXPECT_TRUE(binding.key.empty() && binding.joystickButton.empty() && binding.joystickAxis.empty()) << c.what;
+        EXPECT_TRUE(binding.keys.empty() && binding.joystickButton.empty() && binding.joystickAxis.empty()) << c.what;
         EXPECT_EQ(binding.cursorEvent, CursorEvent::None) << c.what;
         EXPECT_TRUE(Log::Contains(c.error)) << c.what;
     }
@@ -161,24 +161,24 @@ TEST_F(InputControlsManagerTest, ShippedCatalogueBindsEveryControlToKeyboardCont
 
     struct Case {
         std::string_view control;
-        std::string_view key;
+        std::vector<std::string_view> keys;
         bool usesAxis;
         CursorEvent cursorEvent;
     };
     const Case cases[] = {
-        {"Move left", "left", true, CursorEvent::SwipeLeft},
-        {"Move right", "right", true, CursorEvent::SwipeRight},
-        {"Crouch", "down", true, CursorEvent::SwipeDown},
-        {"Jump", "space", false, CursorEvent::SwipeUp},
-        {"Fire", "x", false, CursorEvent::TouchOrClickInScreen},
-        {"Change weapon", "c", false, CursorEvent::None},
-        {"Pause", "escape", false, CursorEvent::None},
+        {"Move left", {"left", "a"}, true, CursorEvent::SwipeLeft},
+        {"Move right", {"right", "d"}, true, CursorEvent::SwipeRight},
+        {"Crouch", {"down", "s"}, true, CursorEvent::SwipeDown},
+        {"Jump", {"space"}, false, CursorEvent::SwipeUp},
+        {"Fire", {"x"}, false, CursorEvent::TouchOrClickInScreen},
+        {"Change weapon", {"c"}, false, CursorEvent::None},
+        {"Pause", {"escape"}, false, CursorEvent::None},
     };
     for (const Case& c : cases) {
         const int control = ControlNumber(catalogue, c.control);
         ASSERT_GE(control, 0) << c.control;
         const auto binding = catalogue.GetBinding(control);
-        EXPECT_EQ(binding.key, c.key) << c.control;
+        EXPECT_EQ(binding.keys, c.keys) << c.control;
         EXPECT_EQ(!binding.joystickAxis.empty(), c.usesAxis) << c.control;
         EXPECT_NE(binding.joystickAxis.empty(), binding.joystickButton.empty()) << c.control << ": a button or an axis";
         EXPECT_EQ(binding.cursorEvent, c.cursorEvent) << c.control;
@@ -196,6 +196,24 @@ TEST_F(InputControlsManagerTest, ShippedCatalogueBindsEveryControlToKeyboardCont
     EXPECT_GT(catalogue.timeToKeepSwipeRight, 0.0f);
     EXPECT_GT(catalogue.timeToKeepSwipeUp, 0.0f);
     EXPECT_GT(catalogue.timeToKeepSwipeDown, 0.0f);
+}
+
+// Key names bind several keys to a control and take the place of its key code; a control
+// without names keeps its code, so a catalogue of codes only reads as before.
+TEST_F(InputControlsManagerTest, KeyNamesBindSeveralKeysInPlaceOfTheKeyCode) {
+    ScratchDataFolder folder;
+    folder.Write("Data/InputControlsManager.json", R"({
+      "inputNames": ["Left", "Jump", "Fire", "Look", "Pause"],
+      "keyCodePC": [91, 6, 67, 44, 5],
+      "keysPC": ["left, a", " space ,w ", "", "alpha 1, bogus"]
+    })");
+    DataAsset<InputControlsManager> asset("Data/InputControlsManager");
+    const InputControlsManager& catalogue = asset.Get();
+    const std::vector<std::vector<std::string_view>> expected = {{"left", "a"}, {"space", "w"}, {}, {"alpha 1"}, {"escape"}};
+    for (int control = 0; control < catalogue.controlCount(); ++control)
+        EXPECT_EQ(catalogue.GetBinding(control).keys, expected[static_cast<size_t>(control)]) << catalogue.GetInputName(control);
+    EXPECT_TRUE(Log::Contains("InputControlsManager.json, field 'keysPC[3]': \"bogus\" names no key"));
+    EXPECT_EQ(InputControlsManager::JoinKeyNames(expected[0]), "left, a");
 }
 
 TEST_F(InputControlsManagerTest, InstanceIsTheShippedCatalogueCachedForTheProcess) {

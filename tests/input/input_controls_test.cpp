@@ -101,6 +101,17 @@ TEST_F(InputControlsTest, PressAndReleaseInOneFrameGiveBothEdgesAndLeaveTheContr
     EXPECT_EQ(Seen(Jump), (Frames{idle, {false, true, true}, idle}));
 }
 
+// Keys of one control: down with the first pressed, up with the last let go, once for keys
+// pressed or let go together.
+TEST_F(InputControlsTest, SeveralKeysOfAControlHoldItUntilTheLastIsLetGo) {
+    catalogue.keysPC = {"left, z"};
+    Start(InputTimeline()
+              .Press(2, "left").Press(3, "z").Release(4, "left").Release(5, "z")
+              .Press(6, "z").Press(6, "left").Release(7, "left").Release(7, "z"));
+    RunFrames(8);
+    EXPECT_EQ(Seen(Left), (Frames{idle, pressed, held, held, released, pressed, released, idle}));
+}
+
 TEST_F(InputControlsTest, AnyDeflectionTowardsAnAxisHalfHoldsItsControl) {
     struct Case {
         float value;

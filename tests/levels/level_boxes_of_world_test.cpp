@@ -37,6 +37,8 @@ protected:
         WriteData("templates/LevelSelectionBox.json", ShippedFile("templates/LevelSelectionBox.json"));
         WriteData("scenes/Selection.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Loading", "active": false, "components": [{"type": "RectTransform"}]},
+            {"name": "Cleared Count", "components": [{"type": "Text"},
+                {"type": "ShowNumberOfLevelsCleared", "worldNumber": {"Index": 2}, "textFormatWithTotal": "{0} of {1} levels cleared"}]},
             {"name": "Boxes", "components": [{"type": "RectTransform", "sizeDelta": [1280, 720]},
                 {"type": "LevelBoxesOfWorld", "world": {"Index": 2}, "boxTemplate": "LevelSelectionBox", "boxesPerRow": 3,
                  "spacing": [300, 180], "centre": [0, 60], "loadingScreen": "Canvas/Loading"}]}]}]})");
@@ -61,6 +63,7 @@ TEST_F(LevelBoxesOfWorldTest, EveryLevelOfTheWorldGetsABoxThatShowsItsStateAndLo
     Levels::SetLevelCleared(Levels::ConvertToLevelIdentification(2, 1), true);
     Open();
     EXPECT_EQ(GameObject::Find("Canvas/Boxes/Level 5"), nullptr);
+    EXPECT_EQ(GameObject::Find("Canvas/Cleared Count")->GetComponent<platform::Text>()->text, "1 of 4 levels cleared");
 
     struct Expected {
         int number;

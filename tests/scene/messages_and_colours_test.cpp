@@ -6,6 +6,9 @@
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/device/device.h"
+#include "platform/input/input_module.h"
+#include "platform/input/input_timeline.h"
+#include "platform/input/timeline_input_source.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
@@ -80,6 +83,30 @@ TEST_F(MessagesTest, AnExitMessageAppearsOnlyWhenThePlayerLeaves) {
     EXPECT_FALSE(panel->activeSelf());
     Walk(5.0f);
     EXPECT_TRUE(panel->activeSelf());
+}
+
+// A hint that names controls names those of the device the player pushed last; a device without
+// a text of its own reads the keys' text.
+TEST_F(MessagesTest, AMessageNamesTheControlsOfTheDeviceInUse) {
+    auto& input = engine->AddModule(std::make_unique<platform::InputModule>(platform::InputSettings{}));
+    input.AddSource(std::make_unique<platform::TimelineInputSource>(
+        platform::InputTimeline().Press(10, "joystick button 0").BeginTouch(20, 0, {5, 5}).EndTouch(21, 0).Press(30, "space")));
+    ShowMessage& sign = Sign(Mode::OnTriggerEnter2D, false);
+    sign.textToShow = "space jumps";
+    sign.textToShowForController = "A jumps";
+    const auto shown = [&] {
+        Walk(0.0f);
+        const std::string text = panel->GetComponent<platform::Text>()->text;
+        Walk(5.0f);
+        return text;
+    };
+    EXPECT_EQ(shown(), "space jumps");
+    RunFrames(6);
+    EXPECT_EQ(shown(), "A jumps");
+    RunFrames(6);
+    EXPECT_EQ(shown(), "space jumps") << "no text for a touch screen: the keys' text";
+    RunFrames(6);
+    EXPECT_EQ(shown(), "space jumps");
 }
 
 TEST_F(MessagesTest, AMissingPanelOrTextIsOneErrorNamingTheSign) {

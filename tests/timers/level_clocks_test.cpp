@@ -122,12 +122,20 @@ TEST_F(LevelClocksTest, AHitRefusedDuringImmunityComesOnceTheImmunityEnds) {
     EXPECT_EQ(PlayerStats::GetTotalLives(), 2);
 }
 
-TEST_F(LevelClocksTest, ACountDownStopsWhileTheLevelIsWon) {
-    auto& clock = CountDown(30.0f);
-    SetState(PlayerStatesEnum::PlayerStartedToMove, true);
-    manager->FinishTheGame("win", false);
-    RunFrames(100, 0.1f);
-    EXPECT_FLOAT_EQ(clock.timeOfCounter, 30.0f);
+TEST_F(LevelClocksTest, ACountDownStopsOnceTheLevelIsWonOrLost) {
+    for (const char* end : {"win", "lose"}) {
+        SCOPED_TRACE(end);
+        auto& clock = CountDown(30.0f);
+        GameOverManager& ending = AddGameOverManager();
+        SetState(PlayerStatesEnum::PlayerStartedToMove, true);
+        ending.FinishTheGame(end, false);
+        RunFrames(100, 0.1f);
+        EXPECT_FLOAT_EQ(clock.timeOfCounter, 30.0f);
+        SetState(PlayerStatesEnum::PlayerWinLevel, false);
+        SetState(PlayerStatesEnum::PlayerLoseLevel, false);
+        engine->DestroyImmediate(clock.gameObject());
+        engine->DestroyImmediate(ending.gameObject());
+    }
 }
 
 TEST_F(LevelClocksTest, TimePickupsAddToTheCountDownButDoNotRestartAFinishedOne) {

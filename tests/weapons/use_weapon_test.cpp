@@ -333,6 +333,23 @@ TEST_F(UseWeaponTest, TheChangeControlTakesTheNextOwnedWeaponThatCanAttack) {
     }
 }
 
+// An empty gun neither fires nor shows an attack: no attack animation, no shot sound.
+TEST_F(UseWeaponTest, AnEmptyGunRaisesNoAttackFlagAndFiresNothing) {
+    AddArmedPlayer(0.0f, Gun);
+    Bullets::SetBulletsToGun(Gun, 0);
+    RunFrames(20);
+    bool attacked = false;
+    Press(Fire);
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        attacked = attacked || Attacking(1);
+    }
+    Release(Fire);
+    EXPECT_FALSE(attacked);
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_EQ(Bullets::GetBulletsOfGun(Gun), 0);
+}
+
 TEST_F(UseWeaponTest, AnExceptionStateBlocksAttacksAndNoLongerOnceTheObjectIsBackWithoutIt) {
     UseWeapon& gun = AddArmedPlayer(0.0f, Gun, [](UseWeapon& u) {
         u.enablePlayerStatesExceptions = true;

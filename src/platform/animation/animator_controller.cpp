@@ -52,7 +52,10 @@ void readStates(const Json& list, std::vector<AnimationState>& states, ReadConte
         if (entry.contains("frameRate") && !context.failed()) {
             ReadContext::Scope field(context, "frameRate");
             ReadField(entry["frameRate"], state.frameRate, context);
-            if (!context.failed() && !(state.frameRate > 0.0f)) context.Fail("must be above 0 frames per second");
+            // Capped, so that the frame a state's time reaches stays a whole number the game can hold.
+            constexpr float maxFrameRate = 1000.0f;
+            if (!context.failed() && !(state.frameRate > 0.0f && state.frameRate <= maxFrameRate))
+                context.Fail("must be above 0 and at most 1000 frames per second");
         }
         if (entry.contains("loop") && !context.failed()) {
             ReadContext::Scope field(context, "loop");

@@ -13,6 +13,7 @@ struct LogState {
     std::vector<LogLine> lines;
     std::unordered_set<std::string> reported;
     bool echo = true;
+    std::FILE* copy = nullptr;
 };
 
 LogState& state() {
@@ -67,8 +68,16 @@ void Log::ErrorOnce(std::string_view text) {
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = state();
     s.lines.push_back({level, std::string(text)});
-    if (s.echo) std::fprintf(stderr, "[%s] %s\n", toString(level), OneLine(text).c_str());
+    if (!s.echo && !s.copy) return;
+    const std::string line = OneLine(text);
+    if (s.echo) std::fprintf(stderr, "[%s] %s\n", toString(level), line.c_str());
+    if (s.copy) {
+        std::fprintf(s.copy, "[%s] %s\n", toString(level), line.c_str());
+        std::fflush(s.copy);
+    }
 }
+
+void Log::CopyTo(std::FILE* file) { state().copy = file; }
 
 const std::vector<LogLine>& Log::lines() { return state().lines; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
 
     /// Turns the copy to standard error off or on (tests keep their output quiet).
     static void SetEcho(bool echo);
+    /// Copies every line from now on to `file` as well, as standard error shows it (nullptr:
+    /// no more); the caller keeps the file open meanwhile.
+    static void CopyTo(std::FILE* file);
 };
 
 const char* toString(LogLevel level);

@@ -58,6 +58,8 @@ TextureRef MapPicture(const std::filesystem::path& path, std::string& error) {
     static std::unordered_map<std::string, TextureRef> pictures;
     const std::string key = path.lexically_normal().string();
     if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
+    // Only a regular file of a picture's size is opened, even for its header.
+    if (!DataFolder::CheckReadable(path, imageFileCap, error)) return nullptr;
     int64_t width = 0, height = 0;
     if (pngSize(path, width, height) && !withinPictureCaps(path, width, height, error)) return nullptr;
     Bitmap pixels;

@@ -21,9 +21,6 @@ constexpr const char* rigTemplates[] = {"InputControls", "Canvas", "GameOver", "
 
 /// The template the game's levels take their camera from.
 constexpr const char* cameraTemplate = "MainCamera";
-/// The markers of where the camera starts to follow, and the name the levels give them.
-constexpr const char* deadZonesTemplate = "CameraDeadZones";
-constexpr const char* deadZonesName = "Camera Dead Zones";
 
 /// The original of a template, or nullptr when there is none (building the scene says why).
 const GameObject* originalOf(const std::string& name) {
@@ -49,6 +46,25 @@ bool hasCameraComponent(const Json& object) {
     return std::any_of(components.begin(), components.end(), [](const Json& entry) { return entry.value("type", std::string()) == "Camera"; });
 }
 
+/// The entry of component `type` in a scene object's list, added when it has none.
+Json& componentOf(Json& object, std::string_view type) {
+    Json& components = object["components"];
+    if (!components.is_array()) components = Json::array();
+    auto entry = std::find_if(components.begin(), components.end(), [&](const Json& e) { return e.value("type", std::string()) == type; });
+    if (entry == components.end()) entry = components.insert(components.end(), Json{{"type", type}});
+    return *entry;
+}
+
+/// Sets the fields of component `type` of `object` that it does not set itself.
+void setUnlessSet(Json& object, std::string_view type, std::initializer_list<std::pair<const char*, Json>> fields) {
+    Json& entry = componentOf(object, type);
+    for (const auto& [field, value] : fields)
+        if (!entry.contains(field)) entry[field] = value;
+}
+
+/// The camera followers of the levels' camera, which follow the player.
+constexpr std::string_view followers[] = {"CameraMovementInX", "CameraMovementInY"};
+
 /// Where a view `half` wide on each side stands to show `at` without passing `low` or `high`;
 /// in the middle when the limits are closer than the view is wide.
 float withinLimits(float at, float half, float low, float high) {
@@ -59,13 +75,21 @@ float withinLimits(float at, float half, float low, float high) {
 } // namespace
 
 void TiledMap::AddCameraIfNone(Json& objects) const {
-    bool hasCamera = false;
+    std::vector<Json*> cameras;
     std::optional<Vector2> player;
     visitObjects(objects, Vector2(0.0f), [&](Json& object, Vector2 at, const GameObject* original) {
-        if (hasCameraComponent(object) || (original && original->GetComponentInChildren<Camera>(true))) hasCamera = true;
+        if (hasCameraComponent(object) || (original && original->GetComponentInChildren<Camera>(true))) cameras.push_back(&object);
         if (!player && original && original->tag == "Player") player = at;
     });
-    if (hasCamera) return;
+    if (!cameras.empty()) {
+        // With no player to follow, a camera of the levels stands where it is placed.
+        if (!player)
+            for (Json* camera : cameras)
+                if (const GameObject* original = camera->contains("template") ? originalOf((*camera)["template"].get<std::string>()) : nullptr)
+                    for (const std::string_view type : followers)
+                        if (original->GetComponent(type)) setUnlessSet(*camera, type, {{"enabled", false}});
+        return;
+    }
 
     const GameObject* original = originalOf(cameraTemplate);
     const Camera* lens = original ? original->GetComponentInChildren<Camera>(true) : nullptr;
@@ -84,24 +108,15 @@ void TiledMap::AddCameraIfNone(Json& objects) const {
         return;
     }
     camera["template"] = cameraTemplate;
-    // The template's followers keep the view inside the map's limits, their dead zones marked at
-    // the world's origin as the levels' maps mark them; with no player they stay off.
-    const bool deadZones = TemplateExists(deadZonesTemplate);
-    if (deadZones) objects.push_back({{"name", deadZonesName}, {"template", deadZonesTemplate}, {"position", Json::array({0.0f, 0.0f})}});
-    auto follower = [&](const std::string& type, const char* low, const char* high, const char* lowLimit, const char* highLimit, const char* lowZone,
-                        const char* highZone) {
-        Json entry{{"type", type}, {"enabled", player.has_value()}, {low, std::string("Limits/") + lowLimit}, {high, std::string("Limits/") + highLimit}};
-        if (deadZones) {
-            entry[std::string("positionToGo") + lowZone] = std::string(deadZonesName) + "/DeadZone" + lowZone;
-            entry[std::string("positionToGo") + highZone] = std::string(deadZonesName) + "/DeadZone" + highZone;
-        }
-        return entry;
+    // The template's followers keep the view inside the map's limits; with no player they stay off.
+    auto follower = [&](const std::string& type, const char* low, const char* high, const char* lowLimit, const char* highLimit) {
+        return Json{{"type", type}, {"enabled", player.has_value()}, {low, std::string("Limits/") + lowLimit}, {high, std::string("Limits/") + highLimit}};
     };
     Json components = Json::array();
     for (const auto& component : original->components()) {
         const std::string& type = component->typeName();
-        if (type == "CameraMovementInX") components.push_back(follower(type, "limitCamPositionLeft", "limitCamPositionRight", "Left", "Right", "Left", "Right"));
-        if (type == "CameraMovementInY") components.push_back(follower(type, "limitCamPositionDown", "limitCamPositionUp", "Down", "Up", "Down", "Up"));
+        if (type == "CameraMovementInX") components.push_back(follower(type, "limitCamPositionLeft", "limitCamPositionRight", "Left", "Right"));
+        if (type == "CameraMovementInY") components.push_back(follower(type, "limitCamPositionDown", "limitCamPositionUp", "Down", "Up"));
     }
     if (!components.empty()) camera["components"] = std::move(components);
     objects.push_back(std::move(camera));
@@ -116,21 +131,13 @@ void TiledMap::AddRigIfNone(Json& objects) const {
     });
     if (!player || hasControls) return;
     // The references the levels set: the player's health shows on the canvas's bar, the end of a level its menus.
-    auto set = [](Json& object, const char* type, std::initializer_list<std::pair<const char*, const char*>> fields) {
-        Json& components = object["components"];
-        if (!components.is_array()) components = Json::array();
-        auto entry = std::find_if(components.begin(), components.end(), [&](const Json& e) { return e.value("type", std::string()) == type; });
-        if (entry == components.end()) entry = components.insert(components.end(), Json{{"type", type}});
-        for (const auto& [field, path] : fields)
-            if (!entry->contains(field)) (*entry)[field] = path;
-    };
-    set(*player, "PlayerLifeManager", {{"healthFillerImage", "Canvas/HealthBar/Fill"}, {"totalLivesText", "Canvas/Lives"}});
+    setUnlessSet(*player, "PlayerLifeManager", {{"healthFillerImage", "Canvas/HealthBar/Fill"}, {"totalLivesText", "Canvas/Lives"}});
     for (const char* name : rigTemplates) {
         if (!TemplateExists(name)) continue;
         Json part{{"name", name}, {"template", name}};
         if (std::string_view(name) == "GameOver") {
-            set(part, "GameOverManager", {{"uIOfLevelFinished", "Canvas/LevelFinished"}, {"uIConfirmContinue", "Canvas/ContinueWindow"}});
-            set(part, "LevelEndView", {{"title", "Canvas/LevelFinished/Title"}, {"details", "Canvas/LevelFinished/Details"}});
+            setUnlessSet(part, "GameOverManager", {{"uIOfLevelFinished", "Canvas/LevelFinished"}, {"uIConfirmContinue", "Canvas/ContinueWindow"}});
+            setUnlessSet(part, "LevelEndView", {{"title", "Canvas/LevelFinished/Title"}, {"details", "Canvas/LevelFinished/Details"}});
         }
         objects.push_back(std::move(part));
     }

@@ -86,6 +86,8 @@ TEST_F(AnimatorTest, ABadControllerFileNamesTheFileAndTheEntry) {
     std::string error;
     EXPECT_FALSE(AnimatorController::Get("Broken", error));
     EXPECT_NE(error.find("Broken.json, field 'transitions[0].to': no state is named \"Run\""), std::string::npos) << error;
+    EXPECT_FALSE(AnimatorController::Get("Racing", error));
+    EXPECT_NE(error.find("Racing.json, field 'states[0].frameRate': must be above 0 and at most 1000 frames per second"), std::string::npos) << error;
     EXPECT_FALSE(AnimatorController::Get("Nothing", error));
     EXPECT_NE(error.find("animation controller 'Nothing' not found"), std::string::npos) << error;
 }
