@@ -18,14 +18,15 @@ std::string_view StateName(int state) { return platform::EnumName(static_cast<En
 
 void WriteEnemy(JsonLineWriter& out, const Enemy& enemy) {
     static const auto statesByName = KeysByName(Enemy::stateCount, StateName);
+    static const PreparedKey health("health"), states("states");
     out.BeginObject();
-    out.Key("health");
+    out.Key(health);
     if (const EnemyLifeManager* life = enemy.GetComponent<EnemyLifeManager>()) {
         out.Number(life->currentLife);
     } else {
         out.Null();
     }
-    out.Key("states");
+    out.Key(states);
     out.BeginObject();
     for (const auto& [state, key] : statesByName) {
         out.Key(key);

@@ -44,12 +44,13 @@ void WriteFlags(JsonLineWriter& out) {
 } // namespace
 
 void PlayerStatesTrace(JsonLineWriter& out) {
+    static const PreparedKey attackCategories("attackCategories"), flags("flags"), weaponCategoriesInUse("weaponCategoriesInUse");
     out.BeginObject();
-    out.Key("attackCategories");
+    out.Key(attackCategories);
     WriteCategories(out, PlayerStates::attackCategoriesStatusList());
-    out.Key("flags");
+    out.Key(flags);
     WriteFlags(out);
-    out.Key("weaponCategoriesInUse");
+    out.Key(weaponCategoriesInUse);
     WriteCategories(out, PlayerStates::listOfWeaponCategoriesWhoIsInUse());
     out.EndObject();
 }

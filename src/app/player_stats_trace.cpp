@@ -28,21 +28,22 @@ void WriteActiveCharacter(JsonLineWriter& out) {
 void PlayerStatsTrace(JsonLineWriter& out) {
     using TarnSavedData::Player::PlayerStats;
     using namespace TarnSavedData::WeaponInventory;
+    static const PreparedKey bullets("bullets"), character("character"), health("health"), lives("lives"), weaponInUse("weaponInUse");
     const int weapon = Weapons::GetWeaponThatIsUsing();
     out.BeginObject();
-    out.Key("bullets");
+    out.Key(bullets);
     if (weapon >= 0 && weapon < WeaponFactory::instance().weaponCount()) {
         out.Int(Bullets::GetBulletsOfGun(weapon));
     } else {
         out.Null();
     }
-    out.Key("character");
+    out.Key(character);
     WriteActiveCharacter(out);
-    out.Key("health");
+    out.Key(health);
     out.Number(PlayerStats::GetHealth());
-    out.Key("lives");
+    out.Key(lives);
     out.Int(PlayerStats::GetTotalLives());
-    out.Key("weaponInUse");
+    out.Key(weaponInUse);
     out.Int(weapon);
     out.EndObject();
 }

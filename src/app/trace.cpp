@@ -27,12 +27,12 @@ bool TraceWriter::Open(const std::string& path, std::vector<std::string> watched
 
 void TraceWriter::AddSection(std::string key, Section section) {
     const auto at = std::lower_bound(m_sections.begin(), m_sections.end(), key, [](const NamedSection& named, const std::string& wanted) {
-        return named.key < wanted;
+        return named.name < wanted;
     });
-    if (at != m_sections.end() && at->key == key) {
+    if (at != m_sections.end() && at->name == key) {
         at->write = std::move(section);
     } else {
-        m_sections.insert(at, {std::move(key), std::move(section)});
+        m_sections.insert(at, {key, PreparedKey(key), std::move(section)});
     }
 }
 
@@ -59,20 +59,21 @@ void TraceWriter::WriteObjects(JsonLineWriter& out) {
         out.Number(point.z);
         out.EndArray();
     };
+    static const PreparedKey active("active"), drawnPosition("drawnPosition"), position("position");
     out.BeginObject();
     for (auto& watched : m_watched) {
-        out.Key(watched.name);
+        out.Key(watched.key);
         const GameObject* object = Find(watched);
         if (!object) {
             out.Null();
             continue;
         }
         out.BeginObject();
-        out.Key("active");
+        out.Key(active);
         out.Bool(object->activeInHierarchy());
-        out.Key("drawnPosition");
+        out.Key(drawnPosition);
         writePoint(object->transform().drawnPosition());
-        out.Key("position");
+        out.Key(position);
         writePoint(object->transform().position());
         out.EndObject();
     }
@@ -80,12 +81,13 @@ void TraceWriter::WriteObjects(JsonLineWriter& out) {
 }
 
 void TraceWriter::WriteLog(JsonLineWriter& out) {
+    static const PreparedKey level("level"), text("text");
     out.BeginArray();
     for (const auto& line : Log::LinesSince(m_logLinesWritten)) {
         out.BeginObject();
-        out.Key("level");
+        out.Key(level);
         out.String(platform::toString(line.level));
-        out.Key("text");
+        out.Key(text);
         out.String(line.text);
         out.EndObject();
     }
@@ -99,9 +101,9 @@ void TraceWriter::WriteFrame() {
     constexpr size_t bufferedBytes = 64 * 1024;
     if (!m_file.is_open()) return;
     m_lines.BeginObject();
-    for (const auto& [key, write] : m_sections) {
-        m_lines.Key(key);
-        write(m_lines);
+    for (const NamedSection& section : m_sections) {
+        m_lines.Key(section.key);
+        section.write(m_lines);
     }
     m_lines.EndObject();
     m_lines.EndLine();

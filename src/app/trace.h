@@ -41,12 +41,14 @@ private:
     /// A watched name and the object last found by it, valid while the hierarchy stands still.
     struct Watched {
         std::string name;
+        PreparedKey key{name};
         platform::GameObject* object = nullptr;
         uint64_t foundInEpoch = 0;
         bool searched = false;
     };
     struct NamedSection {
-        std::string key;
+        std::string name;
+        PreparedKey key{name};
         Section write;
     };
 
