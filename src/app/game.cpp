@@ -170,13 +170,18 @@ void Game::RunHeadless() {
 
 int Game::Finish() {
     if (!m_events) PrintSummary();
-    const bool traced = FinishTrace();
-    const bool pictured = m_options.screenshotFile.empty() || SaveScreenshot();
-    const bool endedAsExpected = m_events || EndedAsExpected();
+    const int ended = FinishKeepingTheView();
     // Objects may save as they go; the store is closed after them, and saves it loses fail the run.
     m_engine.reset();
     const bool saved = KeyValueStore::Close();
-    if (!traced || !pictured || !saved) return Failure;
+    return saved ? ended : Failure;
+}
+
+int Game::FinishKeepingTheView() {
+    const bool traced = FinishTrace();
+    const bool pictured = m_options.screenshotFile.empty() || SaveScreenshot();
+    const bool endedAsExpected = m_events || EndedAsExpected();
+    if (!traced || !pictured) return Failure;
     return endedAsExpected ? Success : WrongEnd;
 }
 

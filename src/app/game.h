@@ -31,13 +31,18 @@ public:
 
     /// Sets the game up and loads its first scene, as `Run` does first; false for bad input
     /// (after one line on standard error). A host that owns the frame loop (a browser page)
-    /// then calls `PlayFrame` until it says the run is over, then `Finish`.
+    /// then calls `PlayFrame` until it says the run is over, then `FinishKeepingTheView`.
     bool Start();
     /// Plays one frame of `seconds`; false once the run is over (its frames played, or the
     /// window closed).
     bool PlayFrame(float seconds);
-    /// Ends the run: a headless run's summary, the screenshot; the exit code.
+    /// Ends the run: a headless run's summary, the screenshot, then the scene and the store
+    /// closed; the exit code.
     int Finish();
+    /// Ends a run whose view stays on (a browser page goes on showing its last frame): the trace
+    /// and the screenshot as `Finish` writes them, the scene and the store left open (the store
+    /// was saved at the end of the last frame); the exit code.
+    int FinishKeepingTheView();
     /// Prints what the run came to: frames, scene, objects, log counts, how the player stands.
     void PrintSummary() const;
     /// The engine, once started; benchmarks and tests drive its frames.

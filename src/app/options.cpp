@@ -25,6 +25,7 @@ Usage: platformer [flags]
                       the executable, else the installed one)
   --save-dir DIR      keep the saves in DIR
   --saves             list the saved data (plain entries, secure records decoded), then exit
+  --slot N            with --saves: list save slot N (default: the slot chosen last)
   --components [TYPE] describe every component type (or TYPE): base, fields with their
                       value types and defaults, methods UI events can call; then exit
   --json              with --components: write JSON instead of text
@@ -121,6 +122,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
             }
             options.frameSeconds = seconds;
+        } else if (flag == "--slot") {
+            int slot = 0;
+            if (!value(text)) return false;
+            if (!platform::ParseNumber(text, slot) || slot < 1) {
+                error = "--slot needs a save slot number from 1, not '" + text + "'";
+                return false;
+            }
+            options.slot = slot;
         } else if (flag == "--seed") {
             uint32_t seed = 0;
             if (!value(text)) return false;
@@ -154,6 +163,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             error = std::string(flag) + " takes no value";
             return false;
         }
+    }
+    if (options.slot && !options.listSaves) {
+        error = "--slot goes with --saves";
+        return false;
     }
     if (options.json && !options.listComponents) {
         error = "--json goes with --components";

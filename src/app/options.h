@@ -13,6 +13,8 @@ struct Options {
     bool version = false;
     /// List the saved data instead of playing.
     bool listSaves = false;
+    /// The save slot `--saves` lists; the one chosen last when none is given.
+    std::optional<int> slot;
     /// Describe the component types instead of playing.
     bool listComponents = false;
     /// The one type `--components` describes; empty for all.

@@ -208,8 +208,9 @@ int RunSavesListing(const Options& options) {
         return Success;
     }
     if (!KeyValueStore::Open(folder)) return Failure;
-    std::cout << "Saves in " << folder.string() << "\n";
-    ListSaves(std::cout);
+    const int slot = options.slot.value_or(KeyValueStore::slot());
+    std::cout << "Saves in " << folder.string() << ", slot " << slot << "\n";
+    ListSaves(std::cout, slot);
     KeyValueStore::Close();
     return Success;
 }
@@ -219,11 +220,11 @@ std::string SavedKeyName(std::string_view storedKey) {
     return callerKeyOf(key).value_or(key);
 }
 
-void ListSaves(std::ostream& out) {
+void ListSaves(std::ostream& out, int slot) {
     // A developer looks at every record, whichever device wrote it.
     const bool readForeignSaves = TarnSecureData::readForeignSaves;
     TarnSecureData::readForeignSaves = true;
-    const auto entries = KeyValueStore::Entries();
+    const auto entries = KeyValueStore::Entries(slot);
 
     std::vector<const KeyValueStore::Entry*> plain;
     std::vector<SecureRecord> secure;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/audio_source_config.h"
@@ -38,9 +39,12 @@ struct AudioCategory {
     static void Reflect(platform::Reflection<AudioCategory>& r);
 
     /// The stored slider value's key.
-    std::string sliderKey() const { return "sliderValue" + categoryName; }
+    /// The store keys of the volumes and switches begin so; every save slot shares them.
+    static constexpr std::string_view sliderKeyPrefix = "sliderValue";
+    static constexpr std::string_view buttonKeyPrefix = "audioButtonValue";
+    std::string sliderKey() const { return std::string(sliderKeyPrefix) + categoryName; }
     /// The stored on/off value's key.
-    std::string buttonKey() const { return "audioButtonValue" + categoryName; }
+    std::string buttonKey() const { return std::string(buttonKeyPrefix) + categoryName; }
     /// Shows `on` or off on the button's image or text, as `buttonSwitchOptions` says.
     void ButtonSwitchUI(bool on) const;
 };

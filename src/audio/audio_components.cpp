@@ -9,10 +9,13 @@
 #include "audio/sound_on_press_button.h"
 #include "audio/sound_on_trigger.h"
 #include "platform/core/registry.h"
+#include "platform/store/key_value_store.h"
 
 namespace audio {
 
 void RegisterAudioComponents() {
+    platform::KeyValueStore::ShareAmongSlots(AudioCategory::sliderKeyPrefix);
+    platform::KeyValueStore::ShareAmongSlots(AudioCategory::buttonKeyPrefix);
     PLATFORM_REGISTER_COMPONENT(AudioConfigurations, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(AudioConfigurations_Button, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(PlayerSoundsManager, platform::Behaviour);

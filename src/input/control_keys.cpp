@@ -10,7 +10,7 @@ using platform::KeyValueStore;
 
 namespace ControlKeys {
 
-std::string StoreKey(std::string_view controlName) { return "keysOfControl" + std::string(controlName); }
+std::string StoreKey(std::string_view controlName) { return std::string(storeKeyPrefix) + std::string(controlName); }
 
 std::vector<std::string_view> Of(const InputControlsManager& catalogue, int control) {
     const std::string key = StoreKey(catalogue.GetInputName(control));

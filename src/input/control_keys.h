@@ -10,6 +10,9 @@
 /// control's name ("keysOfControlJump" = "space, w"), else the catalogue's own.
 namespace ControlKeys {
 
+/// The store keys of the controls' keys begin so; every save slot shares them.
+inline constexpr std::string_view storeKeyPrefix = "keysOfControl";
+
 /// The store key holding the player's keys of a control.
 std::string StoreKey(std::string_view controlName);
 

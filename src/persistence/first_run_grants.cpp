@@ -32,6 +32,12 @@ void GrantOnFirstLoads() {
     (void)listening;
 }
 
+void GrantToTheChosenSlot() {
+    GrantStartingWeaponsOnFirstRun(WeaponFactory::instance());
+    PutOnDefaultOutfitOnFirstRun(ClothingFactory::instance());
+    MarkLevelsThatStartUnlockedOnFirstRun(LevelsManager::instance());
+}
+
 void GrantStartingWeaponsOnFirstRun(const WeaponFactory& catalogue) {
     if (KeyValueStore::GetInt(weaponsFlag, 0) != 0) return;
     const size_t considered = std::min(catalogue.weaponNames.size(), catalogue.weaponsData.size());

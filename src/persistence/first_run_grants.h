@@ -10,6 +10,10 @@ namespace TarnSavedData {
 /// process, later calls change nothing.
 void GrantOnFirstLoads();
 
+/// The three grants below for the save slot chosen now, whose catalogues were loaded for
+/// another slot: a slot newly chosen or erased starts as a new installation does.
+void GrantToTheChosenSlot();
+
 /// Once per installation, right after the weapon catalogue's first load: puts the weapons
 /// marked `startInWeaponInventory` into the inventory (among the first `weaponNames`-length
 /// weapons).

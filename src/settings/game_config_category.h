@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/enum_names.h"
@@ -22,5 +23,7 @@ struct GameConfigCategory {
     static void Reflect(platform::Reflection<GameConfigCategory>& r);
 
     /// The stored choice's key.
-    std::string key() const { return "toggleValue" + categoryName; }
+    /// The store keys of the options begin so; every save slot shares them.
+    static constexpr std::string_view keyPrefix = "toggleValue";
+    std::string key() const { return std::string(keyPrefix) + categoryName; }
 };

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "input/input_controls.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/input/input_devices.h"
 #include "platform/input/input_module.h"
 #include "platform/input/input_source.h"
 #include "platform/scenes/scene_manager.h"
+#include "platform/store/key_value_store.h"
 #include "platform/ui/text.h"
 #include "support/shipped_level_test.h"
 
@@ -130,6 +132,16 @@ TEST_F(ControlKeysOptionTest, AKeyOfAnotherControlIsSwappedAndDefaultsRestoreEve
     EXPECT_EQ(Label("Move left Key 2"), "a");
     EXPECT_TRUE(Press("left", MoveLeft));
     EXPECT_TRUE(Press("space", Jump));
+}
+
+// A stored name that names no key (a store edited by hand) is left out after one error line;
+// the control's other keys still drive it.
+TEST_F(ControlKeysOptionTest, AStoredNameThatIsNoKeyIsLeftOutWithAnError) {
+    platform::KeyValueStore::SetString("keysOfControlJump", "spaceship, j");
+    Open("World1-Level1");
+    EXPECT_TRUE(Press("j", Jump));
+    EXPECT_FALSE(Press("space", Jump));
+    EXPECT_TRUE(platform::Log::Contains("Stored keys of control 'Jump': \"spaceship\" names no key"));
 }
 
 // Mouse clicks are no key choice, and the button waits on until a key comes.

@@ -37,7 +37,7 @@ TEST_F(SavesListingTest, PlainEntriesAsTheyAreAndSecureRecordsDecodedUnderTheirK
     TarnSecureData::SetRawValue("Broken", TarnSecureData::EncryptIntValue("Another key", 5));
 
     std::ostringstream listing;
-    app::ListSaves(listing);
+    app::ListSaves(listing, 1);
     EXPECT_EQ(listing.str(),
               "The store holds 11 entries.\n"
               "\nPlain entries (3):\n"
@@ -57,12 +57,33 @@ TEST_F(SavesListingTest, PlainEntriesAsTheyAreAndSecureRecordsDecodedUnderTheirK
         << listing.str();
 }
 
+// A slot's listing holds its own records and what the slots share, whichever slot is chosen.
+TEST_F(SavesListingTest, ASlotIsListedWithoutBeingChosen) {
+    KeyValueStore::ShareAmongSlots("toggleValue");
+    KeyValueStore::SetInt("toggleValueShowHints", 1);
+    TarnSecureData::SetInt("TotalLives", 3);
+    KeyValueStore::UseSlot(2);
+    TarnSecureData::SetInt("TotalLives", 5);
+    KeyValueStore::UseSlot(1);
+    std::ostringstream listing;
+    app::ListSaves(listing, 2);
+    EXPECT_EQ(listing.str(),
+              "The store holds 3 entries.\n"
+              "\nPlain entries (2):\n"
+              "  saveSlot = 1\n"
+              "  toggleValueShowHints = 1\n"
+              "\nSecure records (1):\n"
+              "  TotalLives = 5 (Int, lives)\n")
+        << listing.str();
+    EXPECT_EQ(KeyValueStore::slot(), 1);
+}
+
 TEST_F(SavesListingTest, ListingChangesNothingInTheStore) {
     WriteData("Data/LevelsManager.json", R"({"world": [{"level": [{"sceneName": "Level1", "startUnlocked": true}]}]})");
     KeyValueStore::SetInt("TotalLives", 7);  // a plain entry the game would migrate on its next read
     const auto before = KeyValueStore::Entries();
     std::ostringstream listing;
-    app::ListSaves(listing);
+    app::ListSaves(listing, 1);
     const auto after = KeyValueStore::Entries();
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after[0].key, "TotalLives");

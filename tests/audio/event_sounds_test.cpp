@@ -111,6 +111,34 @@ TEST_F(EventSoundsTest, AOneShotTrueFromTheStartWaitsForItsConditionsToRiseAgain
     EXPECT_EQ(Played(), (std::vector<std::string>{"play one shot tone@Voice"})) << "a landing after the jump";
 }
 
+// An entry gated by a control plays at each press while its conditions hold, once per press.
+TEST_F(EventSoundsTest, AControlGatedEntryPlaysOncePerPressWhileItsConditionsHold) {
+    AudioSource& voice = Source("Voice");
+    GameObject& hero = AddObject("Hero", "Player");
+    auto& sounds = hero.AddComponent<PlayerSoundsManager>();
+    sounds.audioSource = {&voice};
+    sounds.conditionsOfStates = {{{PlayerStatesEnum::PlayerIsGrounded}, {true}}};
+    sounds.useInputControl = {true};
+    sounds.inputControl = {Fire};
+    sounds.audioClip = {Clip("tone")};
+    const auto press = [&](int frames) {
+        Press(Fire);
+        RunFrames(frames);
+        Release(Fire);
+        RunFrames(2);
+    };
+    SetState(PlayerStatesEnum::PlayerIsGrounded, true);
+    RunFrames(3);
+    EXPECT_TRUE(Played().empty()) << "no press, no sound";
+    press(5);
+    press(1);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"play one shot tone@Voice", "play one shot tone@Voice"})) << "a held press plays once";
+    silent->ClearRecords();
+    SetState(PlayerStatesEnum::PlayerIsGrounded, false);
+    press(1);
+    EXPECT_TRUE(Played().empty()) << "in the air";
+}
+
 TEST_F(EventSoundsTest, AnAttackConditionNeedsAWeaponInUseAndShortListsCountAsNoSound) {
     AudioSource& voice = Source("Voice");
     GameObject& hero = AddObject("Hero", "Player");

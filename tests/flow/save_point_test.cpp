@@ -144,11 +144,13 @@ TEST_F(SavePointTest, LosingALifeAfterASavePointContinuesThereWithTheClockAsItWa
     RunFrames(1);
     EXPECT_TRUE(continueWindow->activeSelf());
 
+    player->transform().setPosition({PlayerX(), 4.0f, 2.0f});
     continueButton->ReappearPlayerInSavePoint();
     EXPECT_FALSE(continueWindow->activeSelf());
     EXPECT_FALSE(State(PlayerStatesEnum::PlayerLoseLevel));
     EXPECT_TRUE(State(PlayerStatesEnum::PlayerReappearInSavePoint));
     EXPECT_FLOAT_EQ(PlayerX(), 20.0f) << "where the save point stood, though it is gone";
+    EXPECT_FLOAT_EQ(player->transform().position().y, 0.0f) << "at its height too";
     EXPECT_FLOAT_EQ(player->transform().position().z, 2.0f);
     EXPECT_FALSE(MovementHolds::IsHeld(*playing));
     EXPECT_FALSE(MovementHolds::IsHeld(*switchedOffByDesign));

@@ -2,11 +2,14 @@
 
 #include "core/player_horizontal_movement.h"
 #include "core/player_states.h"
+#include "enemies/ai_enemy_movement.h"
+#include "enemies/enemy.h"
 #include "motion/add_force_to_up.h"
 #include "motion/brick_rebounder.h"
 #include "motion/moving_platform.h"
 #include "motion/path_follower.h"
 #include "motion/platform_of_velocity.h"
+#include "motion/slippery_platform_for_enemies.h"
 #include "motion/slippery_platform_for_player.h"
 #include "motion/velocity_inversor_of_player.h"
 #include "platform/core/game_object.h"
@@ -135,6 +138,34 @@ TEST_F(PlatformsTest, ALeftConveyorCarriesAStandingPlayerLeftAndSlowsOneRunningR
         engine->DestroyImmediate(belt);
         engine->DestroyImmediate(movement.gameObject());
     }
+}
+
+// Ice for enemies works on a walker through the engine's contacts as the player's ice does.
+TEST_F(PlatformsTest, EnemyIceMakesAWalkerSlideAndGivesItsOwnRatesBackAfterLeaving) {
+    GameObject& ice = Block("Ice", {0, -0.5f, 0}, {20.0f, 1.0f}, Rigidbody2D::BodyType::Static);
+    auto& slippery = ice.AddComponent<SlipperyPlatformForEnemies>();
+    slippery.speedToRecoverVelocities = 5.0f;
+    GameObject& beetle = Block("Beetle", {0, 0.55f, 0}, {0.8f, 1.0f}, Rigidbody2D::BodyType::Dynamic);
+    beetle.SetActive(false);
+    beetle.AddComponent<Enemy>();
+    auto& walker = beetle.AddComponent<AIEnemyMovement>();
+    walker.gradualVelocity = true;
+    walker.speedToReduceVelocity = 2.0f;
+    walker.speedToIncreaseVelocity = 3.0f;
+    beetle.SetActive(true);
+    Step(10);
+    EXPECT_TRUE(walker.constantReductionOfVelocity);
+    EXPECT_FLOAT_EQ(walker.speedToReduceVelocity, slippery.speedToReduceVelocity);
+    EXPECT_FLOAT_EQ(walker.speedToIncreaseVelocity, slippery.speedToIncreaseVelocity);
+
+    beetle.transform().setPosition({30.0f, 0.55f, 0.0f});
+    beetle.GetComponent<Rigidbody2D>()->setGravityScale(0.0f);
+    Step(10);
+    EXPECT_FALSE(walker.constantReductionOfVelocity);
+    EXPECT_TRUE(walker.gradualVelocity);
+    Step(300);
+    EXPECT_FLOAT_EQ(walker.speedToReduceVelocity, 2.0f);
+    EXPECT_FLOAT_EQ(walker.speedToIncreaseVelocity, 3.0f);
 }
 
 TEST_F(PlatformsTest, IceRestoresTheFlagsAtOnceOnLeavingAndTheSpeedsGraduallyAfterTheWait) {

@@ -41,6 +41,21 @@ TEST_F(PowersTest, EachTimedPowerRaisesItsOwnStateForItsSavedDurationThenEnds) {
     }
 }
 
+// The magnet and the duplicator switches are process-wide: a level won while they run must not
+// leave the next level's player with them on (every coin would count twice).
+TEST_F(PowersTest, TheNextLevelsPlayerStartsWithThePowerSwitchesOff) {
+    Grant(PowersEnum::ScoreDuplicator, false);
+    Grant(PowersEnum::ObjectMagnet, false);
+    ASSERT_TRUE(PlayerPowers::ScoreDuplicatorActivated);
+    ASSERT_TRUE(PlayerPowers::objectMangetActivated);
+    engine->DestroyImmediate(*player);
+    platform::GameObject& next = AddObject("Player", "Player");
+    next.AddComponent<PlayerPowers>();
+    RunFrames(1);
+    EXPECT_FALSE(PlayerPowers::ScoreDuplicatorActivated);
+    EXPECT_FALSE(PlayerPowers::objectMangetActivated);
+}
+
 TEST_F(PowersTest, FlyingChangesTheJumpAndItsEndGivesBackTheJumpsOwnSettings) {
     Grant(PowersEnum::FlyingPower);
     EXPECT_FLOAT_EQ(jump->jumpForce, 15.0f);

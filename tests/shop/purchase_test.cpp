@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "catalogues/tarn_enumerations.h"
 #include "persistence/accumulated_score.h"
 #include "persistence/clothing_inventory.h"
@@ -135,6 +137,54 @@ TEST_F(PurchaseTest, EachOfferGrantsItsGoods) {
     PressYes();
     EXPECT_TRUE(PlayerSelection::PlayerIsUnlocked(0));
     EXPECT_FLOAT_EQ(Coins(), 70.0f) << "a price of 0 grants without charging";
+}
+
+// A balance of exactly the price buys, at each of the five offers, and leaves nothing.
+TEST_F(PurchaseTest, ExactlyThePriceBuysAtEveryOffer) {
+    struct Case {
+        const char* offer;
+        std::function<platform::Behaviour&()> make;
+        std::function<bool()> granted;
+    };
+    const Case cases[] = {
+        {"power", [&]() -> platform::Behaviour& {
+             auto& offer = AddOffer<BuyPowerButton>(25);
+             offer.powerToBuy = PowersEnum::Jetpack;
+             offer.quantityToAdd = 1;
+             return offer;
+         }, [] { return PowerStats::GetQuantityOfPower(PowersEnum::Jetpack) > 0; }},
+        {"item", [&]() -> platform::Behaviour& {
+             auto& offer = AddOffer<BuyItemButton>(25);
+             offer.itemToBuy.Index = 2;
+             return offer;
+         }, [] { return ClothingInventory::IsItemInInventory(2); }},
+        {"character", [&]() -> platform::Behaviour& {
+             auto& offer = AddOffer<BuyCharacterButton>(25);
+             offer.playerToBuy.Index = 2;
+             return offer;
+         }, [] { return PlayerSelection::PlayerIsUnlocked(2); }},
+        {"weapon", [&]() -> platform::Behaviour& {
+             auto& offer = AddOffer<BuyWeaponButton>(25);
+             offer.weaponToBuy.Index = 1;
+             return offer;
+         }, [] { return Weapons::IsWeaponInInventory(1); }},
+        {"bullets", [&]() -> platform::Behaviour& {
+             auto& offer = AddOffer<BuyBulletsButton>(25);
+             offer.weaponToBuyBullets.Index = 2;
+             offer.bulletsQuantityToBuy = 400;
+             return offer;
+         }, [] { return Bullets::GetBulletsOfGun(2) >= 400; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offer);
+        Accumulated::SetAccumulated(coins, 25.0f);
+        platform::Behaviour& offer = c.make();
+        ASSERT_FALSE(c.granted());
+        offer.OnPointerClick({});
+        PressYes();
+        EXPECT_TRUE(c.granted());
+        EXPECT_FLOAT_EQ(Coins(), 0.0f);
+    }
 }
 
 TEST_F(PurchaseTest, GoodsOutsideTheirCatalogueAreOneErrorAndChargeNothing) {

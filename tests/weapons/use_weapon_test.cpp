@@ -1,5 +1,7 @@
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +130,31 @@ TEST_F(UseWeaponTest, FacingLeftTheMuzzleTurnsAndTheBulletAndFlashGoLeft) {
     ASSERT_EQ(Bullets().size(), 1u);
     EXPECT_NEAR(Bullets().front()->GetComponent<platform::Rigidbody2D>()->velocity().x, -10.0f, 1e-3f);
     EXPECT_EQ(Bullets().front()->weaponDirection, TarnEnumerations::DirectionsXAxisEnum::Left);
+}
+
+// A gun raised in the hand shoots as high whichever way its user faces: the muzzle turned left
+// mirrors the tilt, so a gun raised 10 degrees shoots 10 degrees above the horizon both ways.
+TEST_F(UseWeaponTest, ARaisedGunShootsAsHighFacingLeftAsFacingRight) {
+    constexpr float tilt = 10.0f;
+    UseWeapon& gun = AddArmedPlayer(0.0f, Gun);
+    gun.instantiatedWeapon->transform().setLocalEulerAngles({0.0f, 0.0f, tilt});
+    const auto shotVelocity = [&](bool left) {
+        SetState(PlayerStatesEnum::PlayerDirectionIsRight, !left);
+        SetState(PlayerStatesEnum::PlayerDirectionIsLeft, left);
+        RunFrames(60);
+        for (BulletOfWeapon* bullet : Bullets()) engine->DestroyImmediate(bullet->gameObject());
+        TapFire();
+        const std::vector<BulletOfWeapon*> shots = Bullets();
+        return shots.size() == 1 ? shots.front()->GetComponent<platform::Rigidbody2D>()->velocity() : platform::Vector2(0.0f);
+    };
+    const float up = 10.0f * std::sin(glm::radians(tilt));
+    const float along = 10.0f * std::cos(glm::radians(tilt));
+    const platform::Vector2 right = shotVelocity(false);
+    EXPECT_NEAR(right.x, along, 1e-2f);
+    EXPECT_NEAR(right.y, up, 1e-2f);
+    const platform::Vector2 left = shotVelocity(true);
+    EXPECT_NEAR(left.x, -along, 1e-2f);
+    EXPECT_NEAR(left.y, up, 1e-2f);
 }
 
 TEST_F(UseWeaponTest, AMeleeStrikeSwitchesItsColliderOnAfterTheDelayAndOffAfterTheAttackAndHurtsAndKillsWhatItReaches) {

@@ -52,7 +52,7 @@ void PlayOneFrame(void* argument) {
     if (playing) return;
     emscripten_cancel_main_loop();
     page.game.PrintSummary();
-    page.game.Finish();
+    page.game.FinishKeepingTheView();
 }
 
 /// A hidden page stops playing (and its sound) until it is shown again.

@@ -85,15 +85,14 @@ void SdlWindow::OnEvent(const SDL_Event& event) {
 void SdlWindow::ToggleFullscreen() { Screen::SetFullscreen(!Screen::fullscreen()); }
 
 void SdlWindow::FollowFullscreenWish() {
-    const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (fullscreen == Screen::fullscreen() || m_fullscreenRefused == Screen::fullscreen()) return;
-    if (SDL_SetWindowFullscreen(m_window, Screen::fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        // Asked once a wish: the window stays as it is until the wish changes.
-        m_fullscreenRefused = Screen::fullscreen();
+    // Only a change of the wish switches: a page whose canvas fills the browser may report the
+    // window as full screen, and nothing asked for it there.
+    const bool wanted = Screen::fullscreen();
+    if (wanted == m_fullscreenWish) return;
+    m_fullscreenWish = wanted;
+    if (SDL_SetWindowFullscreen(m_window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("cannot switch full screen: ") + SDL_GetError());
-        return;
     }
-    m_fullscreenRefused.reset();
 }
 
 SDL_Texture* SdlWindow::Upload(const TextureRef& texture) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -54,8 +53,8 @@ private:
     SDL_Renderer* m_renderer;
     std::unordered_map<uint64_t, Uploaded> m_textures;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
-    /// The full-screen wish the display refused; not asked again until the wish changes.
-    std::optional<bool> m_fullscreenRefused;
+    /// The full-screen wish last handed to SDL; a window opens as a window.
+    bool m_fullscreenWish = false;
 };
 
 } // namespace platform

@@ -25,6 +25,8 @@ struct StoreState {
     std::filesystem::path folder;
     bool writeFailing = false;
     uint64_t fileWrites = 0;
+    /// The slot chosen, as `KeyValueStore::slotKey` keeps it.
+    int slot = 1;
     std::function<std::string(std::string_view)> keyName;
 
     /// A program that ends without closing the store still gets its writes saved; nothing is
@@ -38,6 +40,53 @@ struct StoreState {
 StoreState& state() {
     static StoreState store;
     return store;
+}
+
+std::vector<std::string>& sharedPrefixes() {
+    static std::vector<std::string> prefixes{std::string(KeyValueStore::slotKey)};
+    return prefixes;
+}
+
+bool isShared(std::string_view key) {
+    const auto& prefixes = sharedPrefixes();
+    return std::any_of(prefixes.begin(), prefixes.end(), [key](const std::string& prefix) { return key.starts_with(prefix); });
+}
+
+std::string slotPrefix(int slot) { return "slot " + std::to_string(slot) + ":"; }
+
+/// The slot a stored key is kept for, and the key as that slot knows it.
+struct SlotKey {
+    int slot = 1;
+    std::string_view key;
+};
+
+SlotKey slotOf(std::string_view stored) {
+    constexpr std::string_view marker = "slot ";
+    if (!stored.starts_with(marker)) return {1, stored};
+    const size_t colon = stored.find(':');
+    if (colon == std::string_view::npos || colon == marker.size()) return {1, stored};
+    int slot = 0;
+    for (const char digit : stored.substr(marker.size(), colon - marker.size())) {
+        if (digit < '0' || digit > '9' || slot > 1000) return {1, stored};
+        slot = slot * 10 + (digit - '0');
+    }
+    return slot >= 2 ? SlotKey{slot, stored.substr(colon + 1)} : SlotKey{1, stored};
+}
+
+/// Whether a stored key is among the entries `slot` reads.
+bool readBy(int slot, std::string_view stored) {
+    const SlotKey kept = slotOf(stored);
+    if (kept.slot == 1 && isShared(stored)) return true;
+    return kept.slot == slot && (slot == 1 || !isShared(kept.key));
+}
+
+/// Runs `use` with the key under which the chosen slot keeps `key`.
+template <class Use>
+decltype(auto) withStoredKey(std::string_view key, Use&& use) {
+    const int slot = state().slot;
+    if (slot == 1 || isShared(key)) return use(key);
+    const std::string stored = slotPrefix(slot) + std::string(key);
+    return use(std::string_view(stored));
 }
 
 template <class T>
@@ -70,7 +119,11 @@ void set(std::string_view key, T value) {
 std::string unsavedChanges(const StoreState& store) {
     constexpr size_t namedKeys = 10;
     std::vector<std::string> keys;
-    for (const auto& [key, change] : store.changes) keys.push_back(store.keyName ? store.keyName(key) : key);
+    for (const auto& [key, change] : store.changes) {
+        const SlotKey kept = slotOf(key);
+        const std::string name = store.keyName ? store.keyName(kept.key) : std::string(kept.key);
+        keys.push_back(kept.slot == 1 ? name : slotPrefix(kept.slot) + name);
+    }
     std::sort(keys.begin(), keys.end());
     std::string lost = store.clearFile ? "the deletion of every entry" : "";
     for (size_t i = 0; i < std::min(keys.size(), namedKeys); ++i) lost += (lost.empty() ? "'" : ", '") + keys[i] + "'";
@@ -80,40 +133,56 @@ std::string unsavedChanges(const StoreState& store) {
 
 } // namespace
 
-bool KeyValueStore::HasKey(std::string_view key) { return state().entries.contains(key); }
-std::optional<KeyValueStore::Value> KeyValueStore::Get(std::string_view key) {
-    const auto found = state().entries.find(key);
-    if (found == state().entries.end()) return std::nullopt;
-    return found->second;
+bool KeyValueStore::HasKey(std::string_view key) {
+    return withStoredKey(key, [](std::string_view stored) { return state().entries.contains(stored); });
 }
-int KeyValueStore::GetInt(std::string_view key, int defaultValue) { return getAs<int>(key, defaultValue); }
-float KeyValueStore::GetFloat(std::string_view key, float defaultValue) { return getAs<float>(key, defaultValue); }
+std::optional<KeyValueStore::Value> KeyValueStore::Get(std::string_view key) {
+    return withStoredKey(key, [](std::string_view stored) -> std::optional<Value> {
+        const auto found = state().entries.find(stored);
+        if (found == state().entries.end()) return std::nullopt;
+        return found->second;
+    });
+}
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) {
+    return withStoredKey(key, [defaultValue](std::string_view stored) { return getAs<int>(stored, defaultValue); });
+}
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) {
+    return withStoredKey(key, [defaultValue](std::string_view stored) { return getAs<float>(stored, defaultValue); });
+}
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
-    const auto& entries = state().entries;
-    const auto found = entries.find(key);
-    if (found != entries.end())
-        if (const auto* text = std::get_if<std::string>(&found->second)) return *text;
-    return std::string(defaultValue);
+    return withStoredKey(key, [defaultValue](std::string_view stored) {
+        const auto& entries = state().entries;
+        const auto found = entries.find(stored);
+        if (found != entries.end())
+            if (const auto* text = std::get_if<std::string>(&found->second)) return *text;
+        return std::string(defaultValue);
+    });
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) { set(key, value); }
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    withStoredKey(key, [value](std::string_view stored) { set(stored, value); });
+}
 
 void KeyValueStore::SetFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
         Log::Error("the store cannot keep NaN under '" + std::string(key) + "'; the entry stays as it was");
         return;
     }
-    set(key, value);
+    withStoredKey(key, [value](std::string_view stored) { set(stored, value); });
 }
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    withStoredKey(key, [value](std::string_view stored) { set(stored, std::string(value)); });
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    auto& entries = state().entries;
-    const auto found = entries.find(key);
-    if (found == entries.end()) return;
-    entries.erase(found);
-    remember(key, std::nullopt);
+    withStoredKey(key, [](std::string_view stored) {
+        auto& entries = state().entries;
+        const auto found = entries.find(stored);
+        if (found == entries.end()) return;
+        entries.erase(found);
+        remember(stored, std::nullopt);
+    });
 }
 
 void KeyValueStore::DeleteAll() {
@@ -121,6 +190,44 @@ void KeyValueStore::DeleteAll() {
     store.entries.clear();
     store.changes.clear();
     store.clearFile = store.file != nullptr;
+    store.slot = 1;
+}
+
+void KeyValueStore::ShareAmongSlots(std::string_view prefix) {
+    auto& prefixes = sharedPrefixes();
+    if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) prefixes.emplace_back(prefix);
+}
+
+int KeyValueStore::slot() { return state().slot; }
+
+void KeyValueStore::UseSlot(int slot) {
+    if (slot < 1) {
+        Log::Error("there is no save slot " + std::to_string(slot) + "; slots are numbered from 1");
+        return;
+    }
+    state().slot = slot;
+    set(slotKey, slot);
+}
+
+void KeyValueStore::DeleteSlot(int slot) {
+    auto& entries = state().entries;
+    for (auto it = entries.begin(); it != entries.end();) {
+        const SlotKey kept = slotOf(it->first);
+        if (kept.slot != slot || isShared(kept.key)) {
+            ++it;
+            continue;
+        }
+        remember(it->first, std::nullopt);
+        it = entries.erase(it);
+    }
+}
+
+bool KeyValueStore::SlotHasEntries(int slot) {
+    const auto& entries = state().entries;
+    return std::any_of(entries.begin(), entries.end(), [slot](const auto& entry) {
+        const SlotKey kept = slotOf(entry.first);
+        return kept.slot == slot && !isShared(kept.key);
+    });
 }
 
 void KeyValueStore::Save() {
@@ -144,10 +251,12 @@ void KeyValueStore::Save() {
 
 uint64_t KeyValueStore::fileWrites() { return state().fileWrites; }
 
-std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
+std::vector<KeyValueStore::Entry> KeyValueStore::Entries() { return Entries(state().slot); }
+
+std::vector<KeyValueStore::Entry> KeyValueStore::Entries(int slot) {
     std::vector<Entry> all;
-    all.reserve(state().entries.size());
-    for (const auto& [key, value] : state().entries) all.push_back({key, value});
+    for (const auto& [key, value] : state().entries)
+        if (readBy(slot, key)) all.push_back({std::string(slotOf(key).key), value});
     std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     return all;
 }
@@ -155,12 +264,14 @@ std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
 void KeyValueStore::UseMemoryOnly() {
     Close();
     state().entries.clear();
+    state().slot = 1;
 }
 
 bool KeyValueStore::Open(const std::filesystem::path& folder) {
     Close();
     StoreState& store = state();
     store.entries.clear();
+    store.slot = 1;
     if (folder.empty()) {
         Log::Error("there is no save folder (no home folder, and no --save-dir given); this run keeps its saves in memory only");
         return false;
@@ -182,6 +293,7 @@ bool KeyValueStore::Open(const std::filesystem::path& folder) {
         Log::Error("the save folder '" + folder.string() + "' is read-only: the saves in it are read, and this run keeps its changes in memory only");
     }
     for (auto& entry : loaded) store.entries.insert_or_assign(std::move(entry.key), std::move(entry.value));
+    store.slot = std::max(1, getAs<int>(slotKey, 1));
     return store.file != nullptr;
 }
 

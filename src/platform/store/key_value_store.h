@@ -39,6 +39,7 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
+    /// Deletes every entry of every slot, shared ones too.
     static void DeleteAll();
     /// Writes everything set so far to lasting storage now, in one transaction. When the file
     /// cannot be written the changes stay pending for the next call (one error line).
@@ -46,8 +47,28 @@ public:
     /// How many times changes reached the file in this process: a host that must copy the file
     /// elsewhere after each write (a browser's storage) watches it.
     static uint64_t fileWrites();
-    /// Every entry, sorted by key (for listing tools and tests).
+    /// The entries of the chosen slot and those all slots share, sorted by key (for listing
+    /// tools and tests).
     static std::vector<Entry> Entries();
+    /// The same for any slot, without choosing it.
+    static std::vector<Entry> Entries(int slot);
+
+    /// Save slots. Keys are kept per slot: slot 1's as they are, so saves from before there
+    /// were slots are slot 1's, and slot N's under "slot N:". Keys that begin with a prefix
+    /// given to `ShareAmongSlots` (the game's options) are kept once for every slot, and so is
+    /// the slot chosen, under `slotKey`: it holds at the next start.
+    static constexpr std::string_view slotKey = "saveSlot";
+    /// Keys beginning with `prefix` are the same in every slot; for the whole process.
+    static void ShareAmongSlots(std::string_view prefix);
+    /// The slot chosen, 1 until another is.
+    static int slot();
+    /// Chooses the slot that the keys read and write from now on (1 and up; another number is
+    /// refused with an error line).
+    static void UseSlot(int slot);
+    /// Deletes every entry of a slot; what slots share stays.
+    static void DeleteSlot(int slot);
+    /// The slot holds an entry of its own.
+    static bool SlotHasEntries(int slot);
     /// Forgets every entry held in memory and keeps nothing (tests start from here). An open
     /// file is saved and closed first.
     static void UseMemoryOnly();

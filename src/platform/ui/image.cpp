@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include "platform/core/registry.h"
+#include "platform/ui/reading_style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,7 @@ void Image::Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) {
         case FillMethod::Radial360: outline = radialFill(fillOrigin, fillClockwise, amount); break;
         }
     }
-    const Rgba8 tint = toRgba8(shownColor());
+    const Rgba8 tint = toRgba8(sprite ? shownColor() : ReadingStyle::BackdropColor(shownColor()));
     std::vector<ShapePoint> corners;
     corners.reserve(outline.size());
     for (const Vector2& fraction : outline) corners.push_back({toPixels.Apply(rect.min() + fraction * rect.size()), fraction, tint});

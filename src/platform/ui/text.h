@@ -29,6 +29,8 @@ public:
     void Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) override;
 
 private:
+    void AddOutline(DrawList& list, const ShapePoint (&corners)[4], Color outline) const;
+
     TextLayout m_layout;
     TextureRef m_texture;
 };

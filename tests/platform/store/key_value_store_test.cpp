@@ -57,6 +57,49 @@ TEST_F(KeyValueStoreTest, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(Log::count(), 0u);
 }
 
+// Each slot keeps its own entries, the shared ones are the same in all, and the chosen slot
+// holds after reopening; what the store held before slots is slot 1's.
+TEST_F(KeyValueStoreTest, SlotsKeepTheirOwnEntriesAndShareTheOptions) {
+    KeyValueStore::ShareAmongSlots("option.");
+    ASSERT_TRUE(KeyValueStore::Open(folder.path()));
+    KeyValueStore::SetInt("coins", 10);
+    KeyValueStore::SetInt("option.volume", 5);
+    KeyValueStore::UseSlot(2);
+    EXPECT_FALSE(KeyValueStore::HasKey("coins")) << "a new slot starts empty";
+    EXPECT_EQ(KeyValueStore::GetInt("option.volume"), 5) << "options are shared";
+    KeyValueStore::SetInt("coins", 20);
+    KeyValueStore::SetInt("option.volume", 7);
+    KeyValueStore::Close();
+
+    Reopen();
+    EXPECT_EQ(KeyValueStore::slot(), 2) << "the slot chosen holds at the next start";
+    EXPECT_EQ(KeyValueStore::GetInt("coins"), 20);
+    const struct {
+        int slot;
+        int coins;
+    } cases[] = {{1, 10}, {2, 20}, {3, 0}};
+    for (const auto& c : cases) {
+        KeyValueStore::UseSlot(c.slot);
+        EXPECT_EQ(KeyValueStore::GetInt("coins"), c.coins) << c.slot;
+        EXPECT_EQ(KeyValueStore::GetInt("option.volume"), 7) << c.slot;
+        EXPECT_EQ(KeyValueStore::SlotHasEntries(c.slot), c.coins != 0) << c.slot;
+    }
+    KeyValueStore::UseSlot(2);
+    EXPECT_EQ(KeyValueStore::Entries().size(), 3u) << "coins, the option and the slot chosen";
+    EXPECT_EQ(KeyValueStore::Entries(1).front().key, "coins");
+
+    KeyValueStore::DeleteSlot(1);
+    KeyValueStore::Close();
+    Reopen();
+    EXPECT_FALSE(KeyValueStore::SlotHasEntries(1));
+    EXPECT_EQ(KeyValueStore::GetInt("coins"), 20) << "other slots keep theirs";
+    EXPECT_EQ(KeyValueStore::GetInt("option.volume"), 7) << "and the options stay";
+
+    KeyValueStore::UseSlot(0);
+    EXPECT_EQ(KeyValueStore::slot(), 2);
+    EXPECT_TRUE(Log::Contains("there is no save slot 0"));
+}
+
 TEST_F(KeyValueStoreTest, ReadingAnotherKindGivesTheDefaultInMemoryAndAfterReopening) {
     ASSERT_TRUE(KeyValueStore::Open(folder.path()));
     KeyValueStore::SetInt("int", 5);
