@@ -59,7 +59,9 @@ void InSettledGame(benchmark::State& state, const std::string& scene, Measure me
     options.scene = scene;
     options.dataDir = PLATFORMER_DATA_DIR;
     options.saveDir = saves.string();
-    if (traced) options.traceFile = (saves.parent_path() / "platformer-level-bench-trace.jsonl").string();
+    // A second of traced frames writes hundreds of megabytes: the file goes when the run ends.
+    const std::filesystem::path trace = saves.parent_path() / "platformer-level-bench-trace.jsonl";
+    if (traced) options.traceFile = trace.string();
     {
         app::Game game(options);
         if (!game.Start()) {
@@ -70,6 +72,7 @@ void InSettledGame(benchmark::State& state, const std::string& scene, Measure me
         measure(game);
     }
     std::filesystem::remove_all(saves);
+    std::filesystem::remove(trace);
 }
 
 void BM_LevelFrameHeadless(benchmark::State& state, const std::string& scene) {

@@ -1,34 +1,58 @@
 #include "app/player_states_trace.h"
 
-#include <map>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/json_line_writer.h"
 #include "core/player_states.h"
 
 namespace app {
 
 namespace {
 
-/// Categories in number order, keyed by their number as text.
-nlohmann::json CategoriesTrace(const PlayerStates::CategoryList& categories) {
-    const std::map<int, bool> ordered(categories.begin(), categories.end());
-    nlohmann::json flags = nlohmann::json::object();
-    for (const auto& [category, flag] : ordered) flags[std::to_string(category)] = flag;
-    return flags;
+std::string_view StateName(int slot) { return platform::EnumName(static_cast<TarnEnumerations::PlayerStatesEnum>(slot)); }
+
+/// Categories keyed by their number as text, in the order of those texts.
+void WriteCategories(JsonLineWriter& out, const PlayerStates::CategoryList& categories) {
+    std::vector<std::pair<std::string, bool>> byText;
+    byText.reserve(categories.size());
+    for (const auto& [category, flag] : categories) byText.emplace_back(std::to_string(category), flag);
+    std::sort(byText.begin(), byText.end());
+    out.BeginObject();
+    for (const auto& [text, flag] : byText) {
+        out.Key(text);
+        out.Bool(flag);
+    }
+    out.EndObject();
+}
+
+void WriteFlags(JsonLineWriter& out) {
+    static const auto statesByName = KeysByName(PlayerStates::stateCount, StateName);
+    const PlayerStates::StatusList& states = PlayerStates::playerStatusList();
+    out.BeginObject();
+    for (const auto& [slot, key] : statesByName) {
+        const auto& flag = states[static_cast<size_t>(slot)];
+        if (!flag) continue;
+        out.Key(key);
+        out.Bool(*flag);
+    }
+    out.EndObject();
 }
 
 } // namespace
 
-nlohmann::json PlayerStatesTrace() {
-    nlohmann::json flags = nlohmann::json::object();
-    const PlayerStates::StatusList& states = PlayerStates::playerStatusList();
-    for (int slot = 0; slot < PlayerStates::stateCount; ++slot) {
-        if (!states[static_cast<size_t>(slot)]) continue;
-        flags[std::string(platform::EnumName(static_cast<TarnEnumerations::PlayerStatesEnum>(slot)))] = *states[static_cast<size_t>(slot)];
-    }
-    return {{"flags", std::move(flags)},
-            {"attackCategories", CategoriesTrace(PlayerStates::attackCategoriesStatusList())},
-            {"weaponCategoriesInUse", CategoriesTrace(PlayerStates::listOfWeaponCategoriesWhoIsInUse())}};
+void PlayerStatesTrace(JsonLineWriter& out) {
+    static const PreparedKey attackCategories("attackCategories"), flags("flags"), weaponCategoriesInUse("weaponCategoriesInUse");
+    out.BeginObject();
+    out.Key(attackCategories);
+    WriteCategories(out, PlayerStates::attackCategoriesStatusList());
+    out.Key(flags);
+    WriteFlags(out);
+    out.Key(weaponCategoriesInUse);
+    WriteCategories(out, PlayerStates::listOfWeaponCategoriesWhoIsInUse());
+    out.EndObject();
 }
 
 } // namespace app

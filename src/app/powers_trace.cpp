@@ -1,23 +1,38 @@
 #include "app/powers_trace.h"
 
+#include <vector>
+
+#include "app/json_line_writer.h"
 #include "catalogues/tarn_enumerations.h"
 #include "powers/player_powers.h"
 #include "powers/power_states.h"
 
 namespace app {
 
-nlohmann::json PowersTrace() {
-    using TarnEnumerations::PowersEnum;
-    nlohmann::json inUse = nlohmann::json::object();
-    const PlayerPowers* powers = PlayerPowers::Current();
-    if (!powers) return inUse;
-    for (int number = 0; number < powers::powerCount; ++number) {
-        const auto power = static_cast<PowersEnum>(number);
-        if (!powers::IsUsingPower(power)) continue;
-        const nlohmann::json timeLeft = powers->CountdownRuns(power) ? nlohmann::json(powers->TimeLeft(power)) : nlohmann::json(nullptr);
-        inUse[std::string(platform::EnumName(power))] = timeLeft;
+namespace {
+
+using TarnEnumerations::PowersEnum;
+
+std::string_view PowerName(int power) { return platform::EnumName(static_cast<PowersEnum>(power)); }
+
+} // namespace
+
+void PowersTrace(JsonLineWriter& out) {
+    static const auto powersByName = KeysByName(powers::powerCount, PowerName);
+    out.BeginObject();
+    if (const PlayerPowers* powers = PlayerPowers::Current()) {
+        for (const auto& [number, key] : powersByName) {
+            const auto power = static_cast<PowersEnum>(number);
+            if (!powers::IsUsingPower(power)) continue;
+            out.Key(key);
+            if (powers->CountdownRuns(power)) {
+                out.Number(powers->TimeLeft(power));
+            } else {
+                out.Null();
+            }
+        }
     }
-    return inUse;
+    out.EndObject();
 }
 
 } // namespace app

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 namespace app {
 
+class JsonLineWriter;
+
 /// Every power the current player has on, by name, with the seconds left on its countdown
-/// (null when it runs without one): {"Jetpack": 4.5, "FlyingPower": null}.
-nlohmann::json PowersTrace();
+/// (null when it runs without one): {"FlyingPower": null, "Jetpack": 4.5}.
+void PowersTrace(JsonLineWriter& out);
 
 } // namespace app

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 namespace app {
 
+class JsonLineWriter;
+
 /// The level's score of every score type as a trace section, by the type's name:
-/// {"Coins": 12, "Gems": 1}.
-nlohmann::json ScoresTrace();
+/// {"Coins": 12.0, "Gems": 1.0}.
+void ScoresTrace(JsonLineWriter& out);
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/trace.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -11,57 +13,112 @@ using platform::Log;
 
 bool TraceWriter::Open(const std::string& path, std::vector<std::string> watched) {
     m_file.open(path, std::ios::trunc);
-    m_watched = std::move(watched);
+    std::sort(watched.begin(), watched.end());
+    watched.erase(std::unique(watched.begin(), watched.end()), watched.end());
+    m_watched.clear();
+    for (auto& name : watched) m_watched.push_back({std::move(name)});
     m_logLinesWritten = Log::count();
+    AddSection("frame", [](JsonLineWriter& out) { out.Int(platform::Time::frameCount()); });
+    AddSection("time", [](JsonLineWriter& out) { out.Number(platform::Time::time()); });
+    AddSection("objects", [this](JsonLineWriter& out) { WriteObjects(out); });
+    AddSection("log", [this](JsonLineWriter& out) { WriteLog(out); });
     return m_file.is_open();
 }
 
-namespace {
-
-/// The watched object, also when inactive (an inactive object is worth seeing in a trace).
-GameObject* findForTrace(const std::string& name) {
-    GameObject* found = nullptr;
-    platform::Engine::current().ForEachObject(true, [&](GameObject& object) {
-        if (object.name == name) found = &object;
-        return found != nullptr;
+void TraceWriter::AddSection(std::string key, Section section) {
+    const auto at = std::lower_bound(m_sections.begin(), m_sections.end(), key, [](const NamedSection& named, const std::string& wanted) {
+        return named.name < wanted;
     });
-    return found;
+    if (at != m_sections.end() && at->name == key) {
+        at->write = std::move(section);
+    } else {
+        m_sections.insert(at, {key, PreparedKey(key), std::move(section)});
+    }
 }
 
-} // namespace
+GameObject* TraceWriter::Find(Watched& watched) {
+    const uint64_t epoch = GameObject::structureEpoch();
+    if (watched.searched && watched.foundInEpoch == epoch && (!watched.object || watched.object->name == watched.name)) return watched.object;
+    // The first object by that name in scene order, also when inactive (an inactive object is
+    // worth seeing in a trace).
+    watched.object = nullptr;
+    platform::Engine::current().ForEachObject(true, [&](GameObject& object) {
+        if (object.name == watched.name) watched.object = &object;
+        return watched.object != nullptr;
+    });
+    watched.foundInEpoch = epoch;
+    watched.searched = true;
+    return watched.object;
+}
 
-void TraceWriter::WriteFrame() {
-    if (!m_file.is_open()) return;
-    nlohmann::json frame;
-    frame["frame"] = platform::Time::frameCount();
-    frame["time"] = platform::Time::time();
-    nlohmann::json objects = nlohmann::json::object();
-    for (const auto& name : m_watched) {
-        GameObject* object = findForTrace(name);
+void TraceWriter::WriteObjects(JsonLineWriter& out) {
+    const auto writePoint = [&out](const auto& point) {
+        out.BeginArray();
+        out.Number(point.x);
+        out.Number(point.y);
+        out.Number(point.z);
+        out.EndArray();
+    };
+    static const PreparedKey active("active"), drawnPosition("drawnPosition"), position("position");
+    out.BeginObject();
+    for (auto& watched : m_watched) {
+        out.Key(watched.key);
+        const GameObject* object = Find(watched);
         if (!object) {
-            objects[name] = nullptr;
+            out.Null();
             continue;
         }
-        const auto position = object->transform().position();
-        const auto drawn = object->transform().drawnPosition();
-        objects[name] = {{"position", {position.x, position.y, position.z}},
-                         {"drawnPosition", {drawn.x, drawn.y, drawn.z}},
-                         {"active", object->activeInHierarchy()}};
+        out.BeginObject();
+        out.Key(active);
+        out.Bool(object->activeInHierarchy());
+        out.Key(drawnPosition);
+        writePoint(object->transform().drawnPosition());
+        out.Key(position);
+        writePoint(object->transform().position());
+        out.EndObject();
     }
-    frame["objects"] = std::move(objects);
-    nlohmann::json lines = nlohmann::json::array();
-    for (const auto& line : Log::LinesSince(m_logLinesWritten)) lines.push_back({{"level", platform::toString(line.level)}, {"text", line.text}});
+    out.EndObject();
+}
+
+void TraceWriter::WriteLog(JsonLineWriter& out) {
+    static const PreparedKey level("level"), text("text");
+    out.BeginArray();
+    for (const auto& line : Log::LinesSince(m_logLinesWritten)) {
+        out.BeginObject();
+        out.Key(level);
+        out.String(platform::toString(line.level));
+        out.Key(text);
+        out.String(line.text);
+        out.EndObject();
+    }
     m_logLinesWritten = Log::count();
-    frame["log"] = std::move(lines);
-    for (const auto& [key, section] : m_sections) frame[key] = section();
-    // Log lines may quote bytes from data files that are not UTF-8.
-    m_file << frame.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out.EndArray();
+}
+
+void TraceWriter::WriteFrame() {
+    // Whole buffers, not lines: the file stream hands every write of a kilobyte or more
+    // straight to the system.
+    constexpr size_t bufferedBytes = 64 * 1024;
+    if (!m_file.is_open()) return;
+    m_lines.BeginObject();
+    for (const NamedSection& section : m_sections) {
+        m_lines.Key(section.key);
+        section.write(m_lines);
+    }
+    m_lines.EndObject();
+    m_lines.EndLine();
+    if (m_lines.text().size() >= bufferedBytes) Flush();
+}
+
+void TraceWriter::Flush() {
+    m_file << m_lines.text();
+    m_lines.Clear();
     if (!m_file) m_file.close();
 }
 
 bool TraceWriter::Close() {
-    if (!m_file.is_open()) return !m_file.fail();
-    m_file.close();
+    if (m_file.is_open()) Flush();
+    if (m_file.is_open()) m_file.close();
     return !m_file.fail();
 }
 

@@ -90,5 +90,5 @@ platform::Routine LoadNextLevelButton::DisableWhenNoNextLevel() {
 }
 
 void LoadNextLevelButton::MakeButtonNonInteractive() {
-    if (auto* button = gameObject().GetComponent<platform::Button>()) button->interactable = false;
+    if (auto* button = gameObject().GetComponent<platform::Button>()) button->SetInteractable(false);
 }

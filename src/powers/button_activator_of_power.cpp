@@ -20,7 +20,7 @@ void ButtonActivatorOfPower::Start() {
 }
 
 void ButtonActivatorOfPower::Update() {
-    if (platform::Button* button = thisButton.get()) button->interactable = !IsUsingPower(powerToActivate);
+    if (platform::Button* button = thisButton.get()) button->SetInteractable(!IsUsingPower(powerToActivate));
 }
 
 void ButtonActivatorOfPower::ActivatePower() {

@@ -14,9 +14,23 @@
 
 void CameraFollower::KeepCamera() { thisCamera = RequireSibling<platform::Camera>(*this, "Camera", "it cannot follow the player"); }
 
+namespace {
+
+/// The player the game published when it is in play, else the first active one in the scenes:
+/// asking the publication spares a walk over every object of a crowded level.
+const Player* PlayerToFollow() {
+    const platform::GameObject* published = Player::instance();
+    if (published && published->activeInHierarchy()) {
+        if (const Player* player = published->GetComponent<Player>()) return player;
+    }
+    return platform::FindObjectOfType<Player>();
+}
+
+} // namespace
+
 // A dynamic body the camera follows is drawn interpolated, or the whole view would judder.
 void CameraFollower::FindPlayer() {
-    const Player* found = platform::FindObjectOfType<Player>();
+    const Player* found = PlayerToFollow();
     if (!found) {
         platform::Log::Error(typeName() + " on '" + name() + "': the scene has no Player to follow");
         return;

@@ -81,7 +81,7 @@ TEST_F(LevelFinishedViewTest, NextLevelLoadsTheSecondLevelOnceTheFirstIsCleared)
     FinishLevel("World1-Level1", true);
     GameObject* next = GameObject::Find("Canvas/LevelFinished/Buttons/NextLevel");
     ASSERT_TRUE(next);
-    EXPECT_TRUE(next->GetComponent<platform::Button>()->interactable);
+    EXPECT_TRUE(next->GetComponent<platform::Button>()->interactable());
     Tap(nextLevelPoint);
     ASSERT_TRUE(RunUntilReplaced());
     EXPECT_EQ(SceneManager::activeSceneName(), "World1-Level2");
@@ -103,7 +103,7 @@ TEST_F(LevelFinishedViewTest, NextLevelAfterTheLastLevelOpensTheEndingWithTheTot
     GameObject* next = GameObject::Find("UI/Canvas/LevelFinished/Buttons/NextLevel");
     ASSERT_TRUE(next);
     RunFrames(30);
-    EXPECT_TRUE(next->GetComponent<platform::Button>()->interactable);
+    EXPECT_TRUE(next->GetComponent<platform::Button>()->interactable());
     Tap(nextLevelPoint);
     ASSERT_TRUE(RunUntilReplaced());
     EXPECT_EQ(SceneManager::activeSceneName(), "Ending");

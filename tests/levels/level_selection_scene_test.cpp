@@ -65,7 +65,7 @@ TEST_F(LevelSelectionSceneTest, OnceTheGameIsWonEveryLevelShowsClearedAndStillLo
             GameObject* cleared = GameObject::Find(box + "/Cleared");
             ASSERT_TRUE(cleared);
             EXPECT_TRUE(cleared->activeInHierarchy());
-            EXPECT_TRUE(cleared->GetComponent<platform::Button>()->interactable);
+            EXPECT_TRUE(cleared->GetComponent<platform::Button>()->interactable());
         }
         EXPECT_EQ(GameObject::Find("Canvas/Cleared Count")->GetComponent<platform::Text>()->text, "3 of 3 levels cleared");
         // No level is next: the "next" marker, moved onto the next level's box when there is one, is off the screen.

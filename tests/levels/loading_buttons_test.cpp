@@ -223,7 +223,7 @@ TEST_F(LoadingButtonsTest, TheNextLevelButtonHidesItselfOnALevelNotCleared) {
 TEST_F(LoadingButtonsTest, TheNextLevelButtonTurnsNonInteractiveOnALevelNotCleared) {
     LoadNextLevelButton& button = AddButton<LoadNextLevelButton>([](auto& b) { b.disableButton = true; });
     EXPECT_TRUE(button.gameObject().activeSelf());
-    EXPECT_FALSE(button.gameObject().GetComponent<platform::Button>()->interactable);
+    EXPECT_FALSE(button.gameObject().GetComponent<platform::Button>()->interactable());
     button.LoadNextLevel();
     RunFrames(30);
     EXPECT_EQ(SceneManager::activeSceneName(), "Level1");
@@ -250,7 +250,7 @@ TEST_F(LoadingButtonsTest, WithoutANextLevelTheNextLevelButtonSaysSoAndStaysDisa
         EXPECT_FALSE(button.buttonDisabled);
         RunFrames(10);
         EXPECT_TRUE(button.buttonDisabled);
-        EXPECT_FALSE(button.gameObject().GetComponent<platform::Button>()->interactable);
+        EXPECT_FALSE(button.gameObject().GetComponent<platform::Button>()->interactable());
         ASSERT_EQ(Log::lines().size(), 1u);
         EXPECT_EQ(Log::lines()[0].text,
                   "The component LoadNextLevelButton will not load the next level beacuse it does not exist. (Maybe all the levels have "

@@ -99,10 +99,10 @@ TEST_F(PowerPickupsTest, ThePowerButtonSpendsAChargeGreysOutWhileThePowerRunsAnd
     RunFrames(1);
     EXPECT_TRUE(Using(PowersEnum::FlyingPower));
     EXPECT_EQ(PowerStats::GetQuantityOfPower(PowersEnum::FlyingPower), 0);
-    EXPECT_FALSE(button.interactable);
+    EXPECT_FALSE(button.interactable());
     RunFrames(21, 0.1f);
     EXPECT_FALSE(Using(PowersEnum::FlyingPower));
-    EXPECT_TRUE(button.interactable);
+    EXPECT_TRUE(button.interactable());
     button.onClick.Invoke();
     EXPECT_FALSE(Using(PowersEnum::FlyingPower));
     EXPECT_EQ(PowerStats::GetQuantityOfPower(PowersEnum::FlyingPower), 0);

@@ -565,7 +565,7 @@ RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
         return id;
     }
     auto& entry = *m_routines.emplace_back(std::make_unique<RoutineEntry>(RoutineEntry{id, coroutine, Handle<Behaviour>(&owner), &owner.gameObject()}));
-    m_routinesByObject[entry.object].push_back(&entry);
+    m_routinesByObject.emplace(entry.object, &entry);
     return id;
 }
 
@@ -581,16 +581,16 @@ void Engine::StopRoutine(RoutineId id) {
 }
 
 void Engine::StopRoutinesOf(const Behaviour& owner) {
-    const auto found = m_routinesByObject.find(&owner.gameObject());
-    if (found == m_routinesByObject.end()) return;
-    for (RoutineEntry* entry : found->second)
-        if (entry->owner.get() == &owner || !entry->owner) MarkStopped(*entry);
+    const auto [first, last] = m_routinesByObject.equal_range(&owner.gameObject());
+    for (auto at = first; at != last; ++at) {
+        RoutineEntry& entry = *at->second;
+        if (entry.owner.get() == &owner || !entry.owner) MarkStopped(entry);
+    }
 }
 
 void Engine::StopRoutinesOf(const GameObject& object) {
-    const auto found = m_routinesByObject.find(&object);
-    if (found == m_routinesByObject.end()) return;
-    for (RoutineEntry* entry : found->second) MarkStopped(*entry);
+    const auto [first, last] = m_routinesByObject.equal_range(&object);
+    for (auto at = first; at != last; ++at) MarkStopped(*at->second);
 }
 
 size_t Engine::routineCount() const { return m_routines.size() - m_stoppedRoutines; }
@@ -600,9 +600,8 @@ void Engine::ReleaseRoutines() {
     for (auto& entry : m_routines) {
         if (!entry->stopped) continue;
         entry->coroutine.destroy();
-        const auto owned = m_routinesByObject.find(entry->object);
-        std::erase(owned->second, entry.get());
-        if (owned->second.empty()) m_routinesByObject.erase(owned);
+        const auto [first, last] = m_routinesByObject.equal_range(entry->object);
+        m_routinesByObject.erase(std::find_if(first, last, [&](const auto& owned) { return owned.second == entry.get(); }));
     }
     std::erase_if(m_routines, [](const auto& entry) { return entry->stopped; });
     m_stoppedRoutines = 0;

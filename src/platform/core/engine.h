@@ -163,7 +163,8 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
     /// The running routines of each object, so that stopping an object's routines does not scan
     /// every routine: leaving a crowded scene stops thousands.
-    std::unordered_map<const GameObject*, std::vector<RoutineEntry*>> m_routinesByObject;
+    /// One node a routine (most objects run one), not a node and a list an object.
+    std::unordered_multimap<const GameObject*, RoutineEntry*> m_routinesByObject;
     size_t m_stoppedRoutines = 0;
     RoutineId m_nextRoutine = 0;
     int m_routinePassDepth = 0;

@@ -7,7 +7,7 @@
 namespace platform {
 
 void Selectable::Reflect(Reflection<Selectable>& r) {
-    PLATFORM_FIELD(r, interactable);
+    PLATFORM_PROPERTY(r, interactable, SetInteractable);
     PLATFORM_FIELD(r, targetGraphic);
     PLATFORM_FIELD(r, normalColor);
     PLATFORM_FIELD(r, highlightedColor);
@@ -28,12 +28,17 @@ void Selectable::OnDisable() {
     if (Graphic* graphic = targetGraphic.get()) graphic->stateTint = normalColor;
 }
 
-void Selectable::Update() { ShowState(); }
+// The tint changes with the state, never per frame, so a menu of many controls costs nothing at rest.
+void Selectable::SetInteractable(bool value) {
+    if (value == m_interactable) return;
+    m_interactable = value;
+    if (isActiveAndEnabled()) ShowState();
+}
 
 void Selectable::ShowState() {
     Graphic* graphic = targetGraphic.get();
     if (!graphic) return;
-    if (!interactable) graphic->stateTint = disabledColor;
+    if (!m_interactable) graphic->stateTint = disabledColor;
     else if (m_pressed) graphic->stateTint = pressedColor;
     else if (m_hovered) graphic->stateTint = highlightedColor;
     else graphic->stateTint = normalColor;

@@ -14,7 +14,6 @@ namespace platform {
 /// unless set) by its state. While not `interactable` it only shows `disabledColor`.
 class Selectable : public Behaviour {
 public:
-    bool interactable = true;
     Handle<Graphic> targetGraphic;
     Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
@@ -23,13 +22,15 @@ public:
 
     static void Reflect(Reflection<Selectable>& r);
 
+    bool interactable() const { return m_interactable; }
+    /// Takes pointers and commands again, or no longer, and shows it at once.
+    void SetInteractable(bool value);
     /// Interactable, enabled and on an active object.
-    bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+    bool IsInteractable() const { return m_interactable && isActiveAndEnabled(); }
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
     void OnPointerEnter(const PointerEventData& event) override;
@@ -38,6 +39,7 @@ public:
 private:
     void ShowState();
 
+    bool m_interactable = true;
     bool m_pressed = false;
     bool m_hovered = false;
 };

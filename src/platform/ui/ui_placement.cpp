@@ -13,9 +13,11 @@ namespace {
 const RectTransform defaultLayout;
 
 Affine2D turnAndScale(const Transform& transform) {
+    const Vector3 scale = transform.localScale();
+    // Most UI is not turned: spare it the angles' trigonometry.
+    if (transform.localRotation() == Quaternion(1.0f, 0.0f, 0.0f, 0.0f)) return {glm::mat2(scale.x, 0.0f, 0.0f, scale.y), Vector2(0.0f)};
     const float radians = glm::radians(transform.localEulerAngles().z);
     const float c = std::cos(radians), s = std::sin(radians);
-    const Vector3 scale = transform.localScale();
     return {glm::mat2(c, s, -s, c) * glm::mat2(scale.x, 0.0f, 0.0f, scale.y), Vector2(0.0f)};
 }
 

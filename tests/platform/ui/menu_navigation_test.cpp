@@ -34,7 +34,7 @@ protected:
         play = &ButtonAt("Play", {20, 150}, playClicks);
         shop = &ButtonAt("Shop", {180, 150}, shopClicks);
         Element("Sound", {20, 90}).AddComponent<Toggle>();
-        ButtonAt("Locked", {180, 90}, lockedClicks).GetComponent<Button>()->interactable = false;
+        ButtonAt("Locked", {180, 90}, lockedClicks).GetComponent<Button>()->SetInteractable(false);
         back = &ButtonAt("Back", {20, 10}, backClicks);
     }
     ~MenuNavigationTest() override { Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight); }

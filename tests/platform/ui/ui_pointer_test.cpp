@@ -88,9 +88,41 @@ TEST_F(UiPointerTest, AClickReachesOnlyTheTopmostElement) {
     EXPECT_EQ(frontClicks, 1);
 
     front.transform().SetAsLastSibling();
-    front.interactable = false;
+    front.SetInteractable(false);
     Tap({75, 25});
     EXPECT_EQ(backClicks + frontClicks, 3) << "a button that is not interactable still covers the one below";
+}
+
+// The tint is set when the state changes, not every frame: each change must show at once and
+// stay shown, and a control switched off keeps its normal tint until it is on again.
+TEST_F(UiPointerTest, AButtonsTintFollowsEachChangeOfItsStateAndStays) {
+    int clicks = 0;
+    Button& button = ButtonAt("Button", {0, 0}, {100, 50}, clicks);
+    const Graphic& graphic = *button.GetComponent<Image>();
+    RunFrames(1);
+    const auto tintAfterAFrame = [&] {
+        RunFrames(1);
+        return graphic.stateTint;
+    };
+    EXPECT_EQ(tintAfterAFrame(), button.normalColor);
+    Pointer({25, 25}, Phase::Began);
+    EXPECT_EQ(tintAfterAFrame(), button.pressedColor);
+    button.SetInteractable(false);
+    EXPECT_EQ(graphic.stateTint, button.disabledColor) << "shown at once";
+    EXPECT_EQ(tintAfterAFrame(), button.disabledColor);
+    Pointer({25, 25}, Phase::Ended);
+    Pointer({25, 25}, Phase::Moved);
+    button.SetInteractable(true);
+    EXPECT_EQ(tintAfterAFrame(), button.highlightedColor) << "a pointer is over it";
+    Pointer({190, 90}, Phase::Moved);
+    EXPECT_EQ(tintAfterAFrame(), button.normalColor);
+
+    button.setEnabled(false);
+    RunFrames(1);
+    button.SetInteractable(false);
+    EXPECT_EQ(tintAfterAFrame(), button.normalColor) << "a button switched off shows no state";
+    button.setEnabled(true);
+    EXPECT_EQ(tintAfterAFrame(), button.disabledColor);
 }
 
 TEST_F(UiPointerTest, RaycastsListTheElementsUnderAPointTopmostFirst) {
