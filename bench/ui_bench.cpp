@@ -39,12 +39,12 @@ struct Menu {
         for (int i = 0; i < count; ++i) {
             GameObject& button = GameObject::Create("Button " + std::to_string(i), &canvas.transform());
             RectTransform& rect = button.AddComponent<RectTransform>();
-            rect.anchorMin = rect.anchorMax = Vector2(0.0f);
-            rect.sizeDelta = {100.0f, 4.0f};
-            rect.anchoredPosition = {60.0f + 120.0f * static_cast<float>(i % 10), 700.0f - 6.0f * static_cast<float>(i / 10)};
+            rect.setAnchors(Vector2(0.0f));
+            rect.setSizeDelta({100.0f, 4.0f});
+            rect.setAnchoredPosition({60.0f + 120.0f * static_cast<float>(i % 10), 700.0f - 6.0f * static_cast<float>(i / 10)});
             button.AddComponent<Image>();
             button.AddComponent<Button>();
-            GameObject::Create("Label", &button.transform()).AddComponent<Image>().raycastTarget = false;
+            GameObject::Create("Label", &button.transform()).AddComponent<Image>().setRaycastTarget(false);
         }
         engine.Tick(frameSeconds);
     }

@@ -7,7 +7,6 @@
 #include "platform/core/transform.h"
 #include "platform/render/drawable.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/ui_placement.h"
 
 namespace platform {
@@ -90,17 +89,7 @@ std::vector<GameObject*> UiEventSystem::RaycastAll(Vector2 screenPoint) {
     std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) { return DrawsBefore(*b, *a); });
 
     std::vector<GameObject*> hits;
-    std::vector<PlacedGraphic> graphics;
-    for (const Canvas* canvas : canvases) {
-        graphics.clear();
-        canvas->CollectGraphics(graphics);
-        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-            if (!it->graphic->raycastTarget) continue;
-            Affine2D fromScreen;
-            if (!it->placement.toScreen.Invert(fromScreen)) continue;
-            if (it->placement.rect.Contains(fromScreen.Apply(screenPoint))) hits.push_back(&it->graphic->gameObject());
-        }
-    }
+    for (const Canvas* canvas : canvases) canvas->Raycast(screenPoint, hits);
     return hits;
 }
 
