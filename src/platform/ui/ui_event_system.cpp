@@ -117,8 +117,7 @@ void UiEventSystem::Process(const std::vector<PointerState>& pointers) {
         const bool known = m_pointers.contains(pointer.id);
         Tracked& tracked = m_pointers[pointer.id];
         tracked.seen = true;
-        const auto hits = RaycastAll(pointer.position);
-        GameObject* hit = hits.empty() ? nullptr : hits.front();
+        GameObject* hit = TopmostUnder(tracked, pointer.position);
         PointerEventData event;
         event.pointerId = pointer.id;
         event.position = pointer.position;
@@ -153,6 +152,18 @@ void UiEventSystem::Process(const std::vector<PointerState>& pointers) {
         Release(it->second, nullptr, event, false);
         it = m_pointers.erase(it);
     }
+}
+
+// A mouse resting over a menu is reported every frame: its raycast is made again only once it
+// moves or something on the canvases moves, comes or goes.
+GameObject* UiEventSystem::TopmostUnder(Tracked& tracked, Vector2 position) {
+    UiLayoutStamp now = UiLayoutStamp::Now();
+    if (tracked.hitAt == now && tracked.hitPosition == position) return tracked.hit.get();
+    const auto hits = RaycastAll(position);
+    tracked.hit = hits.empty() ? nullptr : hits.front();
+    tracked.hitPosition = position;
+    tracked.hitAt = std::move(now);
+    return tracked.hit.get();
 }
 
 void UiEventSystem::Hover(Tracked& tracked, GameObject* hit, const PointerEventData& event) {

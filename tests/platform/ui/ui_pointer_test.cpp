@@ -227,6 +227,34 @@ TEST_F(UiPointerTest, AHoveringMousePressesOnlyWhenItsButtonGoesDown) {
     EXPECT_EQ(rightClicks, 1);
 }
 
+// A resting mouse is raycast again only when the UI changes: what comes under it or goes from
+// under it, while it stays still, is entered or left all the same.
+TEST_F(UiPointerTest, AMouseRestingStillEntersAndLeavesWhatMovesUnderIt) {
+    constexpr int mouse = -1;
+    GameObject& panel = Element("Panel", {110, 0}, {90, 50});
+    panel.AddComponent<PointerRecorder>();
+    Pointer({20, 20}, Phase::Stationary, mouse);
+    Pointer({20, 20}, Phase::Stationary, mouse);
+    EXPECT_TRUE(hooks.empty());
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> expected;
+    } steps[] = {
+        {"moved under the mouse by its layout", [&] { panel.GetComponent<RectTransform>()->setAnchoredPosition({0, 0}); }, {"Panel.Enter"}},
+        {"letting pointers through", [&] { panel.GetComponent<Image>()->setRaycastTarget(false); }, {"Panel.Exit"}},
+        {"catching them again", [&] { panel.GetComponent<Image>()->setRaycastTarget(true); }, {"Panel.Enter"}},
+        {"scaled to nothing", [&] { panel.transform().setLocalScale({0.0f, 0.0f, 1.0f}); }, {"Panel.Exit"}},
+    };
+    for (const auto& step : steps) {
+        hooks.clear();
+        step.make();
+        Pointer({20, 20}, Phase::Stationary, mouse);
+        Pointer({20, 20}, Phase::Stationary, mouse);
+        EXPECT_EQ(hooks, step.expected) << step.change;
+    }
+}
+
 TEST_F(UiPointerTest, AFingerSlidingAcrossElementsLeavesOneAndEntersTheOther) {
     Element("A", {0, 0}, {90, 50}).AddComponent<PointerRecorder>();
     Element("B", {110, 0}, {90, 50}).AddComponent<PointerRecorder>();
