@@ -30,6 +30,8 @@ const std::map<std::string, std::set<std::string>>& PlayerTextFields() {
         std::map<std::string, std::set<std::string>> all{
             {"Text", {"text"}},
             {"AudioConfigurations", {"textInOn", "textInOff"}},
+            {"AudioCategory", {"textInOn", "textInOff"}},
+            {"PowerUpgradingData", {"descriptionText"}},
             {"ShowMessage", {"textToShow", "textToShowForTouch", "textToShowForController"}},
             {"TextForTheDeviceInUse", {"textForKeys", "textForTouch", "textForController"}},
             {"LevelEndView", {"titleWhenWon", "titleWhenLost", "titleWhenGameOver"}},
@@ -125,6 +127,19 @@ std::map<std::string, std::string> ShippedPlayerTexts() {
     for (const auto& entry : fs::recursive_directory_iterator(data / "maps")) {
         if (entry.path().extension() == ".tmj" || entry.path().extension() == ".tj")
             CollectFromMap(Read(entry.path()), entry.path().filename().string(), texts);
+    }
+    // The defaults a component shows where its file leaves the field out.
+    const json schema = Read(data / "schema/scene.schema.json");
+    for (const auto& [type, fields] : PlayerTextFields()) {
+        for (const char* kind : {"components", "records"}) {
+            const json& described = schema["$defs"][kind];
+            if (!described.contains(type)) continue;
+            for (const std::string& field : fields) {
+                const json& property = described[type]["properties"][field];
+                if (property.contains("default") && property["default"].is_string() && IsPlayerText(property["default"]))
+                    texts.emplace(property["default"], type + "." + field + " by default");
+            }
+        }
     }
     // The catalogues' names that the HUD, the end panel and the controls screen show.
     const json scoreTypes = Read(data / "Data/ScoreTypesManager.json"), weapons = Read(data / "Data/WeaponFactory.json"),
