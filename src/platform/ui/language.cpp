@@ -67,32 +67,33 @@ std::optional<Table> readTable(std::string_view code) {
     return table;
 }
 
-/// The tables of `code` over the English ones: a key it lacks, holds beyond English or fills
+std::vector<std::string> sortedKeys(const Entries& entries) {
+    std::vector<std::string> keys;
+    for (const auto& entry : entries) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+/// The tables of `code` over the English ones: a key it holds beyond English, lacks or fills
 /// with other placeholders is one error line each, and English there.
 Tables tablesOf(std::string_view code, const Entries& english, const Table& table) {
-    const Entries& translated = table.texts;
     Tables tables{std::string(code), {}};
     const std::string file = tablePath(code).string();
-    std::vector<std::string> keys;
-    for (const auto& entry : translated) keys.push_back(entry.first);
-    for (const auto& entry : english) {
-        const bool rejected = std::find(table.rejected.begin(), table.rejected.end(), entry.first) != table.rejected.end();
-        if (!translated.contains(entry.first) && !rejected) keys.push_back(entry.first);
+    for (const std::string& key : sortedKeys(table.texts)) {
+        if (!english.contains(key)) Log::Error(file + ": '" + OneLine(key) + "' is not a key of the English strings; it is not used");
     }
-    std::sort(keys.begin(), keys.end());
-    for (const std::string& key : keys) {
-        const auto source = english.find(key);
-        const auto found = translated.find(key);
-        if (source == english.end()) {
-            Log::Error(file + ": '" + OneLine(key) + "' is not a key of the English strings; it is not used");
-        } else if (found == translated.end()) {
-            Log::Error(file + ": no text for '" + OneLine(key) + "'; English is shown");
-        } else if (Language::PlaceholdersOf(found->second) != Language::PlaceholdersOf(source->second)) {
-            Log::Error(file + ": the text of '" + OneLine(key) + "' has other placeholders than the English \"" + OneLine(source->second) +
+    for (const std::string& key : sortedKeys(english)) {
+        const std::string& source = english.at(key);
+        const auto found = table.texts.find(key);
+        if (found == table.texts.end()) {
+            if (std::find(table.rejected.begin(), table.rejected.end(), key) == table.rejected.end())
+                Log::Error(file + ": no text for '" + OneLine(key) + "'; English is shown");
+        } else if (Language::PlaceholdersOf(found->second) != Language::PlaceholdersOf(source)) {
+            Log::Error(file + ": the text of '" + OneLine(key) + "' has other placeholders than the English \"" + OneLine(source) +
                        "\"; English is shown");
-        } else if (!tables.byEnglish.emplace(source->second, found->second).second) {
+        } else if (!tables.byEnglish.emplace(source, found->second).second) {
             Log::Error(tablePath(Language::english).string() + ": '" + OneLine(key) + "' holds an English text another key holds too, \"" +
-                       OneLine(source->second) + "\"; that key's translation is shown for both");
+                       OneLine(source) + "\"; one translation is shown for both");
         }
     }
     return tables;
@@ -103,15 +104,9 @@ Tables& tables() {
     return shown;
 }
 
-uint64_t& changeCount() {
-    static uint64_t count = 0;
-    return count;
-}
-
 } // namespace
 
 bool Language::Choose(std::string_view code) {
-    ++changeCount();
     tables() = Tables{};
     if (code == english) return true;
     if (!isCode(code)) {
@@ -153,8 +148,6 @@ std::string Language::Translate(const std::string& text) {
 std::string Language::Format(const std::string& pattern, std::initializer_list<FormatArgument> arguments) {
     return FormatComposite(Translate(pattern), arguments);
 }
-
-uint64_t Language::changes() { return changeCount(); }
 
 std::vector<std::string> Language::PlaceholdersOf(std::string_view text) {
     std::vector<std::string> found;

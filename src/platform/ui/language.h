@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -39,9 +38,6 @@ public:
     /// The items a text's numbers fill, sorted: "{0}" and "{1:00}" items, and the digit places
     /// ("0", "#") of a number pattern. A translation has the same as its English text.
     static std::vector<std::string> PlaceholdersOf(std::string_view text);
-
-    /// Counts every change of language, so that what shows a text knows to look again.
-    static uint64_t changes();
 
     /// The language of the system, as a code ("de" for "de_DE.UTF-8"): the first of SDL's
     /// preferred locales, else `LC_ALL`, `LC_MESSAGES` or `LANG`; empty when none says.

@@ -62,9 +62,7 @@ TEST_F(LanguageTest, ATextShowsItsTranslationAndFollowsAChange) {
     auto& text = object.AddComponent<platform::Text>();
     text.text = "Back";
     EXPECT_EQ(text.shownText(), "Back");
-    const uint64_t before = Language::changes();
     Language::Choose("de");
-    EXPECT_GT(Language::changes(), before);
     EXPECT_EQ(text.shownText(), "Zurück");
     EXPECT_EQ(text.text, "Back") << "the scene's text stays as written";
 }
@@ -81,9 +79,9 @@ TEST_F(LanguageTest, BadEntriesAreOneLineEachAndShowEnglish) {
     const std::string file = (data.root() / "strings/de.json").string();
     EXPECT_EQ(Errors(), (std::vector<std::string>{
                             file + ": the text of 'menu.play' is not a text (number); English is shown",
+                            file + ": 'menu.quit' is not a key of the English strings; it is not used",
                             file + ": the text of 'end.livesLeft' has other placeholders than the English \"{0} lives left\"; English is shown",
                             file + ": no text for 'menu.back'; English is shown",
-                            file + ": 'menu.quit' is not a key of the English strings; it is not used",
                         }));
     EXPECT_EQ(Language::Translate("Play"), "Play");
     EXPECT_EQ(Language::Translate("Back"), "Back");
