@@ -24,7 +24,8 @@ struct MenuControls {
     std::array<InputControl, 2> right{Input::FindButton("right"), Input::FindButton("joystick button 14")};
     std::array<InputControl, 2> up{Input::FindButton("up"), Input::FindButton("joystick button 11")};
     std::array<InputControl, 2> down{Input::FindButton("down"), Input::FindButton("joystick button 12")};
-    std::array<InputControl, 3> confirm{Input::FindButton("return"), Input::FindButton("keypad enter"), Input::FindButton("joystick button 0")};
+    std::array<InputControl, 3> confirm{Input::FindButton("return"), Input::FindButton("keypad enter"),
+                                        Input::FindButton("joystick button 0")};
 };
 
 const MenuControls& menuControls() {
