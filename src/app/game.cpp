@@ -36,6 +36,7 @@
 #include "platform/render/software_renderer.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_libraries.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/save_folder.h"
 #include "platform/store/store_frame_flush.h"
@@ -153,13 +154,14 @@ bool Game::InstallInput() {
 }
 
 void Game::InstallDisplay() {
-    if (!m_options.headless) {
-        auto events = std::make_unique<SdlEvents>();
-        std::string error;
-        if (auto window = SdlWindow::Open("platformer", Screen::defaultWidth, Screen::defaultHeight, *events, error)) {
-            m_events = &m_engine->AddModule(std::move(events));
-            m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(window)));
-            return;
+    if (std::string error; !m_options.headless) {
+        if (OpenSdlLibrary(SdlLibrary::Core, error)) {
+            auto events = std::make_unique<SdlEvents>();
+            if (auto window = SdlWindow::Open("platformer", Screen::defaultWidth, Screen::defaultHeight, *events, error)) {
+                m_events = &m_engine->AddModule(std::move(events));
+                m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(window)));
+                return;
+            }
         }
         PrintError(error + ": running headless");
     }
