@@ -1,7 +1,9 @@
 #include "platform/ui/language.h"
 
-#include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
+#if !PLATFORMER_SDL_ON_DEMAND
+#include <SDL2/SDL.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -171,16 +173,22 @@ std::vector<std::string> Language::PlaceholdersOf(std::string_view text) {
 }
 
 std::string Language::OfTheSystem() {
+#if PLATFORMER_SDL_ON_DEMAND
+    // The locale's variables, the first one set, as SDL reads them on a desktop: a start without
+    // a window loads none of SDL.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return CodeOfLocale(value);
+    }
+    return {};
+#else
+    // The page's SDL reads the browser's languages.
     std::string code;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language) code = CodeOfLocale(locales[0].language);
         SDL_free(locales);
     }
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (!code.empty()) break;
-        if (const char* value = std::getenv(variable); value && *value) code = CodeOfLocale(value);
-    }
     return code;
+#endif
 }
 
 std::string Language::CodeOfLocale(std::string_view locale) {
