@@ -171,16 +171,21 @@ std::vector<std::string> Language::PlaceholdersOf(std::string_view text) {
 }
 
 std::string Language::OfTheSystem() {
+#if PLATFORMER_SDL_ON_DEMAND
+    // A desktop's language is in its environment, which is all SDL reads there too; asking the
+    // environment keeps a headless first start from opening SDL.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return CodeOfLocale(value);
+    }
+    return {};
+#else
     std::string code;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language) code = CodeOfLocale(locales[0].language);
         SDL_free(locales);
     }
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (!code.empty()) break;
-        if (const char* value = std::getenv(variable); value && *value) code = CodeOfLocale(value);
-    }
     return code;
+#endif
 }
 
 std::string Language::CodeOfLocale(std::string_view locale) {
