@@ -1,9 +1,7 @@
 #include "platform/ui/language.h"
 
-#include <nlohmann/json.hpp>
-#if !PLATFORMER_SDL_ON_DEMAND
 #include <SDL2/SDL.h>
-#endif
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -174,14 +172,13 @@ std::vector<std::string> Language::PlaceholdersOf(std::string_view text) {
 
 std::string Language::OfTheSystem() {
 #if PLATFORMER_SDL_ON_DEMAND
-    // The locale's variables, the first one set, as SDL reads them on a desktop: a start without
-    // a window loads none of SDL.
+    // A desktop's language is in its environment, which is all SDL reads there too; asking the
+    // environment keeps a headless first start from opening SDL.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(variable); value && *value) return CodeOfLocale(value);
     }
     return {};
 #else
-    // The page's SDL reads the browser's languages.
     std::string code;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language) code = CodeOfLocale(locales[0].language);

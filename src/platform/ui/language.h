@@ -39,9 +39,9 @@ public:
     /// ("0", "#") of a number pattern. A translation has the same as its English text.
     static std::vector<std::string> PlaceholdersOf(std::string_view text);
 
-    /// The language of the system, as a code ("de" for "de_DE.UTF-8"): on a desktop that of the
-    /// first of `LC_ALL`, `LC_MESSAGES` and `LANG` that is set, in a browser its first preferred
-    /// language; empty when none says.
+    /// The language of the system, as a code ("de" for "de_DE.UTF-8"): on a desktop the first
+    /// of `LC_ALL`, `LC_MESSAGES` and `LANG` that is set, on the web page the browser's; empty
+    /// when none says.
     static std::string OfTheSystem();
     /// The code a locale name begins with: "de" for "de_DE.UTF-8" or "de-AT"; empty for "C",
     /// "POSIX" and what is not a locale name.
