@@ -19,8 +19,8 @@ public:
 
     static void Reflect(Reflection<Graphic>& r);
 
+    /// Catches pointers; false lets them through to what lies below.
     bool raycastTarget() const { return m_raycastTarget; }
-    /// Catches pointers, or lets them through to what lies below.
     void setRaycastTarget(bool value);
 
     /// Multiplies `color` as it is drawn: buttons and the other selectables show their state

@@ -186,4 +186,12 @@ TEST_F(MenuNavigationTest, TheFocusGoesTheFrameACoverComesOverItWhicheverWayItCo
     }
 }
 
+TEST_F(MenuNavigationTest, AControlUncoveredByAScriptIsReachedAgain) {
+    GameObject& cover = Element("Cover", {20, 150});
+    EXPECT_EQ(After(down), "Sound") << "the covered control is passed over";
+    EXPECT_EQ(After({}), "Sound");
+    cover.GetComponent<RectTransform>()->setAnchoredPosition({230, 30});
+    EXPECT_EQ(After(up), "Play") << "moved off it, the cover lets the keys reach it";
+}
+
 } // namespace
