@@ -13,7 +13,17 @@
 
 namespace {
 
-std::string quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+/// The name of a key as the player reads it: "space" is "Leertaste" in German.
+std::string shownKeyName(std::string_view key) { return platform::Language::Translate(std::string(key)); }
+
+std::string quoted(std::string_view key) { return "\"" + shownKeyName(key) + "\""; }
+
+/// A control's keys as the player reads them: "left, a".
+std::string shownKeyNames(const std::vector<std::string_view>& keys) {
+    std::string names;
+    for (std::string_view key : keys) names += (names.empty() ? "" : ", ") + shownKeyName(key);
+    return names;
+}
 
 /// The name of a control as the player reads it.
 std::string controlName(const InputControlsManager& catalogue, int control) {
@@ -88,7 +98,7 @@ void ControlKeyButton::Assign(std::string_view key) {
         // A key of this control already: it changes places with the key at this slot.
         if (static_cast<size_t>(slot) < keys.size()) std::iter_swap(already, keys.begin() + slot);
         ControlKeys::Choose(catalogue, control, keys);
-        Tell(name + ": " + InputControlsManager::JoinKeyNames(keys));
+        Tell(name + ": " + shownKeyNames(keys));
     } else if (owner >= 0 && owner != control) {
         const std::string ownerName = controlName(catalogue, owner);
         std::vector<std::string_view> ownerKeys = ControlKeys::Of(catalogue, owner);
@@ -104,7 +114,7 @@ void ControlKeyButton::Assign(std::string_view key) {
     } else {
         put(keys, slot, key);
         ControlKeys::Choose(catalogue, control, keys);
-        Tell(name + ": " + InputControlsManager::JoinKeyNames(keys));
+        Tell(name + ": " + shownKeyNames(keys));
     }
     for (ControlKeyButton* button : platform::FindObjectsOfType<ControlKeyButton>()) button->Refresh();
 }

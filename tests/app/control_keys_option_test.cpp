@@ -13,6 +13,7 @@
 #include "platform/input/input_source.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
+#include "platform/ui/language.h"
 #include "platform/ui/text.h"
 #include "support/shipped_level_test.h"
 
@@ -71,8 +72,10 @@ protected:
     std::string Message() const {
         return platform::GameObject::Find("Canvas/Keys/Message")->GetComponent<platform::Text>()->text;
     }
-    std::string Label(const std::string& button) const {
-        return platform::GameObject::Find("Canvas/Keys/" + button + "/Label")->GetComponent<platform::Text>()->text;
+    std::string Label(const std::string& button) const { return LabelText(button)->text; }
+    std::string ShownLabel(const std::string& button) const { return LabelText(button)->shownText(); }
+    platform::Text* LabelText(const std::string& button) const {
+        return platform::GameObject::Find("Canvas/Keys/" + button + "/Label")->GetComponent<platform::Text>();
     }
 
     KeyPresses* keys = nullptr;
@@ -157,6 +160,23 @@ TEST_F(ControlKeysOptionTest, TheButtonWaitsForAKeyAndAClickIsNone) {
     EXPECT_EQ(Label("Pause Key 1"), "escape");
     EXPECT_EQ(Label("Pause Key 2"), "p");
     EXPECT_EQ(Message(), "Pause: escape, p");
+}
+
+// In German the buttons and the messages name the keys as a German keyboard does; the keys
+// are stored by their names all the same.
+TEST_F(ControlKeysOptionTest, KeysAreNamedInThePlayersLanguage) {
+    ASSERT_TRUE(platform::Language::Choose("de"));
+    Open("Controls");
+    EXPECT_EQ(ShownLabel("Jump Key 1"), "Leertaste");
+    EXPECT_EQ(ShownLabel("Move left Key 1"), "Pfeil links");
+    EXPECT_EQ(ShownLabel("Move left Key 2"), "a");
+
+    Rebind(Jump, 0, "a");
+    EXPECT_EQ(Message(), "\"a\" war die Taste von Nach links: Nach links bekommt dafür \"Leertaste\"");
+    Rebind(Pause, 1, "p");
+    EXPECT_EQ(Message(), "Pause: Esc, p");
+    EXPECT_EQ(platform::KeyValueStore::GetString("keysOfControlJump"), "a");
+    platform::Language::Choose(platform::Language::english);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "input/input_controls_manager.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "platform/ui/language.h"
@@ -158,6 +159,9 @@ std::map<std::string, std::string> ShippedPlayerTexts() {
     for (const json& type : scoreTypes["ScoresData"]) texts.emplace(type["scoreName"], "score types");
     for (const json& name : weapons["weaponNames"]) texts.emplace(name, "weapon names");
     for (const json& name : controls["inputNames"]) texts.emplace(name, "input names");
+    // Key names that are words: the controls screen shows them on its buttons and in its lines.
+    for (std::string_view key : InputControlsManager::CustomKeyCodesPC)
+        if (key.size() > 1 && !std::regex_match(key.begin(), key.end(), std::regex("f[0-9]+"))) texts.emplace(key, "key names");
     for (const auto& [text, where] : CodeTexts())
         if (IsPlayerText(text)) texts.emplace(text, where);
     return texts;
