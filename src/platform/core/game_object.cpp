@@ -47,7 +47,9 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
+    const bool wasInScene = m_scene != nullptr;
     m_scene = scene;
+    if (wasInScene || scene) Engine::current().OnPlaced(*this);
     for (const auto& child : m_transform->m_children) child->SetSceneRecursive(scene);
 }
 
