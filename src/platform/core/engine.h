@@ -122,6 +122,10 @@ private:
         double due;
     };
 
+    /// Visits `object` and its subtree, `object` being in a scene and its parent, if any,
+    /// visited; true once a visitor said it found what it looks for.
+    template <class F>
+    static bool VisitTree(GameObject& object, bool includeInactive, F& visit);
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
     void QueueStart(Behaviour& behaviour);
@@ -228,24 +232,21 @@ M* Engine::module() const {
     return found == m_modulesByType.end() ? nullptr : static_cast<M*>(found->second);
 }
 
-namespace detail {
-/// Visits `object` and its subtree, `object` being in a scene and its parent, if any, visited;
-/// true once a visitor said it found what it looks for.
 template <class F>
-bool VisitTree(const GameObject& object, bool includeInactive, F& visit) {
+bool Engine::VisitTree(GameObject& object, bool includeInactive, F& visit) {
     if (object.isDestroyed()) return false;
     if (!includeInactive && !object.activeSelf()) return false;
     if constexpr (std::is_same_v<std::invoke_result_t<F&, GameObject&>, bool>) {
-        if (visit(const_cast<GameObject&>(object))) return true;
+        if (visit(object)) return true;
     } else {
-        visit(const_cast<GameObject&>(object));
+        visit(object);
     }
-    const Transform& transform = object.transform();
-    for (int i = 0; i < transform.childCount(); ++i)
-        if (VisitTree(transform.GetChild(i)->gameObject(), includeInactive, visit)) return true;
+    for (const auto& child : object.transform().m_children)
+        if (VisitTree(*child, includeInactive, visit)) return true;
     return false;
 }
 
+namespace detail {
 /// Whether `component` is a `T`.
 template <class T>
 bool Is(const Component& component) {
@@ -257,7 +258,7 @@ template <class F>
 void Engine::ForEachObject(bool includeInactive, F&& visit) const {
     for (Scene* scene : scenes())
         for (GameObject* root : scene->GetRootGameObjects())
-            if (detail::VisitTree(*root, includeInactive, visit)) return;
+            if (VisitTree(*root, includeInactive, visit)) return;
 }
 
 template <class T>
