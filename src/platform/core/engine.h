@@ -250,7 +250,8 @@ namespace detail {
 /// Whether `component` is a `T`.
 template <class T>
 bool Is(const Component& component) {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    if constexpr (std::is_base_of_v<T, Component>) return true;
+    else return dynamic_cast<const T*>(&component) != nullptr;
 }
 } // namespace detail
 
