@@ -2,13 +2,15 @@
 // the frame's start, then every control's update; nothing is drawn.
 //
 // `BM_MenuFrame` is a frame in which no key is pressed, a button having the focus;
-// `BM_MenuKeyPress` is a frame in which a direction is pressed, so the focus moves to another
-// button.
+// `BM_MenuFrameUnderTheMouse` the same with the mouse resting over a button, as a desktop
+// reports it every frame; `BM_MenuKeyPress` is a frame in which a direction is pressed, so the
+// focus moves to another button.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -33,18 +35,18 @@ struct Menu {
         Screen::SetSize(1280, 720);
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<Canvas>();
-        engine.AddModule(std::make_unique<UiEventSystem>()).SetPointerProvider([] { return std::vector<PointerState>{}; });
+        engine.AddModule(std::make_unique<UiEventSystem>()).SetPointerProvider([this] { return pointers; });
         navigation = &engine.AddModule(std::make_unique<MenuNavigation>());
         navigation->SetCommandProvider([this] { return commands; });
         for (int i = 0; i < count; ++i) {
             GameObject& button = GameObject::Create("Button " + std::to_string(i), &canvas.transform());
             RectTransform& rect = button.AddComponent<RectTransform>();
-            rect.anchorMin = rect.anchorMax = Vector2(0.0f);
-            rect.sizeDelta = {100.0f, 4.0f};
-            rect.anchoredPosition = {60.0f + 120.0f * static_cast<float>(i % 10), 700.0f - 6.0f * static_cast<float>(i / 10)};
+            rect.setAnchors(Vector2(0.0f));
+            rect.setSizeDelta({100.0f, 4.0f});
+            rect.setAnchoredPosition({60.0f + 120.0f * static_cast<float>(i % 10), 700.0f - 6.0f * static_cast<float>(i / 10)});
             button.AddComponent<Image>();
             button.AddComponent<Button>();
-            GameObject::Create("Label", &button.transform()).AddComponent<Image>().raycastTarget = false;
+            GameObject::Create("Label", &button.transform()).AddComponent<Image>().setRaycastTarget(false);
         }
         engine.Tick(frameSeconds);
     }
@@ -53,6 +55,7 @@ struct Menu {
     Engine engine;
     MenuNavigation* navigation = nullptr;
     MenuNavigation::Commands commands;
+    std::vector<PointerState> pointers;
 };
 
 void BM_MenuFrame(benchmark::State& state) {
@@ -64,6 +67,17 @@ void BM_MenuFrame(benchmark::State& state) {
     if (!menu.navigation->focused()) state.SkipWithError("no button has the focus");
 }
 BENCHMARK(BM_MenuFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuFrameUnderTheMouse(benchmark::State& state) {
+    Menu menu(static_cast<int>(state.range(0)));
+    menu.commands.move = {0.0f, -1.0f};
+    menu.engine.Tick(frameSeconds);
+    menu.commands.move = Vector2(0.0f);
+    menu.pointers = {{0, {60.0f, 700.0f}, PointerState::Phase::Stationary}};  // over the first button
+    for (auto _ : state) menu.engine.Tick(frameSeconds);
+    if (!menu.navigation->focused()) state.SkipWithError("no button has the focus");
+}
+BENCHMARK(BM_MenuFrameUnderTheMouse)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_MenuKeyPress(benchmark::State& state) {
     Menu menu(static_cast<int>(state.range(0)));

@@ -15,8 +15,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_FILE_NAME "platformer-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries the game links (SDL2 and its image, font and sound parts, SQLite, ...) become
-# the package's dependencies.
+# The libraries the game links (SQLite, Box2D, ...) become the package's dependencies; SDL2 and
+# its image, font and sound parts, which the game opens when it first needs them, are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.26), libsdl2-image-2.0-0, libsdl2-ttf-2.0-0 (>= 2.20), libsdl2-mixer-2.0-0 (>= 2.6)")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

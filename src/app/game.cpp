@@ -15,8 +15,10 @@
 #include "app/powers_trace.h"
 #include "app/saves_listing.h"
 #include "app/scores_trace.h"
+#include "platform/assets/game_settings.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/application.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_state.h"
 #include "platform/core/log.h"
@@ -34,11 +36,15 @@
 #include "platform/render/software_renderer.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_libraries.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/save_folder.h"
 #include "platform/store/store_frame_flush.h"
+#include "platform/ui/language.h"
 #include "platform/ui/menu_navigation.h"
 #include "platform/ui/ui_event_system.h"
+#include "settings/game_configs.h"
+#include "settings/language_option.h"
 
 namespace app {
 
@@ -71,6 +77,7 @@ bool Game::Start() {
     KeyValueStore::Open(saveFolder);
     KeyValueStore::SetKeyNames(SavedKeyName);
     RegisterAllComponents();
+    if (!ApplyLanguage()) return false;
     m_engine = std::make_unique<Engine>();
     // Modules begin their frames in this order: window events, input, then the rest; the UI
     // reads the pointers the input devices produced.
@@ -93,11 +100,42 @@ bool Game::Start() {
     m_trace.AddSection("scores", ScoresTrace);
     m_trace.AddSection("powers", PowersTrace);
     m_trace.AddSection("enemies", EnemiesTrace);
+    if (!StartPlayerOptions()) return false;
     if (!(m_options.scene.empty() ? SceneManager::LoadFirstScene() : SceneManager::LoadScene(m_options.scene))) return false;
     if (std::string error; !m_options.at.empty() && !m_playTest.PlacePlayer(m_options.at, error)) {
         PrintError(error);
         return false;
     }
+    return true;
+}
+
+bool Game::ApplyLanguage() {
+    if (m_options.language.empty()) {
+        LanguageOption::ApplyStored();
+        return true;
+    }
+    if (!Language::Has(m_options.language)) {
+        PrintError("--language " + m_options.language + ": the game has no strings for it (" +
+                   DataFolder::Resolve("strings/" + m_options.language + ".json").string() + ")");
+        return false;
+    }
+    return Language::Choose(m_options.language);
+}
+
+// The options are applied before the first scene, whichever it is: a scene with a manager of
+// its own replaces this one as it loads.
+bool Game::StartPlayerOptions() {
+    const std::string name = GameSettings::Load().playerOptions;
+    if (name.empty()) return true;
+    std::string error;
+    const GameObject* original = m_engine->templates().Get(name, error);
+    if (!original) {
+        PrintError(GameSettings::FilePath() + ": playerOptions: " + error);
+        return false;
+    }
+    GameObject& options = m_engine->Instantiate(*original);
+    KeepAcrossSceneLoadsAsARoot(&options);
+    if (auto* manager = options.GetComponent<GameConfigs>()) manager->Bind();
     return true;
 }
 
@@ -116,13 +154,14 @@ bool Game::InstallInput() {
 }
 
 void Game::InstallDisplay() {
-    if (!m_options.headless) {
-        auto events = std::make_unique<SdlEvents>();
-        std::string error;
-        if (auto window = SdlWindow::Open("platformer", Screen::defaultWidth, Screen::defaultHeight, *events, error)) {
-            m_events = &m_engine->AddModule(std::move(events));
-            m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(window)));
-            return;
+    if (std::string error; !m_options.headless) {
+        if (OpenSdlLibrary(SdlLibrary::Core, error)) {
+            auto events = std::make_unique<SdlEvents>();
+            if (auto window = SdlWindow::Open("platformer", Screen::defaultWidth, Screen::defaultHeight, *events, error)) {
+                m_events = &m_engine->AddModule(std::move(events));
+                m_render = &m_engine->AddModule(std::make_unique<RenderModule>(std::move(window)));
+                return;
+            }
         }
         PrintError(error + ": running headless");
     }

@@ -49,6 +49,11 @@ public:
     platform::Engine& engine() { return *m_engine; }
 
 private:
+    /// The language of `--language`, else the player's; false for a language without strings.
+    bool ApplyLanguage();
+    /// Makes the player's options of the game settings and applies them; false, after one error
+    /// line, when their template cannot be made.
+    bool StartPlayerOptions();
     /// The input devices, fed by the window's events and the `--input` timeline; false for a bad timeline.
     bool InstallInput();
     /// A window when there is a display and the run is not headless; drawing into memory otherwise.

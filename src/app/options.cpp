@@ -21,6 +21,8 @@ Usage: platformer [flags]
   --dt SECONDS        frame time of a headless run (default 1/60)
   --scene NAME        start in scene NAME (data/scenes/NAME.json or data/maps/NAME.tmj)
   --at X,Y | NAME     start with the player at X,Y, or standing at the object NAME
+  --language CODE     show the texts in language CODE (data/strings/CODE.json) for
+                      this run, whatever the player chose
   --data DIR          read the game's data from DIR (default: the data folder next to
                       the executable, else the installed one)
   --save-dir DIR      keep the saves in DIR
@@ -140,6 +142,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.seed = seed;
         } else if (flag == "--scene") {
             if (!value(options.scene)) return false;
+        } else if (flag == "--language") {
+            if (!value(options.language)) return false;
         } else if (flag == "--at") {
             if (!value(options.at)) return false;
         } else if (flag == "--data") {

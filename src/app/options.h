@@ -26,6 +26,8 @@ struct Options {
     std::string scene;
     /// Where the player starts: "X,Y", or the name of an object to stand at; empty for the scene's place.
     std::string at;
+    /// The language shown in this run (a code, "de"); empty for the player's own.
+    std::string language;
     /// The data folder; empty to look for it (`FindDataFolder`).
     std::string dataDir;
     std::string saveDir;

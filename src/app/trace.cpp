@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/ui/text.h"
 
 namespace app {
 
@@ -59,7 +60,7 @@ void TraceWriter::WriteObjects(JsonLineWriter& out) {
         out.Number(point.z);
         out.EndArray();
     };
-    static const PreparedKey active("active"), drawnPosition("drawnPosition"), position("position");
+    static const PreparedKey active("active"), drawnPosition("drawnPosition"), position("position"), text("text");
     out.BeginObject();
     for (auto& watched : m_watched) {
         out.Key(watched.key);
@@ -75,6 +76,10 @@ void TraceWriter::WriteObjects(JsonLineWriter& out) {
         writePoint(object->transform().drawnPosition());
         out.Key(position);
         writePoint(object->transform().position());
+        if (const auto* shown = object->GetComponent<platform::Text>()) {
+            out.Key(text);
+            out.String(shown->shownText());
+        }
         out.EndObject();
     }
     out.EndObject();

@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/number_text.h"
 #include "platform/core/registry.h"
+#include "platform/ui/language.h"
 
 void GameTotalsView::Reflect(platform::Reflection<GameTotalsView>& r) {
     PLATFORM_FIELD(r, details);
@@ -25,15 +26,15 @@ void GameTotalsView::OnEnable() {
 std::string GameTotalsView::TotalsText() const {
     using TarnSavedData::Scores::Score;
     const StoryWorlds story{lastWorldOfTheStory};
-    const auto count = [](int number) { return platform::ToText(static_cast<int64_t>(number)); };
-    std::string text = "Levels cleared " + count(story.NumberOfLevelsCleared()) + " of " + count(story.NumberOfLevels()) + "\n";
+    std::string text = platform::Language::Format("Levels cleared {0} of {1}", {static_cast<int64_t>(story.NumberOfLevelsCleared()), static_cast<int64_t>(story.NumberOfLevels())}) +
+                       "\n";
     const auto& types = ScoreTypesManager::instance().ScoresData;
     for (int type : scoresShown) {
         float total = 0.0f;
         for (int world = 1; world <= story.LastWorldNumber(); ++world) total += Score::GetTotalBestScoreOfWorld(world, type);
-        text += types[type].scoreName + " " + platform::ToText(total) + "\n";
+        text += platform::Language::Translate(types[type].scoreName) + " " + platform::ToText(total) + "\n";
     }
     float seconds = 0.0f;
     for (int world = 1; world <= story.LastWorldNumber(); ++world) seconds += TarnSavedData::LevelTimes::GetTotalBestTimeOfWorld(world);
-    return text + "Time " + totals_text::MinutesAndSeconds(seconds);
+    return text + platform::Language::Format("Time {0}", {totals_text::MinutesAndSeconds(seconds)});
 }

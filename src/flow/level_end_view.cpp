@@ -1,7 +1,5 @@
 #include "flow/level_end_view.h"
 
-#include <string_view>
-
 #include "catalogues/score_types_manager.h"
 #include "core/player_states.h"
 #include "flow/score_types_of_level.h"
@@ -13,19 +11,25 @@
 #include "platform/core/number_text.h"
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
+#include "platform/ui/language.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Levels;
 using TarnSavedData::Player::PlayerStats;
+using platform::Language;
 
 namespace {
 
-/// "1 life" or "3 lives": the count and the word for one or for many.
-std::string Count(int count, std::string_view one, std::string_view many) {
-    return platform::ToText(static_cast<int64_t>(count)) + " " + std::string(count == 1 ? one : many);
+std::string LivesLeft(int64_t lives) { return lives == 1 ? Language::Format("{0} life left", {lives}) : Language::Format("{0} lives left", {lives}); }
+
+std::string LevelsToWinAgain(int64_t levels) {
+    return levels == 1 ? Language::Format("{0} cleared level must be won again.", {levels})
+                       : Language::Format("{0} cleared levels must be won again.", {levels});
 }
 
-std::string Lives(int count) { return Count(count, "life", "lives"); }
+std::string StartAgainWith(int64_t lives) {
+    return lives == 1 ? Language::Format("You start again with {0} life.", {lives}) : Language::Format("You start again with {0} lives.", {lives});
+}
 
 } // namespace
 
@@ -78,18 +82,20 @@ std::string LevelEndView::WonDetails() const {
     std::string text;
     for (int type : scoresShown) {
         if (!ScoreTypesOfLevel::Offers(type) && Score::GetScoreOfLevel(type) == 0.0f) continue;
-        text += types[type].scoreName + " " + platform::ToText(Score::GetScoreOfLevel(type));
-        if (types[type].saveBestByLevel) text += "   best " + platform::ToText(Score::GetBestScoreOfLevel(type, level));
+        const std::string name = Language::Translate(types[type].scoreName);
+        const float score = Score::GetScoreOfLevel(type);
+        text += types[type].saveBestByLevel ? Language::Format("{0} {1}   best {2}", {name, score, Score::GetBestScoreOfLevel(type, level)})
+                                            : name + " " + platform::ToText(score);
         text += "\n";
     }
-    return text + "Time " + totals_text::MinutesAndSeconds(m_playTime);
+    return text + Language::Format("Time {0}", {totals_text::MinutesAndSeconds(m_playTime)});
 }
 
-std::string LevelEndView::LostDetails() const { return Lives(PlayerStats::GetTotalLives()) + " left"; }
+std::string LevelEndView::LostDetails() const { return LivesLeft(PlayerStats::GetTotalLives()); }
 
 std::string LevelEndView::GameOverDetails() const {
-    std::string text = "All lives lost.";
+    std::string text = Language::Translate("All lives lost.");
     const int locked = m_levelsClearedAtStart - Levels::GetTotalOfLevelsCleared();
-    if (locked > 0) text += "\n" + Count(locked, "cleared level", "cleared levels") + " must be won again.";
-    return text + "\nYou start again with " + Lives(PlayerStats::GetTotalLives()) + ".";
+    if (locked > 0) text += "\n" + LevelsToWinAgain(locked);
+    return text + "\n" + StartAgainWith(PlayerStats::GetTotalLives());
 }

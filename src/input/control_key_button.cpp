@@ -9,10 +9,16 @@
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/ui/language.h"
 
 namespace {
 
 std::string quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+
+/// The name of a control as the player reads it.
+std::string controlName(const InputControlsManager& catalogue, int control) {
+    return platform::Language::Translate(std::string(catalogue.GetInputName(control)));
+}
 
 /// The key that went down this frame, if any; mouse buttons click the screen and are no choice.
 std::string_view keyPressedNow() {
@@ -52,8 +58,8 @@ void ControlKeyButton::ChooseKey() {
         }
     }
     m_waiting = true;
-    if (platform::Text* text = label.get()) text->SetText("Press a key");
-    Tell("Press the key for " + std::string(InputControlsManager::instance().GetInputName(inputControl.Index)));
+    if (platform::Text* text = label.get()) text->SetText(platform::Language::Translate("Press a key"));
+    Tell(platform::Language::Format("Press the key for {0}", {controlName(InputControlsManager::instance(), inputControl.Index)}));
 }
 
 void ControlKeyButton::Update() {
@@ -73,7 +79,7 @@ void ControlKeyButton::Assign(std::string_view key) {
     m_chosenInFrame = platform::Time::frameCount();
     const InputControlsManager& catalogue = InputControlsManager::instance();
     const int control = inputControl.Index;
-    const std::string name(catalogue.GetInputName(control));
+    const std::string name = controlName(catalogue, control);
     std::vector<std::string_view> keys = ControlKeys::Of(catalogue, control);
     const auto already = std::find(keys.begin(), keys.end(), key);
     const int owner = ControlKeys::ControlWithKey(catalogue, key);
@@ -84,7 +90,7 @@ void ControlKeyButton::Assign(std::string_view key) {
         ControlKeys::Choose(catalogue, control, keys);
         Tell(name + ": " + InputControlsManager::JoinKeyNames(keys));
     } else if (owner >= 0 && owner != control) {
-        const std::string ownerName(catalogue.GetInputName(owner));
+        const std::string ownerName = controlName(catalogue, owner);
         std::vector<std::string_view> ownerKeys = ControlKeys::Of(catalogue, owner);
         const std::string_view replaced = put(keys, slot, key);
         const auto taken = std::find(ownerKeys.begin(), ownerKeys.end(), key);
@@ -93,8 +99,8 @@ void ControlKeyButton::Assign(std::string_view key) {
         else ownerKeys.erase(taken);
         ControlKeys::Choose(catalogue, owner, ownerKeys);
         ControlKeys::Choose(catalogue, control, keys);
-        Tell(quoted(key) + " was " + ownerName + "'s key: " +
-             (swapped ? ownerName + " takes " + quoted(replaced) + " instead" : ownerName + " has it no more"));
+        Tell(swapped ? platform::Language::Format("{0} was {1}'s key: {1} takes {2} instead", {quoted(key), ownerName, quoted(replaced)})
+                     : platform::Language::Format("{0} was {1}'s key: {1} has it no more", {quoted(key), ownerName}));
     } else {
         put(keys, slot, key);
         ControlKeys::Choose(catalogue, control, keys);

@@ -88,6 +88,8 @@ void VirtualJoystick::MoveKnob() const {
     platform::RectTransform* knob = joystickImg ? joystickImg->rectTransform() : nullptr;
     if (!knob || !bgImg || !bgImg->rectTransform()) return;
     const platform::Vector2 size = bgImg->rectTransform()->rect().size();
-    if (useAxisXPositive || useAxisXNegative) knob->anchoredPosition.x = inputVector.x * size.x * 0.5f;
-    if (useAxisYPositive || useAxisYNegative) knob->anchoredPosition.y = inputVector.z * size.y * 0.5f;
+    platform::Vector2 at = knob->anchoredPosition();
+    if (useAxisXPositive || useAxisXNegative) at.x = inputVector.x * size.x * 0.5f;
+    if (useAxisYPositive || useAxisYNegative) at.y = inputVector.z * size.y * 0.5f;
+    knob->setAnchoredPosition(at);
 }

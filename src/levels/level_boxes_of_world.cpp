@@ -48,7 +48,7 @@ void LevelBoxesOfWorld::Awake() {
 void LevelBoxesOfWorld::AddBox(const platform::GameObject& original, int number, int listNumber, platform::Vector2 at) {
     platform::GameObject& box = platform::Engine::current().Instantiate(original, &transform());
     box.name = "Level " + std::to_string(number);
-    if (auto* layout = box.GetComponent<platform::RectTransform>()) layout->anchoredPosition = at;
+    if (auto* layout = box.GetComponent<platform::RectTransform>()) layout->setAnchoredPosition(at);
     for (LevelBox* levelBox : box.GetComponentsInChildren<LevelBox>(true)) levelBox->level.Index = listNumber;
     for (LoadLevelButton* button : box.GetComponentsInChildren<LoadLevelButton>(true)) {
         button->levelToLoad.Index = listNumber;

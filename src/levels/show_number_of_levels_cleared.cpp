@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/number_text.h"
 #include "platform/core/registry.h"
+#include "platform/ui/language.h"
 
 using TarnSavedData::Levels;
 
@@ -26,9 +27,9 @@ void ShowNumberOfLevelsCleared::RefreshText() {
     if (!text) return;
     const int cleared = showTotalOfLevelsCleared ? Levels::GetTotalOfLevelsCleared() : Levels::GetNumberOfLevelsClearedOfWorld(worldNumber.Index);
     if (textFormatWithTotal.empty()) {
-        text->SetText(platform::FormatNumber(cleared, textFormat));
+        text->SetText(platform::FormatNumber(cleared, platform::Language::Translate(textFormat)));
         return;
     }
     const int counted = showTotalOfLevelsCleared ? Levels::GetNumberOfLevels() : std::max(Levels::GetNumberOfLevelsOfWorld(worldNumber.Index) - 1, 0);
-    text->SetText(platform::FormatComposite(textFormatWithTotal, {static_cast<int64_t>(cleared), static_cast<int64_t>(counted)}));
+    text->SetText(platform::FormatComposite(platform::Language::Translate(textFormatWithTotal), {static_cast<int64_t>(cleared), static_cast<int64_t>(counted)}));
 }

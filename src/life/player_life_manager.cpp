@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/core/registry.h"
+#include "platform/ui/language.h"
 
 using TarnEnumerations::PlayerStatesEnum;
 using TarnSavedData::Player::PlayerStats;
@@ -145,5 +146,5 @@ void PlayerLifeManager::DrawHealthIcons(float health) const {
 }
 
 void PlayerLifeManager::DrawLives() const {
-    if (showTotalLives && totalLivesText) totalLivesText->text = platform::FormatNumber(PlayerStats::GetTotalLives(), " " + formatTotalLives);
+    if (showTotalLives && totalLivesText) totalLivesText->text = platform::FormatNumber(PlayerStats::GetTotalLives(), " " + platform::Language::Translate(formatTotalLives));
 }

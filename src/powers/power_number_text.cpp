@@ -2,6 +2,7 @@
 
 #include "core/sibling_component.h"
 #include "platform/core/number_text.h"
+#include "platform/ui/language.h"
 
 namespace {
 
@@ -25,5 +26,5 @@ void PowerNumberText::OnEnable() {
 }
 
 void PowerNumberText::Refresh() {
-    if (platform::Text* text = thisText.get()) text->SetText(platform::FormatNumber(Value(), " " + format));
+    if (platform::Text* text = thisText.get()) text->SetText(platform::FormatNumber(Value(), " " + platform::Language::Translate(format)));
 }

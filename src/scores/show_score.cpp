@@ -7,6 +7,7 @@
 #include "persistence/saved_levels.h"
 #include "platform/core/number_text.h"
 #include "platform/core/registry.h"
+#include "platform/ui/language.h"
 #include "scores/show_total_score_of_world.h"
 
 using TarnSavedData::Scores::Score;
@@ -54,7 +55,7 @@ float ShowScore::Value() const {
 
 void ShowScore::Refresh() {
     const float value = Value();
-    if (platform::Text* text = thisText.get(); text && !dontShowText) text->SetText(platform::FormatNumber(value, format));
+    if (platform::Text* text = thisText.get(); text && !dontShowText) text->SetText(platform::FormatNumber(value, platform::Language::Translate(format)));
     Unlock(value, gameObject().name, whatToShowSelected == static_cast<int>(WhatToShow::ScoreOfThisLevel));
     ShowTotalScoreOfWorld::refreshScores = true;
 }

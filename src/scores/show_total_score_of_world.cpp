@@ -5,6 +5,7 @@
 #include "persistence/level_score.h"
 #include "platform/core/number_text.h"
 #include "platform/core/registry.h"
+#include "platform/ui/language.h"
 
 void ShowTotalScoreOfWorld::Reflect(platform::Reflection<ShowTotalScoreOfWorld>& r) {
     PLATFORM_FIELD(r, indexOfScoreselected);
@@ -29,6 +30,6 @@ void ShowTotalScoreOfWorld::LateUpdate() {
 
 void ShowTotalScoreOfWorld::Refresh() {
     const float total = TarnSavedData::Scores::Score::GetTotalBestScoreOfWorld(worldToShowTotalScore, indexOfScoreselected);
-    if (platform::Text* text = thisText.get()) text->SetText(platform::FormatNumber(total, format));
+    if (platform::Text* text = thisText.get()) text->SetText(platform::FormatNumber(total, platform::Language::Translate(format)));
     Unlock(total, gameObject().name, false);
 }

@@ -6,9 +6,11 @@
 #include "platform/core/registry.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
+#include "platform/ui/language.h"
 #include "shop/modal_panel.h"
 
 using platform::KeyValueStore;
+using platform::Language;
 
 namespace {
 
@@ -21,7 +23,13 @@ int levelsClearedIn(int slot) {
     return cleared;
 }
 
-std::string clearedText(int levels) { return std::to_string(levels) + (levels == 1 ? " level cleared" : " levels cleared"); }
+std::string clearedText(int64_t levels) {
+    return levels == 1 ? Language::Format("{0} level cleared", {levels}) : Language::Format("{0} levels cleared", {levels});
+}
+
+std::string slotName(int64_t slot, bool played) {
+    return played ? Language::Format("Slot {0} (playing)", {slot}) : Language::Format("Slot {0}", {slot});
+}
 
 void refreshEverySlot() {
     for (SaveSlotBox* box : platform::FindObjectsOfType<SaveSlotBox>()) box->Refresh();
@@ -40,9 +48,9 @@ void SaveSlotBox::Start() { Refresh(); }
 
 void SaveSlotBox::Refresh() {
     if (platform::Text* text = title.get())
-        text->SetText("Slot " + std::to_string(slot) + (KeyValueStore::slot() == slot ? " (playing)" : ""));
+        text->SetText(slotName(slot, KeyValueStore::slot() == slot));
     if (platform::Text* text = summary.get()) {
-        if (!KeyValueStore::SlotHasEntries(slot)) text->SetText("Empty");
+        if (!KeyValueStore::SlotHasEntries(slot)) text->SetText(Language::Translate("Empty"));
         else text->SetText(clearedText(levelsClearedIn(slot)));
     }
 }
@@ -56,8 +64,9 @@ void SaveSlotBox::PlayThisSlot() {
 void SaveSlotBox::EraseThisSlot() {
     ModalPanel* dialog = ModalPanel::Instance();
     if (!dialog) return;
-    dialog->NewChoice(ModalPanelDetails("Erase slot " + std::to_string(slot) + " for good?", {},
-                                        EventButtonDetails("Erase", [this] { Erase(); }), EventButtonDetails("Keep", [] {})));
+    dialog->NewChoice(ModalPanelDetails(Language::Format("Erase slot {0} for good?", {static_cast<int64_t>(slot)}), {},
+                                        EventButtonDetails(Language::Translate("Erase"), [this] { Erase(); }),
+                                        EventButtonDetails(Language::Translate("Keep"), [] {})));
 }
 
 void SaveSlotBox::Erase() {

@@ -7,6 +7,8 @@
 #include "settings/fullscreen_window.h"
 #include "settings/game_configs.h"
 #include "settings/high_contrast_text.h"
+#include "settings/language_button.h"
+#include "settings/language_option.h"
 #include "settings/large_text.h"
 #include "settings/save_slot_box.h"
 
@@ -19,10 +21,13 @@ void RegisterSettingsComponents() {
     PLATFORM_REGISTER_COMPONENT(HighContrastText, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(SaveSlotBox, platform::Behaviour);
     PLATFORM_REGISTER_COMPONENT(ChosenSaveSlotText, platform::Behaviour);
+    PLATFORM_REGISTER_COMPONENT(LanguageButton, platform::Behaviour);
     platform::KeyValueStore::ShareAmongSlots(GameConfigCategory::keyPrefix);
+    platform::KeyValueStore::ShareAmongSlots(LanguageOption::storeKey);
     auto& methods = platform::MethodRegistry::instance();
     methods.Register("PlayThisSlot", &SaveSlotBox::PlayThisSlot);
     methods.Register("EraseThisSlot", &SaveSlotBox::EraseThisSlot);
+    methods.Register("ShowNextLanguage", &LanguageButton::ShowNextLanguage);
 }
 
 } // namespace settings

@@ -17,10 +17,13 @@ SelectionBox::State SelectionBox::StateNow() const {
     return IsChosen() ? State::Chosen : State::Owned;
 }
 
-// One object may stand for two states: it is hidden with the others first, then shown.
+// The object shown is never hidden on the way, as each refresh would otherwise switch it off and
+// on again: its routines restarted, its buttons' highlight under the pointer lost. One object may
+// stand for two states; it is shown when either is the state now.
 void SelectionBox::Show(State state) {
     platform::GameObject* byState[] = {objectToActivateIfIsLocked.get(), objectToActivateIfIsUnlocked.get(), objectToActivateIfIsSelected.get()};
+    platform::GameObject* shown = byState[static_cast<int>(state)];
     for (platform::GameObject* object : byState)
-        if (object) object->SetActive(false);
-    if (platform::GameObject* shown = byState[static_cast<int>(state)]) shown->SetActive(true);
+        if (object && object != shown) object->SetActive(false);
+    if (shown) shown->SetActive(true);
 }

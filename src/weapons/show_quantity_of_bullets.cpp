@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/core/registry.h"
+#include "platform/ui/language.h"
 #include "platform/ui/text.h"
 
 using TarnSavedData::WeaponInventory::Bullets;
@@ -43,5 +44,5 @@ void ShowQuantityOfBullets::ShowCount() {
     const WeaponData* weapon = WeaponFactory::instance().GetWeapon(weaponToShowBullets.Index);
     if (!weapon || !thisText) return;
     thisText->SetText(weapon->infiniteBullets ? textIfInfiniteBullets
-                                              : platform::FormatNumber(Bullets::GetBulletsOfGun(weaponToShowBullets.Index), " " + format));
+                                              : platform::FormatNumber(Bullets::GetBulletsOfGun(weaponToShowBullets.Index), " " + platform::Language::Translate(format)));
 }

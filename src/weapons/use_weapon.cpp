@@ -21,6 +21,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
+#include "platform/ui/language.h"
 #include "platform/ui/text.h"
 #include "weapons/bullet_of_weapon.h"
 #include "weapons/next_weapon.h"
@@ -203,7 +204,7 @@ void UseWeapon::RefreshUIWeapon() {
     }
     if (showBulletQuantity && textOfBullets) {
         textOfBullets->SetText(weapon->infiniteBullets ? textInfiniteBullets
-                                                       : platform::FormatNumber(Bullets::GetBulletsOfGun(weaponToUse), " " + formatBulletQuantity));
+                                                       : platform::FormatNumber(Bullets::GetBulletsOfGun(weaponToUse), " " + platform::Language::Translate(formatBulletQuantity)));
     }
 }
 

@@ -293,8 +293,9 @@ TEST_F(InputControlsTest, ATouchThatBeginsOnTheUiPressesNoTouchControlButItsEndR
     canvas.AddComponent<Canvas>().scaleWithScreenSize = false;
     GameObject& button = GameObject::Create("Button", &canvas.transform());
     RectTransform& rect = button.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0.0f);
-    rect.sizeDelta = {100.0f, 100.0f};
+    rect.setAnchors(Vector2(0.0f));
+    rect.setPivot(Vector2(0.0f));
+    rect.setSizeDelta({100.0f, 100.0f});
     button.AddComponent<Image>();
     RunFrames(10);
     // Frame 4: the second finger begins off the UI, but the probe looks under the first one.

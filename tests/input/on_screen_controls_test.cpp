@@ -61,9 +61,10 @@ protected:
     GameObject& Element(const char* name, Vector2 corner, Vector2 size, Transform* parent = nullptr) {
         GameObject& element = GameObject::Create(name, parent ? parent : &canvas->transform());
         RectTransform& rect = element.AddComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0.0f);
-        rect.anchoredPosition = corner;
-        rect.sizeDelta = size;
+        rect.setAnchors(Vector2(0.0f));
+        rect.setPivot(Vector2(0.0f));
+        rect.setAnchoredPosition(corner);
+        rect.setSizeDelta(size);
         element.AddComponent<Image>();
         return element;
     }
@@ -71,12 +72,13 @@ protected:
     /// A pad centred on `padCentre` driving all four directions, with its knob.
     VirtualJoystick& Pad(float deadZone = 0.0f) {
         GameObject& pad = Element("Pad", padCentre - padRadius, Vector2(2.0f * padRadius));
-        pad.GetComponent<RectTransform>()->pivot = Vector2(0.5f);
-        pad.GetComponent<RectTransform>()->anchoredPosition = padCentre;
+        pad.GetComponent<RectTransform>()->setPivot(Vector2(0.5f));
+        pad.GetComponent<RectTransform>()->setAnchoredPosition(padCentre);
         GameObject& knob = Element("Knob", Vector2(0.0f), Vector2(40.0f), &pad.transform());
         RectTransform* knobRect = knob.GetComponent<RectTransform>();
-        knobRect->anchorMin = knobRect->anchorMax = knobRect->pivot = Vector2(0.5f);
-        knobRect->anchoredPosition = Vector2(0.0f);
+        knobRect->setAnchors(Vector2(0.5f));
+        knobRect->setPivot(Vector2(0.5f));
+        knobRect->setAnchoredPosition(Vector2(0.0f));
         VirtualJoystick& joystick = pad.AddComponent<VirtualJoystick>();
         joystick.joystickDeadZone = deadZone;
         joystick.useAxisXPositive = joystick.useAxisXNegative = joystick.useAxisYPositive = joystick.useAxisYNegative = true;
@@ -163,17 +165,17 @@ TEST_F(OnScreenControlsTest, TheKnobFollowsTheFingerAndStaysOnTheRimBeyondIt) {
     VirtualJoystick& pad = Pad();
     RectTransform& knob = *pad.transform().GetChild(0)->gameObject().GetComponent<RectTransform>();
     Run(2);
-    EXPECT_NEAR(knob.anchoredPosition.x, 50.0f, 1e-3f);
-    EXPECT_NEAR(knob.anchoredPosition.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(knob.anchoredPosition().x, 50.0f, 1e-3f);
+    EXPECT_NEAR(knob.anchoredPosition().y, 0.0f, 1e-3f);
     Run(1);
     EXPECT_NEAR(pad.inputVector.x, 0.6f, 1e-5f);
     EXPECT_NEAR(pad.inputVector.z, 0.8f, 1e-5f);
     EXPECT_EQ(pad.inputVector.y, 0.0f);
-    EXPECT_NEAR(knob.anchoredPosition.x, 60.0f, 1e-3f);
-    EXPECT_NEAR(knob.anchoredPosition.y, 80.0f, 1e-3f);
+    EXPECT_NEAR(knob.anchoredPosition().x, 60.0f, 1e-3f);
+    EXPECT_NEAR(knob.anchoredPosition().y, 80.0f, 1e-3f);
     Run(1);
     EXPECT_EQ(pad.inputVector, Vector3(0.0f));
-    EXPECT_EQ(knob.anchoredPosition, Vector2(0.0f));
+    EXPECT_EQ(knob.anchoredPosition(), Vector2(0.0f));
 }
 
 TEST_F(OnScreenControlsTest, SwitchingSidesInOneDragMovesThePressAndReleasingGivesOneUpEdge) {
@@ -195,8 +197,8 @@ TEST_F(OnScreenControlsTest, APadThatUsesOnlyOneAxisLeavesTheOtherControlsAlone)
     pad.inputControlUp = pad.inputControlDown = 0;
     RectTransform& knob = *pad.transform().GetChild(0)->gameObject().GetComponent<RectTransform>();
     Run(3);
-    EXPECT_NEAR(knob.anchoredPosition.x, 50.0f, 1e-3f);
-    EXPECT_EQ(knob.anchoredPosition.y, 0.0f);
+    EXPECT_NEAR(knob.anchoredPosition().x, 50.0f, 1e-3f);
+    EXPECT_EQ(knob.anchoredPosition().y, 0.0f);
     Run(2);
     EXPECT_EQ(Seen(Right), (Frames{idle, pressed, held, released, idle}));
     EXPECT_EQ(Seen(Left), Frames(5, idle));

@@ -76,7 +76,7 @@ TEST_F(LevelBoxesOfWorldTest, EveryLevelOfTheWorldGetsABoxThatShowsItsStateAndLo
         GameObject& object = Box(box.number);
         const int listNumber = 2 + box.number;
         EXPECT_EQ(object.GetComponent<LevelBox>()->level.Index, listNumber);
-        EXPECT_EQ(object.GetComponent<platform::RectTransform>()->anchoredPosition, box.at) << "rows of three, centred on the centre";
+        EXPECT_EQ(object.GetComponent<platform::RectTransform>()->anchoredPosition(), box.at) << "rows of three, centred on the centre";
         GameObject* shown = object.transform().Find(box.shown) ? &object.transform().Find(box.shown)->gameObject() : nullptr;
         ASSERT_TRUE(shown && shown->activeInHierarchy());
         EXPECT_EQ(shown->transform().Find("Number")->GetComponent<platform::Text>()->text, std::to_string(box.number));

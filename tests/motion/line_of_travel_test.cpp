@@ -30,11 +30,11 @@ protected:
 
     GameObject& Marker(const std::string& name, float x) {
         GameObject& marker = GameObject::Create(name, &line->transform());
-        marker.AddComponent<RectTransform>().anchoredPosition = {x, 7.0f};
+        marker.AddComponent<RectTransform>().setAnchoredPosition({x, 7.0f});
         return marker;
     }
 
-    static float X(const GameObject& marker) { return marker.GetComponent<RectTransform>()->anchoredPosition.x; }
+    static float X(const GameObject& marker) { return marker.GetComponent<RectTransform>()->anchoredPosition().x; }
 
     /// The line, tracking the player and the goal from the player's start to the goal.
     LineOfTravel& StartLine(const std::function<void(LineOfTravel&)>& configure = {}) {
@@ -75,7 +75,7 @@ TEST_F(LineOfTravelTest, MarkersStandByTheirDistanceToTheGoalAlongALineCentredOn
         player->transform().setPosition({c.playerX, 0, 0});
         RunFrames(10);
         EXPECT_NEAR(X(MarkerNamed("PlayerMarker")), c.markerX, 0.01f);
-        EXPECT_FLOAT_EQ(MarkerNamed("PlayerMarker").GetComponent<RectTransform>()->anchoredPosition.y, 7.0f) << "the other axis is kept";
+        EXPECT_FLOAT_EQ(MarkerNamed("PlayerMarker").GetComponent<RectTransform>()->anchoredPosition().y, 7.0f) << "the other axis is kept";
     }
     engine->DestroyImmediate(*goal);
     RunFrames(10);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalogues/clothing_factory.h"
 #include "persistence/clothing_inventory.h"
@@ -20,6 +21,7 @@
 #include "shop/select_weapon_button.h"
 #include "shop/selector_button.h"
 #include "shop/weapon_box.h"
+#include "support/probe.h"
 
 namespace {
 
@@ -145,6 +147,29 @@ TEST_F(SelectionTest, AChoiceShowsInTheBoxesWithinATenthOfASecondAndAgainAfterTh
     PlayerSelection::SetPlayerSelected(2);
     RunFrames(7);
     EXPECT_EQ(Shown(flint), "chosen");
+}
+
+// A refresh that switched the shown object off and on again would restart its routines and
+// drop the highlight of a button under the pointer, ten times a second.
+TEST_F(SelectionTest, TheShownObjectStaysOnThroughTheRefreshes) {
+    auto& flint = AddBox<CharacterBox>("Flint");
+    flint.character.Index = 2;
+    PlayerSelection::SetPlayerUnlocked(2);
+    PlayerSelection::SetPlayerSelected(2);
+    auto& hat = AddBox<ItemBox>("Hat");
+    hat.item.Index = 2;
+    ClothingInventory::SetItemToInventory(2);
+    hat.objectToActivateIfIsSelected = hat.objectToActivateIfIsUnlocked;  // one object for owned and chosen
+    flint.objectToActivateIfIsSelected->AddComponent<testing_support::Probe>();
+    hat.objectToActivateIfIsUnlocked->AddComponent<testing_support::Probe>();
+    testing_support::ProbeEvents().clear();
+    OpenMenu();
+    RunFrames(60);
+
+    EXPECT_EQ(Shown(flint), "chosen");
+    EXPECT_EQ(Shown(hat), "ownedchosen") << "the object of two states is shown while either is the state";
+    EXPECT_EQ(testing_support::EventsMatching(".OnEnable"), (std::vector<std::string>{"Chosen.OnEnable", "Owned.OnEnable"}));
+    EXPECT_TRUE(testing_support::EventsMatching(".OnDisable").empty()) << "through ten refreshes";
 }
 
 TEST_F(SelectionTest, ABoxOfAThingOutsideItsCatalogueReportsItOnce) {

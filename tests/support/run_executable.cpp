@@ -9,9 +9,10 @@
 namespace testing_support {
 
 RunResult RunPlatformer(const std::string& arguments) {
-    // Saves go to a folder of the run's own unless the arguments name one.
+    // Saves go to a folder of the run's own unless the arguments name one; the system speaks no
+    // language, so a first start shows English.
     static const std::string saves = MakeTempFolder("platformer-saves");
-    return RunCommand("XDG_DATA_HOME='" + saves + "' " + std::string(PLATFORMER_EXECUTABLE) + " " + arguments);
+    return RunCommand("XDG_DATA_HOME='" + saves + "' LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C " + std::string(PLATFORMER_EXECUTABLE) + " " + arguments);
 }
 
 RunResult RunCommand(const std::string& command) {

@@ -9,6 +9,7 @@ void GameSettings::Reflect(Reflection<GameSettings>& r) {
     PLATFORM_FIELD(r, firstScene);
     PLATFORM_FIELD(r, scenes);
     PLATFORM_FIELD(r, advertisingGameId);
+    PLATFORM_FIELD(r, playerOptions);
     PLATFORM_FIELD(r, secureStore);
 }
 

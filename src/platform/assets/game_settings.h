@@ -32,6 +32,10 @@ struct GameSettings {
     std::vector<std::string> scenes;
     /// The game's identifier at the advertising service.
     std::string advertisingGameId;
+    /// The template of the player's options (their manager and what it switches), made before
+    /// the first scene, so that a game started in any scene applies every stored option; empty
+    /// for none.
+    std::string playerOptions;
     /// The secure store's keys and integrity constants: read by the secure store itself, never
     /// shown or logged.
     SettingsSection secureStore;

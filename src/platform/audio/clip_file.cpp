@@ -1,28 +1,96 @@
 #include "platform/audio/clip_file.h"
 
-#include <SDL2/SDL_audio.h>
-#include <SDL2/SDL_error.h>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <optional>
+
 #include <vorbis/vorbisfile.h>
 
 namespace platform {
 
 namespace {
 
-bool readWav(const std::filesystem::path& path, ClipFormat& format, std::string& error) {
-    SDL_AudioSpec spec{};
-    Uint8* samples = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &samples, &bytes)) {
-        error = SDL_GetError();
+/// The parts of a RIFF WAVE file that give a sound's format and length.
+struct WaveChunks {
+    uint16_t encoding = 0;
+    uint16_t channels = 0;
+    uint32_t frequency = 0;
+    uint16_t bytesPerFrame = 0;
+    bool hasFormat = false;
+    std::optional<uint64_t> dataBytes;
+    /// The length in frames a compressed encoding states in its "fact" chunk.
+    std::optional<uint32_t> factFrames;
+};
+
+uint32_t littleEndian(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+/// Walks the file's chunks, reading only their headers and the small ones that matter.
+bool readWaveChunks(std::ifstream& in, uint64_t fileBytes, WaveChunks& wave, std::string& error) {
+    unsigned char header[12];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0) {
+        error = "not a WAV file (no RIFF WAVE header)";
         return false;
     }
-    SDL_FreeWAV(samples);
-    const int bytesPerFrame = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-    if (spec.freq <= 0 || bytesPerFrame <= 0) {
+    for (uint64_t offset = sizeof header; offset + 8 <= fileBytes;) {
+        unsigned char chunk[8];
+        in.seekg(static_cast<std::streamoff>(offset));
+        if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) break;
+        const uint64_t size = littleEndian(chunk + 4, 4);
+        const uint64_t body = offset + sizeof chunk;
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
+            unsigned char format[16];
+            if (!in.read(reinterpret_cast<char*>(format), sizeof format)) break;
+            wave.encoding = static_cast<uint16_t>(littleEndian(format, 2));
+            wave.channels = static_cast<uint16_t>(littleEndian(format + 2, 2));
+            wave.frequency = littleEndian(format + 4, 4);
+            wave.bytesPerFrame = static_cast<uint16_t>(littleEndian(format + 12, 2));
+            wave.hasFormat = true;
+        } else if (std::memcmp(chunk, "fact", 4) == 0 && size >= 4) {
+            unsigned char frames[4];
+            if (!in.read(reinterpret_cast<char*>(frames), sizeof frames)) break;
+            wave.factFrames = littleEndian(frames, 4);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            // A file cut short keeps the samples it still has.
+            wave.dataBytes = std::min(size, fileBytes - body);
+        }
+        offset = body + size + (size & 1);
+    }
+    if (!wave.hasFormat) error = "the WAV file has no format chunk";
+    else if (!wave.dataBytes) error = "the WAV file has no data chunk";
+    return error.empty();
+}
+
+bool readWav(const std::filesystem::path& path, ClipFormat& format, std::string& error) {
+    std::error_code failure;
+    const uint64_t fileBytes = std::filesystem::file_size(path, failure);
+    std::ifstream in(path, std::ios::binary);
+    if (failure || !in) {
+        error = "the file cannot be opened";
+        return false;
+    }
+    WaveChunks wave;
+    if (!readWaveChunks(in, fileBytes, wave, error)) return false;
+    if (wave.frequency == 0 || wave.channels == 0 || wave.bytesPerFrame == 0) {
         error = "the file has no samples";
         return false;
     }
-    format = {static_cast<float>(bytes) / static_cast<float>(bytesPerFrame) / static_cast<float>(spec.freq), spec.channels, spec.freq};
+    // Plain samples are a whole frame each; a compressed encoding says how many frames it holds.
+    constexpr uint16_t pcm = 1, ieeeFloat = 3, aLaw = 6, muLaw = 7, extensible = 0xFFFE;
+    const bool framesAreWhole = wave.encoding == pcm || wave.encoding == ieeeFloat || wave.encoding == aLaw ||
+                                wave.encoding == muLaw || wave.encoding == extensible;
+    if (!framesAreWhole && !wave.factFrames) {
+        error = "the WAV encoding " + std::to_string(wave.encoding) + " states no length (no fact chunk)";
+        return false;
+    }
+    const double frames = framesAreWhole ? static_cast<double>(*wave.dataBytes / wave.bytesPerFrame) : *wave.factFrames;
+    format = {static_cast<float>(frames / wave.frequency), wave.channels, static_cast<int>(wave.frequency)};
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 } // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
+    if (!OpenSdlLibrary(SdlLibrary::Mixer, error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -13,19 +13,27 @@ void Transform::MarkChanged() {
     for (const auto& child : m_children) child->transform().MarkChanged();
 }
 
+void Transform::MarkPlacementChanged() {
+    const uint64_t stamp = ++s_placementChanges;
+    for (Transform* t = this; t; t = t->m_parent) t->m_subtreeVersion = stamp;
+}
+
 void Transform::setLocalPosition(const Vector3& position) {
     m_localPosition = position;
     MarkChanged();
+    MarkPlacementChanged();
 }
 
 void Transform::setLocalRotation(const Quaternion& rotation) {
     m_localRotation = glm::normalize(rotation);
     MarkChanged();
+    MarkPlacementChanged();
 }
 
 void Transform::setLocalScale(const Vector3& scale) {
     m_localScale = scale;
     MarkChanged();
+    MarkPlacementChanged();
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {

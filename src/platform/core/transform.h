@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,14 @@ public:
     /// Set by any change of this transform or of an ancestor; the physics world clears it.
     bool hasChanged = false;
 
+    /// Changes whenever this object or one below it is moved, turned or scaled, or reports a
+    /// change of its placement (`MarkPlacementChanged`): while it stands still, a cache of where
+    /// the objects of this subtree lie relative to it is current.
+    uint64_t subtreeVersion() const { return m_subtreeVersion; }
+    /// Counts as moving this object, for components besides the transform whose fields decide
+    /// where the object lies or what it covers (a UI layout, a graphic that catches pointers).
+    void MarkPlacementChanged();
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -84,6 +93,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_children;
     glm::mat4 m_drawnCorrection{1.0f};
     bool m_hasDrawnCorrection = false;
+    uint64_t m_subtreeVersion = 0;
+    inline static uint64_t s_placementChanges = 0;
 };
 
 } // namespace platform

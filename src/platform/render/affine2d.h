@@ -15,6 +15,7 @@ struct Affine2D {
 
     Vector2 Apply(Vector2 point) const { return linear * point + offset; }
     Affine2D operator*(const Affine2D& inner) const { return {linear * inner.linear, linear * inner.offset + offset}; }
+    bool operator==(const Affine2D&) const = default;
     /// How much the map scales areas (negative when it mirrors).
     float determinant() const { return glm::determinant(linear); }
     /// False (and `inverse` unchanged) when the map squashes the plane onto a line.

@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <SDL2/SDL_image.h>
+#include <zlib.h>
 
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace platform {
 
@@ -63,8 +66,58 @@ private:
 
 } // namespace
 
+namespace {
+
+constexpr unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+uint32_t bigEndian(const unsigned char* bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | uint32_t{bytes[3]};
+}
+
+/// Why the PNG `bytes` are not whole, or empty text.
+std::string pngDamage(const std::vector<unsigned char>& bytes) {
+    constexpr size_t chunkFrame = 12;
+    if (bytes.size() < sizeof pngSignature || std::memcmp(bytes.data(), pngSignature, sizeof pngSignature) != 0) return "not a PNG file";
+    for (size_t at = sizeof pngSignature; at < bytes.size();) {
+        if (bytes.size() - at < chunkFrame) return "the file ends inside a chunk's frame";
+        const uint32_t length = bigEndian(&bytes[at]);
+        const std::string type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+        if (length > bytes.size() - at - chunkFrame) return "the file ends inside the chunk '" + type + "'";
+        if (crc32(0, &bytes[at + 4], length + 4) != bigEndian(&bytes[at + 8 + length])) {
+            return "the chunk '" + type + "' is damaged: its checksum does not match";
+        }
+        if (type == "IEND") return {};
+        at += chunkFrame + length;
+    }
+    return "the file ends before its end chunk";
+}
+
+} // namespace
+
+bool PngHeaderSize(const std::filesystem::path& path, int64_t& width, int64_t& height) {
+    unsigned char header[24];
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, pngSignature, sizeof pngSignature) != 0) return false;
+    width = bigEndian(header + 16);
+    height = bigEndian(header + 20);
+    return true;
+}
+
+bool CheckPngWhole(const std::filesystem::path& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string damage = pngDamage(bytes);
+    if (damage.empty()) return true;
+    error = path.string() + ": cannot read the image (" + damage + ")";
+    return false;
+}
+
 bool LoadImageFile(const std::filesystem::path& path, Bitmap& out, std::string& error) {
     if (!DataFolder::CheckReadable(path, imageFileCap, error)) return false;
+    if (std::string missing; !OpenSdlLibrary(SdlLibrary::Image, missing)) {
+        error = path.string() + ": cannot read the image (" + missing + ")";
+        return false;
+    }
     CaughtStandardError decoderOutput;
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     const std::string complaint = decoderOutput.Release();
@@ -120,6 +173,10 @@ bool encodePng(SDL_Surface* surface, std::vector<char>& bytes) {
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path, std::string& error) {
     if (bitmap.empty()) {
         error = path.string() + ": there is no picture to write";
+        return false;
+    }
+    if (std::string missing; !OpenSdlLibrary(SdlLibrary::Image, missing)) {
+        error = path.string() + ": cannot encode the PNG (" + missing + ")";
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,

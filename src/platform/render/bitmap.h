@@ -35,6 +35,12 @@ struct Bitmap {
     bool empty() const { return pixels.empty(); }
 };
 
+/// A PNG's width and height as its header gives them, read before anything else of the file;
+/// false for a file that does not begin as a PNG.
+bool PngHeaderSize(const std::filesystem::path& path, int64_t& width, int64_t& height);
+/// Checks, without decoding the pixels, that a PNG's chunks run whole from its header to its
+/// end with their checksums right; false with `error` naming the file and the damage.
+bool CheckPngWhole(const std::filesystem::path& path, std::string& error);
 /// Reads a PNG (or any image SDL_image reads); false with `error` naming the file.
 bool LoadImageFile(const std::filesystem::path& path, Bitmap& out, std::string& error);
 /// Writes a PNG; false with `error` naming the file.

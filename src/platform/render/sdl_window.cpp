@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/render/screen.h"
 #include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ bool isOffscreenDriver(std::string_view driver) { return driver == "offscreen" |
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, SdlEvents& events, std::string& error) {
+    if (!OpenSdlLibrary(SdlLibrary::Core, error)) return nullptr;
     const bool driverRequested = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display (") + SDL_GetError() + ")";

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-SoftwareRenderer::SoftwareRenderer(int width, int height) : m_pixels(std::max(width, 1), std::max(height, 1)) {}
+SoftwareRenderer::SoftwareRenderer(int width, int height) : m_size(std::max(width, 1), std::max(height, 1)) {}
 
 void SoftwareRenderer::Present(const DrawList& frame) {
     m_frame = frame;
@@ -14,12 +14,13 @@ void SoftwareRenderer::Present(const DrawList& frame) {
 }
 
 bool SoftwareRenderer::Capture(const DrawList& frame, Bitmap& pixels) {
-    pixels = Bitmap(m_pixels.width, m_pixels.height);
+    pixels = Bitmap(m_size.x, m_size.y);
     Rasterize(frame, pixels);
     return true;
 }
 
 const Bitmap& SoftwareRenderer::pixels() {
+    if (m_pixels.empty()) m_pixels = Bitmap(m_size.x, m_size.y);
     if (!m_filled) {
         Rasterize(m_frame, m_pixels);
         m_filled = true;

@@ -150,9 +150,8 @@ const SpriteLibrary::Sheet& SpriteLibrary::LoadSheet(const std::string& sheetNam
     Sheet& sheet = m_sheets[sheetName];
     std::filesystem::path picture;
     if (!DataFolder::FindAsset("picture", "sprites", sheetName, ".png", picture, sheet.error)) return sheet;
-    Bitmap pixels;
-    if (!LoadImageFile(picture, pixels, sheet.error)) return sheet;
-    auto texture = std::make_shared<const Texture>(sheetName, std::move(pixels));
+    const TextureRef texture = Texture::Load(sheetName, picture, sheet.error);
+    if (!texture) return sheet;
 
     SheetSettings settings;
     const auto sidecar = DataFolder::Resolve("sprites/" + sheetName + ".json");

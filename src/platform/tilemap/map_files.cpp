@@ -1,9 +1,6 @@
 #include "platform/tilemap/map_files.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <fstream>
 #include <unordered_map>
 
 #include "platform/core/data_folder.h"
@@ -15,22 +12,6 @@ namespace platform {
 namespace {
 
 bool isRooted(const std::filesystem::path& path) { return path.is_absolute() || path.has_root_name() || path.has_root_directory(); }
-
-/// A PNG's width and height from its header, read before the picture is decoded; false for a
-/// file that is not a PNG.
-bool pngSize(const std::filesystem::path& path, int64_t& width, int64_t& height) {
-    std::array<unsigned char, 24> header{};
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
-    constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(signature.begin(), signature.end(), header.begin())) return false;
-    auto bigEndian = [&](size_t at) {
-        return int64_t{header[at]} << 24 | int64_t{header[at + 1]} << 16 | int64_t{header[at + 2]} << 8 | int64_t{header[at + 3]};
-    };
-    width = bigEndian(16);
-    height = bigEndian(20);
-    return true;
-}
 
 bool withinPictureCaps(const std::filesystem::path& path, int64_t width, int64_t height, std::string& error) {
     if (width <= map_caps::imageSide && height <= map_caps::imageSide && width * height <= map_caps::imagePixels) return true;
@@ -61,10 +42,9 @@ TextureRef MapPicture(const std::filesystem::path& path, std::string& error) {
     // Only a regular file of a picture's size is opened, even for its header.
     if (!DataFolder::CheckReadable(path, imageFileCap, error)) return nullptr;
     int64_t width = 0, height = 0;
-    if (pngSize(path, width, height) && !withinPictureCaps(path, width, height, error)) return nullptr;
-    Bitmap pixels;
-    if (!LoadImageFile(path, pixels, error) || !withinPictureCaps(path, pixels.width, pixels.height, error)) return nullptr;
-    auto texture = std::make_shared<const Texture>(path.filename().string(), std::move(pixels));
+    if (PngHeaderSize(path, width, height) && !withinPictureCaps(path, width, height, error)) return nullptr;
+    auto texture = Texture::Load(path.filename().string(), path, error);
+    if (!texture || !withinPictureCaps(path, texture->width(), texture->height(), error)) return nullptr;
     pictures.emplace(key, texture);
     return texture;
 }

@@ -63,6 +63,7 @@ void Canvas::Refresh() const {
     if (gameObject().activeInHierarchy()) AddNodes(gameObject(), 0);
     m_epoch = GameObject::structureEpoch();
     m_listed = true;
+    m_placedRoot.reset();
 }
 
 void Canvas::AddNodes(const GameObject& object, size_t parent) const {
@@ -100,23 +101,49 @@ bool Canvas::RootPlacement(UiPlacement& placement) const {
     const Camera* camera = Camera::main();
     if (!camera) return false;
     const RectTransform* layout = GetComponent<RectTransform>();
-    const Vector2 size = layout ? layout->sizeDelta : Vector2(0.0f);
-    const Vector2 pivot = layout ? layout->pivot : Vector2(0.5f);
+    const Vector2 size = layout ? layout->sizeDelta() : Vector2(0.0f);
+    const Vector2 pivot = layout ? layout->pivot() : Vector2(0.5f);
     placement.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     placement.toScreen = camera->worldToScreen() * Affine2D::FromMatrix(transform().localToWorldMatrix());
     return true;
 }
 
-void Canvas::CollectGraphics(std::vector<PlacedGraphic>& graphics) const {
+void Canvas::Place() const {
     UiPlacement root;
-    if (!gameObject().activeInHierarchy() || !RootPlacement(root)) return;
+    if (!gameObject().activeInHierarchy() || !RootPlacement(root)) {
+        m_placedRoot.reset();
+        m_graphics.clear();
+        m_hitAreas.clear();
+        return;
+    }
     Refresh();
+    if (m_placedRoot == root && m_placedVersion == transform().subtreeVersion()) return;
     m_placements.resize(m_nodes.size());
+    m_graphics.clear();
+    m_hitAreas.clear();
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node& node = m_nodes[i];
-        m_placements[i] = i == 0 ? root : PlaceChild(m_placements[node.parent], node.layout, node.object->transform());
-        if (node.graphic) graphics.push_back({node.graphic, m_placements[i]});
+        UiPlacement& placement = m_placements[i];
+        placement = i == 0 ? root : PlaceChild(m_placements[node.parent], node.layout, node.object->transform());
+        if (!node.graphic) continue;
+        m_graphics.push_back({node.graphic, placement});
+        Affine2D fromScreen;
+        if (node.graphic->raycastTarget() && placement.toScreen.Invert(fromScreen))
+            m_hitAreas.push_back({&node.graphic->gameObject(), placement.rect, fromScreen});
     }
+    m_placedRoot = root;
+    m_placedVersion = transform().subtreeVersion();
+}
+
+std::span<const PlacedGraphic> Canvas::graphics() const {
+    Place();
+    return m_graphics;
+}
+
+void Canvas::Raycast(Vector2 screenPoint, std::vector<GameObject*>& hits) const {
+    Place();
+    for (auto area = m_hitAreas.rbegin(); area != m_hitAreas.rend(); ++area)
+        if (area->rect.Contains(area->fromScreen.Apply(screenPoint))) hits.push_back(area->object);
 }
 
 DrawKey Canvas::drawKey() const {
@@ -126,11 +153,8 @@ DrawKey Canvas::drawKey() const {
 
 void Canvas::Draw(FrameContext& frame) {
     if (isNested()) return;
-    m_graphics.clear();
-    CollectGraphics(m_graphics);
-    for (const PlacedGraphic& placed : m_graphics) {
+    for (const PlacedGraphic& placed : graphics())
         placed.graphic->Paint(frame.list, placed.placement.rect, frame.screenToPixels * placed.placement.toScreen);
-    }
 }
 
 } // namespace platform

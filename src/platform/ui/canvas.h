@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,8 +51,11 @@ public:
     float scaleFactor() const;
     /// The placement of the canvas's own object; false for a world canvas without a camera.
     bool RootPlacement(UiPlacement& placement) const;
-    /// Every graphic it shows, in drawing order, with its placement.
-    void CollectGraphics(std::vector<PlacedGraphic>& graphics) const;
+    /// Every graphic it shows, in drawing order, with its placement (none while inactive, or
+    /// while a world canvas has no camera).
+    std::span<const PlacedGraphic> graphics() const;
+    /// Appends the objects of its graphics under a screen point that catch pointers, topmost first.
+    void Raycast(Vector2 screenPoint, std::vector<GameObject*>& hits) const;
     /// Part of an enclosing canvas rather than drawn by itself.
     bool isNested() const;
     /// The enabled canvases, nested ones included, in no particular order.
@@ -65,8 +69,11 @@ public:
 
 private:
     // The objects below the canvas, with their layouts and graphics, are listed once and listed
-    // again only after the hierarchy changes somewhere (`GameObject::structureEpoch`): drawing
-    // and every query of what lies under a point only place the listed objects.
+    // again only after the hierarchy changes somewhere (`GameObject::structureEpoch`). They are
+    // placed once too, and placed again only when one of them moved or changed its layout
+    // (`Transform::subtreeVersion`) or the canvas itself is placed differently (a new screen
+    // size, a world canvas's camera moving): drawing and every query of what lies under a point
+    // read the placements kept.
 
     /// An active object of the canvas, its parent's entry before it.
     struct Node {
@@ -76,17 +83,30 @@ private:
         size_t parent;
     };
 
+    /// Where a graphic that catches pointers takes them: its rectangle, seen from the screen.
+    struct HitArea {
+        GameObject* object;
+        Rect rect;
+        Affine2D fromScreen;
+    };
+
     /// Makes the list of nodes again when the hierarchy changed since it was made.
     void Refresh() const;
     void AddNodes(const GameObject& object, size_t parent) const;
+    /// Places the nodes again when anything that places them changed since they were placed.
+    void Place() const;
     void StopListing();
 
     mutable std::vector<Node> m_nodes;
-    mutable std::vector<UiPlacement> m_placements;
     mutable uint64_t m_epoch = 0;
     mutable bool m_listed = false;
     mutable bool m_nested = false;
-    std::vector<PlacedGraphic> m_graphics;
+
+    mutable std::vector<UiPlacement> m_placements;
+    mutable std::vector<PlacedGraphic> m_graphics;
+    mutable std::vector<HitArea> m_hitAreas;
+    mutable std::optional<UiPlacement> m_placedRoot;  // empty until placed, and while not shown
+    mutable uint64_t m_placedVersion = 0;
     size_t m_enabledSlot = notEnabled;
     static constexpr size_t notEnabled = static_cast<size_t>(-1);
 };

@@ -16,9 +16,12 @@ class RectTransform;
 class Graphic : public Behaviour {
 public:
     Color color;
-    bool raycastTarget = true;
 
     static void Reflect(Reflection<Graphic>& r);
+
+    /// Catches pointers; false lets them through to what lies below.
+    bool raycastTarget() const { return m_raycastTarget; }
+    void setRaycastTarget(bool value);
 
     /// Multiplies `color` as it is drawn: buttons and the other selectables show their state
     /// (highlighted, pressed, disabled) with it.
@@ -32,6 +35,9 @@ public:
     virtual void Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) = 0;
 
     void Awake() override;
+
+private:
+    bool m_raycastTarget = true;
 };
 
 } // namespace platform

@@ -24,13 +24,17 @@ struct Candidate {
     Vector2 middle;
 };
 
-/// The middle of an interactable button or toggle placed on a canvas; false for anything else.
-bool MiddleOfControl(const GameObject& object, Vector2& middle) {
+/// The object is an interactable button or toggle.
+bool TakesFocus(const GameObject& object) {
     const auto takesFocus = [](const auto& component) {
         const auto* control = dynamic_cast<const Selectable*>(component.get());
         return control && control->IsInteractable() && (dynamic_cast<const Button*>(control) || dynamic_cast<const Toggle*>(control));
     };
-    if (std::none_of(object.components().begin(), object.components().end(), takesFocus)) return false;
+    return std::any_of(object.components().begin(), object.components().end(), takesFocus);
+}
+
+/// The middle of an object placed on a canvas, on the screen; false when it is on none.
+bool MiddleOf(const GameObject& object, Vector2& middle) {
     UiPlacement placement;
     if (!PlacementOf(object, placement)) return false;
     middle = placement.toScreen.Apply(placement.rect.center());
@@ -49,7 +53,7 @@ std::vector<Candidate> Candidates() {
     for (Selectable* control : FindObjectsOfType<Selectable>()) {
         Candidate candidate{&control->gameObject(), Vector2(0.0f)};
         const bool listed = !candidates.empty() && candidates.back().object == candidate.object;
-        if (!listed && MiddleOfControl(*candidate.object, candidate.middle)) candidates.push_back(candidate);
+        if (!listed && TakesFocus(*candidate.object) && MiddleOf(*candidate.object, candidate.middle)) candidates.push_back(candidate);
     }
     return candidates;
 }
@@ -98,22 +102,32 @@ void MenuNavigation::Process(const Commands& commands) {
     }
     // Without a command only the focused control is looked at: it loses the focus once it can
     // no longer take it (disabled, hidden, covered by a dialog).
-    Candidate current{m_focused.get(), Vector2(0.0f)};
-    if (current.object && !(MiddleOfControl(*current.object, current.middle) && Reachable(current))) {
-        Focus(nullptr);
-        current.object = nullptr;
-    }
+    if (m_focused && !FocusHolds()) Focus(nullptr);
     if (commands.move != Vector2(0.0f)) {
-        GameObject* next = current.object ? Nearest(current.middle, glm::normalize(commands.move)) : TopLeft();
+        Vector2 from{0.0f};
+        GameObject* next = m_focused && MiddleOf(*m_focused, from) ? Nearest(from, glm::normalize(commands.move)) : TopLeft();
         if (next) Focus(next);
     }
     if (commands.confirm && m_focused) UiEventSystem::Click(*m_focused);
+}
+
+// A raycast a frame would make a menu's every frame cost as much as its graphics: the focused
+// control's reach is asked again only once the layout stamp says something moved, came or went.
+bool MenuNavigation::FocusHolds() {
+    Candidate focused{m_focused.get(), Vector2(0.0f)};
+    if (!TakesFocus(*focused.object)) return false;
+    UiLayoutStamp now = UiLayoutStamp::Now();
+    if (m_reachableAt == now) return true;
+    if (!MiddleOf(*focused.object, focused.middle) || !Reachable(focused)) return false;
+    m_reachableAt = std::move(now);
+    return true;
 }
 
 void MenuNavigation::Focus(GameObject* object) {
     if (object == m_focused.get()) return;
     if (GameObject* previous = m_focused.get()) previous->transform().setLocalScale(m_scaleBeforeFocus);
     m_focused = object;
+    m_reachableAt.reset();
     if (!object) return;
     m_scaleBeforeFocus = object->transform().localScale();
     object->transform().setLocalScale(m_scaleBeforeFocus * Vector3(focusScale, focusScale, 1.0f));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/core/engine_module.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/ui/ui_layout_stamp.h"
 
 namespace platform {
 
@@ -42,11 +44,14 @@ public:
 
 private:
     void Focus(GameObject* object);
+    /// The focused control can keep the focus: still interactable, and still on top at its middle.
+    bool FocusHolds();
 
     CommandProvider m_provider;
     Gate m_gate;
     Handle<GameObject> m_focused;
     Vector3 m_scaleBeforeFocus{1.0f};
+    std::optional<UiLayoutStamp> m_reachableAt;  // when the focused control was last found on top
 };
 
 } // namespace platform

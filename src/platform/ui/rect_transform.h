@@ -17,16 +17,36 @@ namespace platform {
 /// default: filling its parent.
 class RectTransform final : public Component {
 public:
-    Vector2 anchorMin{0.0f, 0.0f};
-    Vector2 anchorMax{1.0f, 1.0f};
-    Vector2 anchoredPosition{0.0f, 0.0f};
-    Vector2 sizeDelta{0.0f, 0.0f};
-    Vector2 pivot{0.5f, 0.5f};
+    // Every change goes through a setter, which tells the canvas above that its placements are stale.
+    Vector2 anchorMin() const { return m_anchorMin; }
+    Vector2 anchorMax() const { return m_anchorMax; }
+    Vector2 anchoredPosition() const { return m_anchoredPosition; }
+    Vector2 sizeDelta() const { return m_sizeDelta; }
+    Vector2 pivot() const { return m_pivot; }
+    void setAnchorMin(Vector2 value) { Set(m_anchorMin, value); }
+    void setAnchorMax(Vector2 value) { Set(m_anchorMax, value); }
+    void setAnchoredPosition(Vector2 value) { Set(m_anchoredPosition, value); }
+    void setSizeDelta(Vector2 value) { Set(m_sizeDelta, value); }
+    void setPivot(Vector2 value) { Set(m_pivot, value); }
+    /// Both anchors at one point of the parent's rectangle.
+    void setAnchors(Vector2 point) {
+        setAnchorMin(point);
+        setAnchorMax(point);
+    }
 
     static void Reflect(Reflection<RectTransform>& r);
 
     /// Its rectangle in its own space, in canvas units (empty outside a canvas).
     Rect rect() const;
+
+private:
+    void Set(Vector2& field, Vector2 value);
+
+    Vector2 m_anchorMin{0.0f, 0.0f};
+    Vector2 m_anchorMax{1.0f, 1.0f};
+    Vector2 m_anchoredPosition{0.0f, 0.0f};
+    Vector2 m_sizeDelta{0.0f, 0.0f};
+    Vector2 m_pivot{0.5f, 0.5f};
 };
 
 } // namespace platform

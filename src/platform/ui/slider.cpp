@@ -68,13 +68,17 @@ void Slider::ShowValue() {
     const float fraction = normalizedValue();
     const int axis = horizontal(direction) ? 0 : 1;
     if (RectTransform* fill = fillRect.get()) {
-        fill->anchorMin[axis] = reversed(direction) ? 1.0f - fraction : 0.0f;
-        fill->anchorMax[axis] = reversed(direction) ? 1.0f : fraction;
+        Vector2 low = fill->anchorMin(), high = fill->anchorMax();
+        low[axis] = reversed(direction) ? 1.0f - fraction : 0.0f;
+        high[axis] = reversed(direction) ? 1.0f : fraction;
+        fill->setAnchorMin(low);
+        fill->setAnchorMax(high);
     }
     if (RectTransform* handle = handleRect.get()) {
-        const float at = reversed(direction) ? 1.0f - fraction : fraction;
-        handle->anchorMin[axis] = at;
-        handle->anchorMax[axis] = at;
+        Vector2 low = handle->anchorMin(), high = handle->anchorMax();
+        low[axis] = high[axis] = reversed(direction) ? 1.0f - fraction : fraction;
+        handle->setAnchorMin(low);
+        handle->setAnchorMax(high);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/text.h"
 
 #include "platform/core/registry.h"
+#include "platform/ui/language.h"
 #include "platform/ui/reading_style.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ void Text::Reflect(Reflection<Text>& r) {
     PLATFORM_FIELD(r, alignment);
     PLATFORM_FIELD(r, wrap);
 }
+
+std::string Text::shownText() const { return Language::Translate(text); }
 
 namespace {
 
@@ -35,7 +38,7 @@ void Text::Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) {
     const float pixelsPerUnit = std::sqrt(std::abs(toPixels.determinant()));
     if (text.empty() || !(pixelsPerUnit > 0.0f)) return;
     const float size = static_cast<float>(fontSize) * ReadingStyle::textScale * pixelsPerUnit;
-    TextLayout layout{text, font, std::clamp(static_cast<int>(std::lround(size)), 1, largestPixelSize), fontStyle,
+    TextLayout layout{shownText(), font, std::clamp(static_cast<int>(std::lround(size)), 1, largestPixelSize), fontStyle,
                       wrap ? std::max(1, static_cast<int>(std::lround(rect.width * pixelsPerUnit))) : 0, horizontalAlign(alignment)};
     if (!(layout == m_layout) || !m_texture) {
         m_texture = RenderText(layout);

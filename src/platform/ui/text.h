@@ -9,7 +9,8 @@
 namespace platform {
 
 /// Shows text in its rectangle, in `color`, set in `font` at `fontSize` canvas units and placed
-/// by `alignment`. With `wrap`, lines break to fit the rectangle's width.
+/// by `alignment`. With `wrap`, lines break to fit the rectangle's width. `text` is written in
+/// English and shown in the player's language (`Language`).
 class Text final : public Graphic {
 public:
     PLATFORM_NESTED_ENUM(Alignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight);
@@ -25,6 +26,8 @@ public:
     static void Reflect(Reflection<Text>& r);
 
     void SetText(std::string value) { text = std::move(value); }
+    /// The text as the player reads it, in the language shown.
+    std::string shownText() const;
 
     void Paint(DrawList& list, const Rect& rect, const Affine2D& toPixels) override;
 

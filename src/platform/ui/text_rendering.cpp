@@ -10,6 +10,7 @@
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "platform/render/bitmap.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace platform {
 
@@ -52,6 +53,11 @@ private:
     bool Start() {
         if (m_started) return true;
         if (m_failed) return false;
+        if (std::string missing; !OpenSdlLibrary(SdlLibrary::Font, missing)) {
+            Log::Error("text cannot be drawn: " + missing);
+            m_failed = true;
+            return false;
+        }
         if (TTF_Init() != 0) {
             Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
             m_failed = true;

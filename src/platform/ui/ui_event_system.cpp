@@ -7,7 +7,6 @@
 #include "platform/core/transform.h"
 #include "platform/render/drawable.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/ui_placement.h"
 
 namespace platform {
@@ -90,17 +89,7 @@ std::vector<GameObject*> UiEventSystem::RaycastAll(Vector2 screenPoint) {
     std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) { return DrawsBefore(*b, *a); });
 
     std::vector<GameObject*> hits;
-    std::vector<PlacedGraphic> graphics;
-    for (const Canvas* canvas : canvases) {
-        graphics.clear();
-        canvas->CollectGraphics(graphics);
-        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-            if (!it->graphic->raycastTarget) continue;
-            Affine2D fromScreen;
-            if (!it->placement.toScreen.Invert(fromScreen)) continue;
-            if (it->placement.rect.Contains(fromScreen.Apply(screenPoint))) hits.push_back(&it->graphic->gameObject());
-        }
-    }
+    for (const Canvas* canvas : canvases) canvas->Raycast(screenPoint, hits);
     return hits;
 }
 
@@ -128,8 +117,7 @@ void UiEventSystem::Process(const std::vector<PointerState>& pointers) {
         const bool known = m_pointers.contains(pointer.id);
         Tracked& tracked = m_pointers[pointer.id];
         tracked.seen = true;
-        const auto hits = RaycastAll(pointer.position);
-        GameObject* hit = hits.empty() ? nullptr : hits.front();
+        GameObject* hit = TopmostUnder(tracked, pointer.position);
         PointerEventData event;
         event.pointerId = pointer.id;
         event.position = pointer.position;
@@ -164,6 +152,18 @@ void UiEventSystem::Process(const std::vector<PointerState>& pointers) {
         Release(it->second, nullptr, event, false);
         it = m_pointers.erase(it);
     }
+}
+
+// A mouse resting over a menu is reported every frame: its raycast is made again only once it
+// moves or something on the canvases moves, comes or goes.
+GameObject* UiEventSystem::TopmostUnder(Tracked& tracked, Vector2 position) {
+    UiLayoutStamp now = UiLayoutStamp::Now();
+    if (tracked.hitAt == now && tracked.hitPosition == position) return tracked.hit.get();
+    const auto hits = RaycastAll(position);
+    tracked.hit = hits.empty() ? nullptr : hits.front();
+    tracked.hitPosition = position;
+    tracked.hitAt = std::move(now);
+    return tracked.hit.get();
 }
 
 void UiEventSystem::Hover(Tracked& tracked, GameObject* hit, const PointerEventData& event) {

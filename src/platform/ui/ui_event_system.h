@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/core/engine_module.h"
 #include "platform/core/handle.h"
 #include "platform/core/pointer.h"
+#include "platform/ui/ui_layout_stamp.h"
 
 namespace platform {
 
@@ -53,7 +55,14 @@ private:
         Vector2 pressPosition{0.0f};
         Vector2 position{0.0f};
         bool seen = false;
+        // The topmost object under the pointer, found at `hitPosition` while the UI stood at `hitAt`.
+        Handle<GameObject> hit;
+        Vector2 hitPosition{0.0f};
+        std::optional<UiLayoutStamp> hitAt;
     };
+
+    /// The topmost object under the pointer at `position`, raycast only when the pointer or the UI moved.
+    static GameObject* TopmostUnder(Tracked& tracked, Vector2 position);
 
     void Press(Tracked& tracked, GameObject* hit, const PointerEventData& event);
     void Move(Tracked& tracked, GameObject* hit, const PointerEventData& event);

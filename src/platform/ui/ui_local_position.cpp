@@ -8,12 +8,12 @@ namespace platform {
 
 Vector3 UiLocalPosition(const Transform& transform) {
     const Vector3 local = transform.localPosition();
-    if (const auto* rect = transform.gameObject().GetComponent<RectTransform>()) return {rect->anchoredPosition, local.z};
+    if (const auto* rect = transform.gameObject().GetComponent<RectTransform>()) return {rect->anchoredPosition(), local.z};
     return local;
 }
 
 void SetUiLocalPosition(Transform& transform, const Vector3& position) {
-    if (auto* rect = transform.gameObject().GetComponent<RectTransform>()) rect->anchoredPosition = {position.x, position.y};
+    if (auto* rect = transform.gameObject().GetComponent<RectTransform>()) rect->setAnchoredPosition({position.x, position.y});
     transform.setLocalPosition(position);
 }
 

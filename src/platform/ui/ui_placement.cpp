@@ -41,12 +41,12 @@ bool placeUnder(const GameObject& object, const Canvas& canvas, UiPlacement& pla
 
 UiPlacement PlaceChild(const UiPlacement& parent, const RectTransform* layout, const Transform& transform) {
     const RectTransform& rt = layout ? *layout : defaultLayout;
-    const Vector2 low = parent.rect.min() + parent.rect.size() * rt.anchorMin;
-    const Vector2 high = parent.rect.min() + parent.rect.size() * rt.anchorMax;
-    const Vector2 size = (high - low) + rt.sizeDelta;
-    const Vector2 pivotInParent = low + (high - low) * rt.pivot + rt.anchoredPosition;
+    const Vector2 low = parent.rect.min() + parent.rect.size() * rt.anchorMin();
+    const Vector2 high = parent.rect.min() + parent.rect.size() * rt.anchorMax();
+    const Vector2 size = (high - low) + rt.sizeDelta();
+    const Vector2 pivotInParent = low + (high - low) * rt.pivot() + rt.anchoredPosition();
     UiPlacement child;
-    child.rect = {-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y};
+    child.rect = {-rt.pivot().x * size.x, -rt.pivot().y * size.y, size.x, size.y};
     child.toScreen = parent.toScreen * Affine2D::Translation(pivotInParent) * turnAndScale(transform);
     return child;
 }

@@ -14,6 +14,8 @@ class RectTransform;
 struct UiPlacement {
     Rect rect;
     Affine2D toScreen;
+
+    bool operator==(const UiPlacement&) const = default;
 };
 
 /// The placement of a child laid out by `layout` (nullptr: the default, filling the parent).

@@ -28,13 +28,13 @@ std::vector<const GameObject*> VerticalLayout::ShownChildren() const {
 void VerticalLayout::Arrange() {
     m_arranged = ShownChildren();
     float total = 0.0f;
-    for (const GameObject* child : m_arranged) total += child->GetComponent<RectTransform>()->sizeDelta.y;
+    for (const GameObject* child : m_arranged) total += child->GetComponent<RectTransform>()->sizeDelta().y;
     if (!m_arranged.empty()) total += spacing * static_cast<float>(m_arranged.size() - 1);
     float top = total * 0.5f;
     for (const GameObject* child : m_arranged) {
         RectTransform& layout = *child->GetComponent<RectTransform>();
-        const float height = layout.sizeDelta.y;
-        layout.anchoredPosition.y = top - height * 0.5f;
+        const float height = layout.sizeDelta().y;
+        layout.setAnchoredPosition({layout.anchoredPosition().x, top - height * 0.5f});
         top -= height + spacing;
     }
 }

@@ -1,5 +1,9 @@
+#include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "layout_from_data.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "platform/render/screen.h"
@@ -43,9 +47,9 @@ protected:
     GameObject& Element(const std::string& name, Vector2 corner, GameObject* parent = nullptr) {
         GameObject& object = GameObject::Create(name, &(parent ? *parent : *canvas).transform());
         RectTransform& rect = object.AddComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = Vector2(0.0f);
-        rect.sizeDelta = {100.0f, 40.0f};
-        rect.anchoredPosition = corner + rect.sizeDelta * 0.5f;
+        rect.setAnchors(Vector2(0.0f));
+        rect.setSizeDelta({100.0f, 40.0f});
+        rect.setAnchoredPosition(corner + rect.sizeDelta() * 0.5f);
         object.AddComponent<Image>();
         return object;
     }
@@ -97,8 +101,8 @@ TEST_F(MenuNavigationTest, ADialogOnTopHoldsTheFocusAndTheGateTurnsTheKeysOff) {
     EXPECT_EQ(After(down), "Play");
     GameObject& dialog = Element("Dialog", {0, 0});
     RectTransform& cover = *dialog.GetComponent<RectTransform>();
-    cover.sizeDelta = {300.0f, 200.0f};
-    cover.anchoredPosition = cover.sizeDelta * 0.5f;
+    cover.setSizeDelta({300.0f, 200.0f});
+    cover.setAnchoredPosition(cover.sizeDelta() * 0.5f);
     int yesClicks = 0;
     ButtonAt("Yes", {100, 80}, yesClicks, &dialog);
     EXPECT_EQ(After({}), "none") << "the covered control loses the focus";
@@ -116,6 +120,78 @@ TEST_F(MenuNavigationTest, ADialogOnTopHoldsTheFocusAndTheGateTurnsTheKeysOff) {
     EXPECT_EQ(playClicks + shopClicks + backClicks, 0);
     menusTakeKeys = true;
     EXPECT_EQ(After(down), "Play");
+}
+
+// The focused control's reach is asked again only once something on the canvases changed:
+// whichever way a cover comes over it, the focus goes the next frame.
+TEST_F(MenuNavigationTest, TheFocusGoesTheFrameACoverComesOverItWhicheverWayItComes) {
+    const Vector2 playAt = play->GetComponent<RectTransform>()->anchoredPosition();
+    const Vector2 free{180, 10};  // a corner no control takes
+    const auto image = [](GameObject& cover) { return cover.GetComponent<Image>(); };
+    const struct {
+        const char* way;
+        std::function<GameObject&()> setUp;  // the cover, not over the focused control yet
+        std::function<void(GameObject&)> bringOver;
+    } ways[] = {
+        {"moved over it by a script", [&]() -> GameObject& { return Element("Cover", free); },
+         [&](GameObject& cover) { cover.GetComponent<RectTransform>()->setAnchoredPosition(playAt); }},
+        {"moved over it through its data field", [&]() -> GameObject& { return Element("Cover", free); },
+         [&](GameObject& cover) { ui_testing::SetLayoutFromData(cover, "anchoredPosition", Json::array({playAt.x, playAt.y})); }},
+        {"grown from nothing by its transform, as a pop-up animation does",
+         [&]() -> GameObject& {
+             GameObject& cover = Element("Cover", {20, 150});
+             cover.transform().setLocalScale({0.0f, 0.0f, 1.0f});
+             return cover;
+         },
+         [](GameObject& cover) { cover.transform().setLocalScale(Vector3(1.0f)); }},
+        {"made to catch pointers",
+         [&]() -> GameObject& {
+             GameObject& cover = Element("Cover", {20, 150});
+             image(cover)->setRaycastTarget(false);
+             return cover;
+         },
+         [&](GameObject& cover) { image(cover)->setRaycastTarget(true); }},
+        {"shown",
+         [&]() -> GameObject& {
+             GameObject& cover = Element("Cover", {20, 150});
+             cover.SetActive(false);
+             return cover;
+         },
+         [](GameObject& cover) { cover.SetActive(true); }},
+        {"its canvas drawn on top of the menu's",
+         [&]() -> GameObject& {
+             GameObject& dialogs = GameObject::Create("Dialogs");
+             Canvas& below = dialogs.AddComponent<Canvas>();
+             below.scaleWithScreenSize = false;
+             below.sortingOrder = -1;
+             Element("Cover", {20, 150}, &dialogs);
+             return dialogs;
+         },
+         [](GameObject& dialogs) { dialogs.GetComponent<Canvas>()->sortingOrder = 1; }},
+        {"the focused control moved under it", [&]() -> GameObject& { return Element("Cover", free); },
+         [&](GameObject&) { play->GetComponent<RectTransform>()->setAnchoredPosition(free + Vector2(50.0f, 20.0f)); }},
+    };
+    for (const auto& way : ways) {
+        GameObject& cover = way.setUp();
+        EXPECT_EQ(After(down), "Play") << way.way;
+        EXPECT_EQ(After({}), "Play") << way.way << ": the focus stays while nothing changes";
+        way.bringOver(cover);
+        EXPECT_EQ(After({}), "none") << way.way;
+        DestroyImmediate(&cover);
+        play->GetComponent<RectTransform>()->setAnchoredPosition(playAt);
+        // A frame in which the menus take no keys leaves nothing focused for the next way.
+        navigation->SetGate([] { return false; });
+        After({});
+        navigation->SetGate(nullptr);
+    }
+}
+
+TEST_F(MenuNavigationTest, AControlUncoveredByAScriptIsReachedAgain) {
+    GameObject& cover = Element("Cover", {20, 150});
+    EXPECT_EQ(After(down), "Sound") << "the covered control is passed over";
+    EXPECT_EQ(After({}), "Sound");
+    cover.GetComponent<RectTransform>()->setAnchoredPosition({230, 30});
+    EXPECT_EQ(After(up), "Play") << "moved off it, the cover lets the keys reach it";
 }
 
 } // namespace

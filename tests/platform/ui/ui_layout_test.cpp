@@ -54,17 +54,17 @@ TEST_F(UiLayoutTest, AnchorsPivotAndSizePlaceARectangleInItsParent) {
     // The canvas is 400x200 units on a 200x100 screen: half a pixel per unit.
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
     RectTransform& panel = Element("Panel");
-    panel.anchorMin = {0.5f, 0.0f};
-    panel.anchorMax = {1.0f, 1.0f};
-    panel.sizeDelta = {-20.0f, -40.0f};
-    panel.pivot = {1.0f, 0.0f};
-    panel.anchoredPosition = {-10.0f, 20.0f};
+    panel.setAnchorMin({0.5f, 0.0f});
+    panel.setAnchorMax({1.0f, 1.0f});
+    panel.setSizeDelta({-20.0f, -40.0f});
+    panel.setPivot({1.0f, 0.0f});
+    panel.setAnchoredPosition({-10.0f, 20.0f});
     EXPECT_EQ(panel.rect(), (Rect{-180.0f, 0.0f, 180.0f, 160.0f}));
 
     RectTransform& corner = Element("Corner", &panel.transform());
-    corner.anchorMin = corner.anchorMax = {0.0f, 1.0f};
-    corner.pivot = {0.0f, 1.0f};
-    corner.sizeDelta = {40.0f, 20.0f};
+    corner.setAnchors({0.0f, 1.0f});
+    corner.setPivot({0.0f, 1.0f});
+    corner.setSizeDelta({40.0f, 20.0f});
     // The canvas's origin is the screen's centre; the panel's top-left corner lies at canvas
     // (10, 80), screen (105, 90) from the lower left.
     Vector2 local;
@@ -109,10 +109,10 @@ TEST_F(UiLayoutTest, ScreenToLocalFailsWhereTheRectangleCannotBeSeen) {
 TEST_F(UiLayoutTest, FilledImagesShowTheirFillAmount) {
     canvas->scaleWithScreenSize = false;
     RectTransform& rect = Element("Bar");
-    rect.anchorMin = rect.anchorMax = Vector2(0.0f);
-    rect.pivot = Vector2(0.0f);
-    rect.anchoredPosition = {20.0f, 20.0f};
-    rect.sizeDelta = {60.0f, 60.0f};  // rows 20..79 from the top, columns 20..79
+    rect.setAnchors(Vector2(0.0f));
+    rect.setPivot(Vector2(0.0f));
+    rect.setAnchoredPosition({20.0f, 20.0f});
+    rect.setSizeDelta({60.0f, 60.0f});  // rows 20..79 from the top, columns 20..79
     Image& image = rect.gameObject().AddComponent<Image>();
     image.imageType = Image::Type::Filled;
     struct Probe {
@@ -166,7 +166,7 @@ TEST_F(UiLayoutTest, LaterSiblingsAreDrawnOverEarlierOnes) {
     canvas->scaleWithScreenSize = false;
     Element("Back").gameObject().AddComponent<Image>().color = {1.0f, 0.0f, 0.0f, 1.0f};
     RectTransform& front = Element("Front");
-    front.anchorMax = {0.5f, 1.0f};
+    front.setAnchorMax({0.5f, 1.0f});
     front.gameObject().AddComponent<Image>().color = {0.0f, 0.0f, 1.0f, 1.0f};
     EXPECT_EQ(Frame().at(50, 50), blue);
     EXPECT_EQ(Frame().at(150, 50), red);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "layout_from_data.h"
 #include "platform/core/engine.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
@@ -46,9 +47,10 @@ protected:
     GameObject& Element(const std::string& name, Vector2 corner, Vector2 size, GameObject* parent = nullptr) {
         GameObject& object = GameObject::Create(name, &(parent ? *parent : *canvas).transform());
         RectTransform& rect = object.AddComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0.0f);
-        rect.anchoredPosition = corner;
-        rect.sizeDelta = size;
+        rect.setAnchors(Vector2(0.0f));
+        rect.setPivot(Vector2(0.0f));
+        rect.setAnchoredPosition(corner);
+        rect.setSizeDelta(size);
         object.AddComponent<Image>();
         return object;
     }
@@ -130,7 +132,7 @@ TEST_F(UiPointerTest, RaycastsListTheElementsUnderAPointTopmostFirst) {
     GameObject& front = Element("Front", {50, 0}, {100, 50});
     GameObject& inner = Element("Inner", {10, 10}, {20, 20}, &front);
     EXPECT_EQ(UiEventSystem::RaycastAll({65, 15}), (std::vector<GameObject*>{&inner, &front, &back}));
-    inner.GetComponent<Image>()->raycastTarget = false;
+    inner.GetComponent<Image>()->setRaycastTarget(false);
     EXPECT_EQ(UiEventSystem::RaycastAll({65, 15}), (std::vector<GameObject*>{&front, &back}));
     front.SetActive(false);
     EXPECT_EQ(UiEventSystem::RaycastAll({65, 15}), (std::vector<GameObject*>{&back}));
@@ -155,11 +157,17 @@ TEST_F(UiPointerTest, RaycastsFollowEveryChangeOfTheCanvasBetweenThem) {
         {"and activated again", [&] { front.SetActive(true); }, "Front"},
         {"its image disabled", [&] { front.GetComponent<Image>()->setEnabled(false); }, "Back"},
         {"and enabled again", [&] { front.GetComponent<Image>()->setEnabled(true); }, "Front"},
+        {"the front scaled to nothing by its transform", [&] { front.transform().setLocalScale({0.0f, 0.0f, 1.0f}); }, "Back"},
+        {"and back to its size", [&] { front.transform().setLocalScale(Vector3(1.0f)); }, "Front"},
+        {"the front let pointers through", [&] { front.GetComponent<Image>()->setRaycastTarget(false); }, "Back"},
+        {"and caught them again", [&] { front.GetComponent<Image>()->setRaycastTarget(true); }, "Front"},
         {"the back made the last sibling", [&] { back.transform().SetAsLastSibling(); }, "Back"},
         {"a new element over both", [&] { Element("New", {60, 10}, {30, 30}); }, "New"},
         {"the new one destroyed", [&] { DestroyImmediate(GameObject::Find("New")); }, "Back"},
-        {"the back moved away, its layout alone changed", [&] { back.GetComponent<RectTransform>()->anchoredPosition = {150, 60}; }, "Front"},
-        {"the front put under the back", [&] { front.transform().SetParent(&back.transform(), false); }, "none"},
+        {"the back moved away, its layout alone changed", [&] { back.GetComponent<RectTransform>()->setAnchoredPosition({150, 60}); }, "Front"},
+        {"the front moved away through its data field, as scene files and template copies write it", [&] { ui_testing::SetLayoutFromData(front, "anchoredPosition", Json::array({150, 0})); }, "none"},
+        {"the back moved back under the point", [&] { back.GetComponent<RectTransform>()->setAnchoredPosition({0, 0}); }, "Back"},
+        {"the front put under the back", [&] { front.transform().SetParent(&back.transform(), false); }, "Back"},
         {"the canvas itself deactivated", [&] { canvas->SetActive(false); }, "none"},
     };
     for (const auto& step : steps) {
@@ -217,6 +225,34 @@ TEST_F(UiPointerTest, AHoveringMousePressesOnlyWhenItsButtonGoesDown) {
     Pointer({20, 20}, Phase::Ended, mouse);
     EXPECT_EQ(leftClicks, 1);
     EXPECT_EQ(rightClicks, 1);
+}
+
+// A resting mouse is raycast again only when the UI changes: what comes under it or goes from
+// under it, while it stays still, is entered or left all the same.
+TEST_F(UiPointerTest, AMouseRestingStillEntersAndLeavesWhatMovesUnderIt) {
+    constexpr int mouse = -1;
+    GameObject& panel = Element("Panel", {110, 0}, {90, 50});
+    panel.AddComponent<PointerRecorder>();
+    Pointer({20, 20}, Phase::Stationary, mouse);
+    Pointer({20, 20}, Phase::Stationary, mouse);
+    EXPECT_TRUE(hooks.empty());
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> expected;
+    } steps[] = {
+        {"moved under the mouse by its layout", [&] { panel.GetComponent<RectTransform>()->setAnchoredPosition({0, 0}); }, {"Panel.Enter"}},
+        {"letting pointers through", [&] { panel.GetComponent<Image>()->setRaycastTarget(false); }, {"Panel.Exit"}},
+        {"catching them again", [&] { panel.GetComponent<Image>()->setRaycastTarget(true); }, {"Panel.Enter"}},
+        {"scaled to nothing", [&] { panel.transform().setLocalScale({0.0f, 0.0f, 1.0f}); }, {"Panel.Exit"}},
+    };
+    for (const auto& step : steps) {
+        hooks.clear();
+        step.make();
+        Pointer({20, 20}, Phase::Stationary, mouse);
+        Pointer({20, 20}, Phase::Stationary, mouse);
+        EXPECT_EQ(hooks, step.expected) << step.change;
+    }
 }
 
 TEST_F(UiPointerTest, AFingerSlidingAcrossElementsLeavesOneAndEntersTheOther) {

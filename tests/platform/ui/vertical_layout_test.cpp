@@ -14,19 +14,19 @@ class VerticalLayoutTest : public testing_support::EngineTest {
 protected:
     VerticalLayoutTest() {
         column = &GameObject::Create("Column");
-        column->AddComponent<RectTransform>().sizeDelta = {300.0f, 400.0f};
+        column->AddComponent<RectTransform>().setSizeDelta({300.0f, 400.0f});
         for (float height : {70.0f, 40.0f, 70.0f}) {
             GameObject& child = GameObject::Create("Child", &column->transform());
             RectTransform& layout = child.AddComponent<RectTransform>();
-            layout.anchorMin = layout.anchorMax = {0.5f, 0.5f};
-            layout.anchoredPosition = {15.0f, 999.0f};
-            layout.sizeDelta = {200.0f, height};
+            layout.setAnchors({0.5f, 0.5f});
+            layout.setAnchoredPosition({15.0f, 999.0f});
+            layout.setSizeDelta({200.0f, height});
             children.push_back(&child);
         }
         column->AddComponent<VerticalLayout>().spacing = 20.0f;
     }
 
-    float Y(int child) const { return children[static_cast<size_t>(child)]->GetComponent<RectTransform>()->anchoredPosition.y; }
+    float Y(int child) const { return children[static_cast<size_t>(child)]->GetComponent<RectTransform>()->anchoredPosition().y; }
 
     GameObject* column = nullptr;
     std::vector<GameObject*> children;
@@ -36,7 +36,7 @@ TEST_F(VerticalLayoutTest, TheShownChildrenStandCentredOneUnderTheOtherAndAHidde
     EXPECT_FLOAT_EQ(Y(0), 75.0f);
     EXPECT_FLOAT_EQ(Y(1), 0.0f);
     EXPECT_FLOAT_EQ(Y(2), -75.0f);
-    EXPECT_FLOAT_EQ(children[0]->GetComponent<RectTransform>()->anchoredPosition.x, 15.0f) << "across, each keeps its place";
+    EXPECT_FLOAT_EQ(children[0]->GetComponent<RectTransform>()->anchoredPosition().x, 15.0f) << "across, each keeps its place";
 
     children[1]->SetActive(false);
     RunFrames(1);
