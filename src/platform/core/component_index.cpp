@@ -89,6 +89,7 @@ void ComponentIndex::Add(Component& component) {
     const size_t id = component.typeInfo().id();
     if (id >= m_buckets.size()) m_buckets.resize(id + 1);
     Bucket& bucket = m_buckets[id];
+    CompactWhenMostlyGaps(bucket);
     component.m_indexSlot = static_cast<uint32_t>(bucket.members.size());
     bucket.members.push_back(&component);
 }
@@ -99,7 +100,12 @@ void ComponentIndex::Remove(Component& component) {
     bucket.members[component.m_indexSlot] = nullptr;
     component.m_indexSlot = notIndexed;
     ++bucket.removed;
-    // Compacting once half are gone keeps leaving constant time on average.
+}
+
+// Not when components leave: a scene unloading would then move its survivors again and again.
+// Compacting once half are gaps keeps the list at most twice its live size, and costs each
+// component that joins or is found a constant on average.
+void ComponentIndex::CompactWhenMostlyGaps(Bucket& bucket) {
     if (bucket.removed * 2 > bucket.members.size()) Compact(bucket);
 }
 
@@ -155,6 +161,7 @@ std::vector<Component*> ComponentIndex::Gather(Chooses chooses, bool includeInac
     size_t typesFound = 0;
     for (Bucket& bucket : m_buckets) {
         if (bucket.live() == 0 || !chooses(bucket)) continue;
+        CompactWhenMostlyGaps(bucket);
         PutInOrder(bucket);
         const size_t before = found.size();
         for (Component* member : bucket.members) {

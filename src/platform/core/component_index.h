@@ -58,6 +58,7 @@ private:
     std::vector<Component*> Gather(Chooses chooses, bool includeInactive, bool firstOnly);
     void PutInOrder(Bucket& bucket);
     void Sort(Bucket& bucket);
+    void CompactWhenMostlyGaps(Bucket& bucket);
     void Compact(Bucket& bucket);
 
     /// By `TypeInfo::id`.
