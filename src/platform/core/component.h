@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    virtual ~Component() = default;
+    virtual ~Component() { assert(m_indexSlot == notIndexed && "a component leaves the engine's index before it is freed"); }
 
     GameObject& gameObject() const { return *m_gameObject; }
     Transform& transform() const;
