@@ -77,7 +77,8 @@ void Measure(benchmark::State& state, const std::vector<std::string>& arguments,
         }
     }
     if (gameSeconds > 0) {
-        state.counters["real_time_factor"] = benchmark::Counter(gameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        const double played = gameSeconds * static_cast<double>(state.iterations());
+        state.counters["real_time_factor"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
     }
 }
 

@@ -3,14 +3,22 @@
 # of a headless run (menus clicked and levels played by input timelines), at half the game's
 # resolution, and docs/gallery.md, which shows them. A screen whose scene the game does not have
 # yet is skipped with a line saying so; rerun the script when it has.
+# `bash scripts/gallery.sh --language CODE` shows every screen in that language instead, into
+# build/gallery-CODE/ (its screens/ and gallery.md), to look for texts too long for their boxes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+out=docs
+language=()
+if [ "${1:-}" = "--language" ]; then
+  out="build/gallery-$2"
+  language=(--language "$2")
+fi
 bash scripts/build.sh >/dev/null
-game=build/src/app/platformer
+game() { build/src/app/platformer "${language[@]}" "$@"; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-rm -rf docs/screens
-mkdir -p docs/screens
+rm -rf "$out/screens"
+mkdir -p "$out/screens"
 gallery="$work/gallery.md"
 
 # Screen points of the buttons clicked below (pixels from the bottom left of the 1280x720 screen).
@@ -47,7 +55,7 @@ section() { printf '\n## %s\n\n' "$1" >>"$gallery"; }
 picture() { printf '![%s](screens/%s.png)<br>%s' "$2" "$1" "$2"; }
 
 # shot NAME SCENE FRAMES [GAME FLAGS...]: plays SCENE headless for FRAMES frames with a fresh
-# save folder (or the folder $saves when set) and keeps its last frame as docs/screens/NAME.png;
+# save folder (or the folder $saves when set) and keeps its last frame as $out/screens/NAME.png;
 # fails, saying so, when the game has no such scene yet.
 shot() {
   local name=$1 scene=$2 frames=$3
@@ -56,11 +64,11 @@ shot() {
     echo "skipped $name: the game has no scene $scene yet"
     return 1
   fi
-  "$game" --headless --save-dir "${saves:-$work/saves-$name}" --scene "$scene" --frames "$frames" --screenshot "$work/$name.png" "$@" >/dev/null
+  game --headless --save-dir "${saves:-$work/saves-$name}" --scene "$scene" --frames "$frames" --screenshot "$work/$name.png" "$@" >/dev/null
   /usr/bin/python3 -c 'import sys; from PIL import Image
 image = Image.open(sys.argv[1]); image.resize((image.width // 2, image.height // 2), Image.NEAREST).save(sys.argv[2], optimize=True)' \
-    "$work/$name.png" "docs/screens/$name.png"
-  echo "docs/screens/$name.png"
+    "$work/$name.png" "$out/screens/$name.png"
+  echo "$out/screens/$name.png"
 }
 
 # screen NAME CAPTION SCENE FRAMES [GAME FLAGS...]: a shot, with its row in the gallery.
@@ -73,7 +81,7 @@ screen() {
 # Wins LEVEL with its own timeline in the save folder $saves, when it has a goal to win.
 win() {
   grep -qs '"Goal"' "data/scenes/$1.json" "data/maps/$1.tmj" || return 0
-  "$game" --headless --save-dir "$saves" --scene "$1" --frames 2400 --input "data/demo/$1.json" >/dev/null
+  game --headless --save-dir "$saves" --scene "$1" --frames 2400 --input "data/demo/$1.json" >/dev/null
 }
 
 # The levels of the levels catalogue, world after world.
@@ -164,10 +172,10 @@ EOF
 screen continue "A life lost after a save point: continue from it" World1-Level3 760 --input "$work/fall.json"
 saves="$work/three-lives"
 mkdir -p "$saves"
-"$game" --headless --save-dir "$saves" --scene World1-Level2 --frames 2900 --input "$work/clock.json" >/dev/null
-"$game" --headless --save-dir "$saves" --scene World1-Level2 --frames 2900 --input "$work/clock.json" >/dev/null
+game --headless --save-dir "$saves" --scene World1-Level2 --frames 2900 --input "$work/clock.json" >/dev/null
+game --headless --save-dir "$saves" --scene World1-Level2 --frames 2900 --input "$work/clock.json" >/dev/null
 screen game-over "Game over: the last life lost" World1-Level2 2900 --input "$work/clock.json"
 unset saves
 
-cp "$gallery" docs/gallery.md
-echo "docs/gallery.md: $(grep -o '](screens/' docs/gallery.md | wc -l) screenshots"
+cp "$gallery" "$out/gallery.md"
+echo "$out/gallery.md: $(grep -o '](screens/' "$out/gallery.md" | wc -l) screenshots"

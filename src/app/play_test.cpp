@@ -111,8 +111,11 @@ void PlayTest::AfterFrame() {
         if (platform::Camera* camera = platform::Camera::main()) camera->transform().setPosition(WithinLimits(*camera, *m_cameraPlace));
         m_cameraPlace.reset();
     }
-    if (platform::Input::GetKeyDown("f2")) m_overlay.Toggle();
-    if (platform::Input::GetKeyDown("f5")) Reload(!platform::Input::GetKey("left shift") && !platform::Input::GetKey("right shift"));
+    using platform::Input;
+    static const platform::InputControl overlayKey = Input::FindButton("f2"), reloadKey = Input::FindButton("f5"),
+                                        leftShift = Input::FindButton("left shift"), rightShift = Input::FindButton("right shift");
+    if (Input::GetKeyDown(overlayKey)) m_overlay.Toggle();
+    if (Input::GetKeyDown(reloadKey)) Reload(!Input::GetKey(leftShift) && !Input::GetKey(rightShift));
 }
 
 void PlayTest::Reload(bool keepPlace) {

@@ -10,10 +10,13 @@
 
 void LanguageButton::Reflect(platform::Reflection<LanguageButton>&) {}
 
+// A language whose strings cannot be read is passed over (after its error line), so that one
+// bad table does not keep the player from the languages after it.
 void LanguageButton::ShowNextLanguage() {
     const std::vector<std::string> codes = platform::Language::Available();
-    if (codes.empty()) return;
     const auto shown = std::find(codes.begin(), codes.end(), platform::Language::current());
-    const auto next = shown == codes.end() || shown + 1 == codes.end() ? codes.begin() : shown + 1;
-    LanguageOption::Choose(*next);
+    const size_t first = shown == codes.end() ? 0 : static_cast<size_t>(shown - codes.begin()) + 1;
+    for (size_t step = 0; step < codes.size(); ++step) {
+        if (LanguageOption::Choose(codes[(first + step) % codes.size()])) return;
+    }
 }

@@ -29,7 +29,6 @@ const std::map<std::string, std::set<std::string>>& PlayerTextFields() {
     static const std::map<std::string, std::set<std::string>> fields = [] {
         std::map<std::string, std::set<std::string>> all{
             {"Text", {"text"}},
-            {"AudioConfigurations", {"textInOn", "textInOff"}},
             {"AudioCategory", {"textInOn", "textInOff"}},
             {"PowerUpgradingData", {"descriptionText"}},
             {"ShowMessage", {"textToShow", "textToShowForTouch", "textToShowForController"}},
@@ -44,13 +43,26 @@ const std::map<std::string, std::set<std::string>>& PlayerTextFields() {
             {"ShowQuantityOfBullets", {"format", "textIfInfiniteBullets"}},
             {"UseWeapon", {"formatBulletQuantity", "textInfiniteBullets"}},
             {"PlayerLifeManager", {"formatTotalLives"}},
-            {"TimeUpgradingButton", {"descriptionText", "descriptionTextWhenMax", "buttonTextWhenMax"}},
+            {"TimeUpgradingButton", {"descriptionTextWhenMax", "buttonTextWhenMax"}},
         };
         for (const char* buyer : {"BuyItemButton", "BuyCharacterButton", "BuyWeaponButton", "BuyBulletsButton", "BuyPowerButton", "TimeUpgradingButton"})
             all[buyer].insert(purchase.begin(), purchase.end());
         return all;
     }();
     return fields;
+}
+
+/// The records a component's file holds inside it, with fields of their own from the list above.
+const std::map<std::string, std::string> nestedRecords{{"AudioConfigurations", "AudioCategory"}, {"TimeUpgradingButton", "PowerUpgradingData"}};
+
+/// Whether `field` of a component of `type`, or of a record inside one, is a player text.
+bool IsPlayerTextField(const std::string& type, const std::string& field) {
+    const auto holds = [&field](const std::string& owner) {
+        const auto known = PlayerTextFields().find(owner);
+        return known != PlayerTextFields().end() && known->second.contains(field);
+    };
+    const auto record = nestedRecords.find(type);
+    return holds(type) || (record != nestedRecords.end() && holds(record->second));
 }
 
 /// A text a player reads: one with a letter outside its "{...}" items.
@@ -70,11 +82,11 @@ void CollectFromObjects(const json& node, const std::string& type, const std::st
         return;
     }
     if (!node.is_object()) return;
-    const bool isComponent = node.contains("type") && node["type"].is_string() && PlayerTextFields().contains(node["type"]);
+    const bool isComponent = node.contains("type") && node["type"].is_string() &&
+                             (PlayerTextFields().contains(node["type"]) || nestedRecords.contains(node["type"]));
     const std::string owner = isComponent ? node["type"].get<std::string>() : type;
     for (const auto& [field, value] : node.items()) {
-        const auto known = PlayerTextFields().find(owner);
-        if (value.is_string() && known != PlayerTextFields().end() && known->second.contains(field) && IsPlayerText(value))
+        if (value.is_string() && IsPlayerTextField(owner, field) && IsPlayerText(value))
             texts.emplace(value.get<std::string>(), where + ", " + owner + "." + field);
         CollectFromObjects(value, owner, where, texts);
     }
@@ -92,9 +104,8 @@ void CollectFromMap(const json& node, const std::string& where, std::map<std::st
             const std::string name = property.value("name", "");
             const auto dot = name.find('.');
             if (dot == std::string::npos || !property.contains("value") || !property["value"].is_string()) continue;
-            const auto known = PlayerTextFields().find(name.substr(0, dot));
             const std::string value = property["value"];
-            if (known != PlayerTextFields().end() && known->second.contains(name.substr(dot + 1)) && IsPlayerText(value))
+            if (IsPlayerTextField(name.substr(0, dot), name.substr(dot + 1)) && IsPlayerText(value))
                 texts.emplace(value, where + ", " + name);
         }
     }
@@ -131,14 +142,14 @@ std::map<std::string, std::string> ShippedPlayerTexts() {
     // The defaults a component shows where its file leaves the field out.
     const json schema = Read(data / "schema/scene.schema.json");
     for (const auto& [type, fields] : PlayerTextFields()) {
-        for (const char* kind : {"components", "records"}) {
-            const json& described = schema["$defs"][kind];
-            if (!described.contains(type)) continue;
-            for (const std::string& field : fields) {
-                const json& property = described[type]["properties"][field];
-                if (property.contains("default") && property["default"].is_string() && IsPlayerText(property["default"]))
-                    texts.emplace(property["default"], type + "." + field + " by default");
-            }
+        const json& components = schema["$defs"]["components"];
+        const json& described = components.contains(type) ? components[type] : schema["$defs"]["records"].value(type, json::object());
+        for (const std::string& field : fields) {
+            const json properties = described.value("properties", json::object());
+            EXPECT_TRUE(properties.contains(field)) << type << "." << field << " is a field of the game";
+            const json property = properties.value(field, json::object());
+            if (property.contains("default") && property["default"].is_string() && IsPlayerText(property["default"]))
+                texts.emplace(property["default"], type + "." + field + " by default");
         }
     }
     // The catalogues' names that the HUD, the end panel and the controls screen show.

@@ -106,9 +106,16 @@ void Animator::Update() {
     else ShowFrame();
 }
 
+SpriteRenderer* Animator::Renderer() {
+    if (SpriteRenderer* known = m_renderer.get()) return known;
+    SpriteRenderer* renderer = GetComponent<SpriteRenderer>();
+    m_renderer = renderer;
+    return renderer;
+}
+
 void Animator::ShowFrame() {
     if (m_state < 0) return;
-    auto* renderer = GetComponent<SpriteRenderer>();
+    SpriteRenderer* renderer = Renderer();
     if (!renderer) return;
     const AnimationState& state = controller->states()[static_cast<size_t>(m_state)];
     const auto frames = static_cast<long>(state.frames.size());

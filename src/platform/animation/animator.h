@@ -7,9 +7,12 @@
 
 #include "platform/animation/animator_controller.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
 #include "platform/core/reflection.h"
 
 namespace platform {
+
+class SpriteRenderer;
 
 /// Plays the states of an animation controller on the object's `SpriteRenderer`, moving
 /// between states as the controller's transitions and the boolean parameters say.
@@ -43,6 +46,8 @@ private:
     void Enter(int state);
     bool Holds(const AnimationTransition& transition) const;
     void ShowFrame();
+    /// The object's sprite renderer, looked up again only once the one found before is gone.
+    SpriteRenderer* Renderer();
     void WarnOnce(const std::string& what, std::string_view name);
 
     AnimatorControllerRef m_preparedFor;
@@ -50,6 +55,7 @@ private:
     int m_state = -1;
     float m_stateTime = 0.0f;
     std::unordered_set<std::string> m_warned;
+    Handle<SpriteRenderer> m_renderer;
 };
 
 } // namespace platform

@@ -64,9 +64,12 @@ ComponentRegistry::ComponentRegistry() {
     Add(typeid(Component), "Component", nullptr).m_folder = folder;
     TypeInfo& behaviour = Add(typeid(Behaviour), "Behaviour", Find(typeid(Component)));
     behaviour.m_folder = folder;
-    Reflection<Behaviour> reflection;
-    BehaviourFields::Reflect(reflection);
-    for (const auto& field : reflection.fields()) behaviour.m_fields.push_back(ErasedField(field));
+    static const std::vector<FieldDescriptor<Behaviour>> behaviourFields = [] {
+        Reflection<Behaviour> reflection;
+        BehaviourFields::Reflect(reflection);
+        return std::move(reflection.fields());
+    }();
+    for (const auto& field : behaviourFields) behaviour.m_fields.push_back(ErasedField(field));
     TypeInfo& transform = Add(typeid(Transform), "Transform", Find(typeid(Component)));
     transform.m_folder = folder;
     transform.m_create = [] { return std::unique_ptr<Component>(new Transform()); };

@@ -144,17 +144,18 @@ struct FieldCodec<V> {
     }
 };
 
-/// `field` of `T` as a field of any component.
+/// `field` of `T` as a field of any component. The erased functions call `field` itself, which
+/// must live as long as they do (the type's `recordFields`), so that making them allocates nothing.
 template <class T>
 FieldDescriptor<Component> ErasedField(const FieldDescriptor<T>& field) {
     FieldDescriptor<Component> erased{
         field.name,
-        [read = field.read](Component& owner, const Json& json, ReadContext& context) { read(static_cast<T&>(owner), json, context); },
-        [assign = field.assign](Component& to, const Component& from) { assign(static_cast<T&>(to), static_cast<const T&>(from)); },
+        [&field](Component& owner, const Json& json, ReadContext& context) { field.read(static_cast<T&>(owner), json, context); },
+        [&field](Component& to, const Component& from) { field.assign(static_cast<T&>(to), static_cast<const T&>(from)); },
         {},
         field.describe,
-        [write = field.write](const Component& owner, Json& out) { write(static_cast<const T&>(owner), out); }};
-    if (field.remap) erased.remap = [remap = field.remap](Component& owner, const RemapTable& table) { remap(static_cast<T&>(owner), table); };
+        [&field](const Component& owner, Json& out) { field.write(static_cast<const T&>(owner), out); }};
+    if (field.remap) erased.remap = [&field](Component& owner, const RemapTable& table) { field.remap(static_cast<T&>(owner), table); };
     return erased;
 }
 
@@ -235,9 +236,7 @@ const TypeInfo& ComponentRegistry::Register(std::string name, std::string_view s
     if constexpr (!std::is_abstract_v<T>) info.m_create = [] { return std::unique_ptr<Component>(new T()); };
     info.m_hooks = HooksOf<T>();
     if constexpr (Reflected<T>) {
-        Reflection<T> reflection;
-        T::Reflect(reflection);
-        for (const auto& field : reflection.fields()) info.m_fields.push_back(ErasedField(field));
+        for (const auto& field : recordFields<T>()) info.m_fields.push_back(ErasedField(field));
     }
     return info;
 }

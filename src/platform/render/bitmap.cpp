@@ -97,7 +97,8 @@ std::string pngDamage(const std::vector<unsigned char>& bytes) {
 bool PngHeaderSize(const std::filesystem::path& path, int64_t& width, int64_t& height) {
     unsigned char header[24];
     std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, pngSignature, sizeof pngSignature) != 0) return false;
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    if (std::memcmp(header, pngSignature, sizeof pngSignature) != 0) return false;
     width = bigEndian(header + 16);
     height = bigEndian(header + 20);
     return true;

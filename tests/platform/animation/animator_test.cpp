@@ -92,4 +92,16 @@ TEST_F(AnimatorTest, ABadControllerFileNamesTheFileAndTheEntry) {
     EXPECT_NE(error.find("animation controller 'Nothing' not found"), std::string::npos) << error;
 }
 
+TEST_F(AnimatorTest, FramesGoToTheRendererThatTakesTheDestroyedOnesPlace) {
+    animator->SetBool("Walking", true);
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(Frame(), "frames:1");
+    GameObject& object = animator->gameObject();
+    Destroy(renderer);
+    RunFrames(1, 0.02f);
+    renderer = &object.AddComponent<SpriteRenderer>();
+    RunFrames(6, 0.02f);
+    EXPECT_EQ(Frame(), "frames:2") << "the new renderer shows the state's frame";
+}
+
 } // namespace

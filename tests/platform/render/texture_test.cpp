@@ -44,7 +44,8 @@ class TextureTest : public testing_support::EngineTest {
 protected:
     TextureTest() {
         for (int y = 0; y < picture.height; ++y)
-            for (int x = 0; x < picture.width; ++x) picture.at(x, y) = packPixel(static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 30), 7, 255);
+            for (int x = 0; x < picture.width; ++x)
+                picture.at(x, y) = packPixel(static_cast<uint8_t>(x * 20), static_cast<uint8_t>(y * 30), 7, 255);
         std::string error;
         EXPECT_TRUE(SavePng(picture, folder / "picture.png", error)) << error;
         std::ifstream file(folder / "picture.png", std::ios::binary);
