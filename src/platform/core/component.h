@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +34,7 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    virtual ~Component() = default;
+    virtual ~Component() { assert(m_indexSlot == notIndexed && "a component leaves the engine's index before it is freed"); }
 
     GameObject& gameObject() const { return *m_gameObject; }
     Transform& transform() const;
@@ -58,10 +60,14 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    /// The index slot of a component not in the engine's index by type.
+    static constexpr uint32_t notIndexed = UINT32_MAX;
+
 private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentRegistry;
+    friend class ComponentIndex;
 
     GameObject* m_gameObject = nullptr;
     const TypeInfo* m_type = nullptr;
@@ -70,6 +76,8 @@ private:
     bool m_awoken = false;
     /// OnEnable has run and OnDisable has not since.
     bool m_enabledCalled = false;
+    /// Its place in the list of its type in the engine's `ComponentIndex`.
+    uint32_t m_indexSlot = notIndexed;
 };
 
 } // namespace platform

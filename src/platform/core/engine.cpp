@@ -27,7 +27,7 @@ bool wantsEnabled(const Component& component) {
 
 } // namespace
 
-Engine::Engine() : m_persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+Engine::Engine() : m_persistent(std::make_unique<Scene>("DontDestroyOnLoad", UINT32_MAX)) {
     assert(!currentEngine && "only one engine exists at a time");
     currentEngine = this;
     Time::Reset();
@@ -53,7 +53,7 @@ bool Engine::exists() { return currentEngine != nullptr; }
 Scene& Engine::activeScene() { return *m_active; }
 
 Scene& Engine::CreateScene(std::string name) {
-    m_scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    m_scenes.push_back(std::make_unique<Scene>(std::move(name), m_scenesCreated++));
     return *m_scenes.back();
 }
 
@@ -207,6 +207,7 @@ void Engine::RunPendingStarts() {
 // Lifecycle ---------------------------------------------------------------------------------
 
 void Engine::OnAttached(GameObject& object, Component& component) {
+    if (!object.isDestroyed()) m_componentIndex.Add(component);
     if (!object.activeInHierarchy()) return;
     Handle<Component> alive(&component);
     if (component.isBehaviour()) RegisterBehaviour(static_cast<Behaviour&>(component));
@@ -272,6 +273,8 @@ void Engine::OnActiveChanged(GameObject& object, bool wasActive) {
 }
 
 void Engine::OnParentChanged(GameObject& object, bool wasActive) { OnActiveChanged(object, wasActive); }
+
+void Engine::OnPlaced(GameObject& object) { m_componentIndex.Place(object); }
 
 void Engine::OnEnabledChanged(Behaviour& behaviour) {
     GameObject::StructureChanged();
@@ -422,6 +425,7 @@ void Engine::DestroyNow(Component& component) {
 void Engine::Unregister(Component& component) {
     component.m_destroyed = true;
     component.m_life.reset();
+    m_componentIndex.Remove(component);
     if (!component.isBehaviour()) return;
     auto& behaviour = static_cast<Behaviour&>(component);
     StopRoutinesOf(behaviour);
@@ -556,10 +560,12 @@ RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
         coroutine.destroy();
         return 0;
     }
-    const RoutineId id = ++m_nextRoutine;
     ++m_routinePassDepth;
     coroutine.resume();
     --m_routinePassDepth;
+    // Numbered after its first run, in which it may start others, so that the list of running
+    // routines is in the order of their numbers.
+    const RoutineId id = ++m_nextRoutine;
     if (coroutine.done() || owner.isDestroyed() || !owner.gameObject().activeInHierarchy()) {
         coroutine.destroy();
         return id;
@@ -576,8 +582,8 @@ void Engine::MarkStopped(RoutineEntry& entry) {
 }
 
 void Engine::StopRoutine(RoutineId id) {
-    for (auto& entry : m_routines)
-        if (entry->id == id) MarkStopped(*entry);
+    const auto found = std::lower_bound(m_routines.begin(), m_routines.end(), id, [](const auto& entry, RoutineId wanted) { return entry->id < wanted; });
+    if (found != m_routines.end() && (*found)->id == id) MarkStopped(**found);
 }
 
 void Engine::StopRoutinesOf(const Behaviour& owner) {
@@ -636,12 +642,7 @@ void Engine::RunRoutines() {
 }
 
 std::vector<Component*> Engine::FindObjectsOfType(std::string_view typeName, bool includeInactive) const {
-    std::vector<Component*> found;
-    ForEachObject(includeInactive, [&](GameObject& object) {
-        for (const auto& component : object.components())
-            if (!component->isDestroyed() && component->typeInfo().isA(typeName)) found.push_back(component.get());
-    });
-    return found;
+    return m_componentIndex.Find(typeName, includeInactive);
 }
 
 // Free functions ----------------------------------------------------------------------------

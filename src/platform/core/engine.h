@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/component_index.h"
 #include "platform/core/engine_module.h"
 #include "platform/core/field_codec.h"
 #include "platform/core/game_object.h"
@@ -90,8 +91,13 @@ public:
     /// returns a bool ends the walk by returning true (found).
     template <class F>
     void ForEachObject(bool includeInactive, F&& visit) const;
+    /// Every component that is a `T`, in scene order; costs in proportion to the components of
+    /// the types that are, not to the scene.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    /// The first component in scene order that is a `T`, or nullptr.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
     std::vector<Component*> FindObjectsOfType(std::string_view typeName, bool includeInactive = false) const;
 
     // Called by objects and behaviours ------------------------------------------------------
@@ -99,6 +105,8 @@ public:
     void OnActiveChanged(GameObject& object, bool wasActive);
     void OnEnabledChanged(Behaviour& behaviour);
     void OnParentChanged(GameObject& object, bool wasActive);
+    /// The object entered a scene, left one, or moved in the hierarchy (it alone, not its children).
+    void OnPlaced(GameObject& object);
 
 private:
     struct RoutineEntry {
@@ -114,6 +122,10 @@ private:
         double due;
     };
 
+    /// Visits `object` and its subtree, `object` being in a scene and its parent, if any,
+    /// visited; true once a visitor said it found what it looks for.
+    template <class F>
+    static bool VisitTree(GameObject& object, bool includeInactive, F& visit);
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
     void QueueStart(Behaviour& behaviour);
@@ -146,6 +158,9 @@ private:
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_persistent;
     Scene* m_active = nullptr;
+    uint32_t m_scenesCreated = 0;
+    /// Put in order by the searches, which are const to their callers.
+    mutable ComponentIndex m_componentIndex;
 
     std::vector<std::unique_ptr<EngineModule>> m_modules;
     std::unordered_map<std::type_index, EngineModule*> m_modulesByType;
@@ -159,7 +174,8 @@ private:
     bool m_behavioursDirty = false;
     std::vector<Handle<Behaviour>> m_pendingStarts;
 
-    /// Running routines in start order; entries keep their address, so the index can point at them.
+    /// Running routines in the order of their ids; entries keep their address, so the index can
+    /// point at them.
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
     /// The running routines of each object, so that stopping an object's routines does not scan
     /// every routine: leaving a crowded scene stops thousands.
@@ -199,15 +215,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    T* found = nullptr;
-    Engine::current().ForEachObject(includeInactive, [&](GameObject& object) {
-        for (const auto& component : object.components()) {
-            if (component->isDestroyed()) continue;
-            if ((found = dynamic_cast<T*>(component.get()))) return true;
-        }
-        return false;
-    });
-    return found;
+    return Engine::current().FindObjectOfType<T>(includeInactive);
 }
 
 template <class M>
@@ -224,21 +232,26 @@ M* Engine::module() const {
     return found == m_modulesByType.end() ? nullptr : static_cast<M*>(found->second);
 }
 
-namespace detail {
-/// Visits `object` and its subtree; true once a visitor said it found what it looks for.
 template <class F>
-bool VisitTree(const GameObject& object, bool includeInactive, F& visit) {
+bool Engine::VisitTree(GameObject& object, bool includeInactive, F& visit) {
     if (object.isDestroyed()) return false;
-    if (!includeInactive && !object.activeInHierarchy()) return false;
+    if (!includeInactive && !object.activeSelf()) return false;
     if constexpr (std::is_same_v<std::invoke_result_t<F&, GameObject&>, bool>) {
-        if (visit(const_cast<GameObject&>(object))) return true;
+        if (visit(object)) return true;
     } else {
-        visit(const_cast<GameObject&>(object));
+        visit(object);
     }
-    const Transform& transform = object.transform();
-    for (int i = 0; i < transform.childCount(); ++i)
-        if (VisitTree(transform.GetChild(i)->gameObject(), includeInactive, visit)) return true;
+    for (const auto& child : object.transform().m_children)
+        if (VisitTree(*child, includeInactive, visit)) return true;
     return false;
+}
+
+namespace detail {
+/// Whether `component` is a `T`.
+template <class T>
+bool Is(const Component& component) {
+    if constexpr (std::is_base_of_v<T, Component>) return true;
+    else return dynamic_cast<const T*>(&component) != nullptr;
 }
 } // namespace detail
 
@@ -246,19 +259,24 @@ template <class F>
 void Engine::ForEachObject(bool includeInactive, F&& visit) const {
     for (Scene* scene : scenes())
         for (GameObject* root : scene->GetRootGameObjects())
-            if (detail::VisitTree(*root, includeInactive, visit)) return;
+            if (VisitTree(*root, includeInactive, visit)) return;
 }
 
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> found;
-    ForEachObject(includeInactive, [&](GameObject& object) {
-        for (const auto& component : object.components()) {
-            if (component->isDestroyed()) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-        }
-    });
-    return found;
+    static_assert(std::is_base_of_v<Component, T>, "a search by type finds components");
+    const std::vector<Component*> found = m_componentIndex.Find(typeid(T), &detail::Is<T>, includeInactive, false);
+    std::vector<T*> typed;
+    typed.reserve(found.size());
+    for (Component* component : found) typed.push_back(static_cast<T*>(component));
+    return typed;
+}
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+    static_assert(std::is_base_of_v<Component, T>, "a search by type finds components");
+    const std::vector<Component*> found = m_componentIndex.Find(typeid(T), &detail::Is<T>, includeInactive, true);
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
 }
 
 } // namespace platform

@@ -47,7 +47,9 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
+    const bool wasInScene = m_scene != nullptr;
     m_scene = scene;
+    if (wasInScene || scene) Engine::current().OnPlaced(*this);
     for (const auto& child : m_transform->m_children) child->SetSceneRecursive(scene);
 }
 
@@ -88,17 +90,24 @@ GameObject* GameObject::Find(std::string_view path) { return Find(path, false); 
 
 GameObject* GameObject::Find(std::string_view path, bool includeInactive) {
     const auto slash = path.find('/');
-    GameObject* result = nullptr;
-    Engine::current().ForEachObject(includeInactive, [&](GameObject& object) {
-        if (slash == std::string_view::npos) {
+    if (slash == std::string_view::npos) {
+        GameObject* result = nullptr;
+        Engine::current().ForEachObject(includeInactive, [&](GameObject& object) {
             if (object.name == path) result = &object;
-        } else if (!object.transform().parent() && object.name == path.substr(0, slash)) {
-            Transform* found = object.transform().Find(path.substr(slash + 1));
-            if (found && (includeInactive || found->gameObject().activeInHierarchy())) result = &found->gameObject();
+            return result != nullptr;
+        });
+        return result;
+    }
+    // A path starts at a root: only the roots need looking at, not every object under them.
+    const std::string_view rootName = path.substr(0, slash);
+    for (Scene* scene : Engine::current().scenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (root->name != rootName || (!includeInactive && !root->activeSelf())) continue;
+            Transform* found = root->transform().Find(path.substr(slash + 1));
+            if (found && (includeInactive || found->gameObject().activeInHierarchy())) return &found->gameObject();
         }
-        return result != nullptr;
-    });
-    return result;
+    }
+    return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

@@ -92,6 +92,8 @@ private:
         StructureChanged();
     }
     static void StructureChanged() { ++s_structureEpoch; }
+    /// Puts the object and its subtree in `scene` (nullptr: in none), where they now stand in
+    /// the hierarchy; also after a move within the scene, so that searches see the new order.
     void SetSceneRecursive(Scene* scene);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -106,6 +108,8 @@ private:
     bool m_activeSelf = true;
     bool m_destroyed = false;
     bool m_destroyQueued = false;
+    /// The index among its siblings when last counted; checked before use.
+    mutable uint32_t m_siblingIndex = 0;
 };
 
 /// The registered description of a C++ component type (a field-less one when unregistered).

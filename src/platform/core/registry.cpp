@@ -89,8 +89,13 @@ TypeInfo& ComponentRegistry::Add(const std::type_info& type, std::string name, c
     if (base) info->m_fields = base->m_fields;
     TypeInfo& added = *info;
     m_byName[std::move(name)] = std::move(info);
-    m_byType[std::type_index(type)] = &added;
+    Record(type, added);
     return added;
+}
+
+void ComponentRegistry::Record(const std::type_info& type, TypeInfo& info) {
+    info.m_id = m_described++;
+    m_byType[std::type_index(type)] = &info;
 }
 
 const TypeInfo* ComponentRegistry::CheckRegistration(const std::type_info& type, const std::string& name,
@@ -130,7 +135,7 @@ const TypeInfo& ComponentRegistry::Ensure(const std::type_info& type, std::uniqu
     info.m_create = create;
     info.m_hooks = hooks;
     m_unregistered.push_back(std::unique_ptr<TypeInfo>(&info));
-    m_byType[std::type_index(type)] = &info;
+    Record(type, info);
     return info;
 }
 

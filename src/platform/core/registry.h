@@ -163,6 +163,8 @@ FieldDescriptor<Component> ErasedField(const FieldDescriptor<T>& field) {
 class TypeInfo {
 public:
     const std::string& name() const { return m_name; }
+    /// A small number of its own, from 0 up in the order types are described, for tables by type.
+    size_t id() const { return m_id; }
     const TypeInfo* base() const { return m_base; }
     /// This type is `typeName` or derives from it.
     bool isA(std::string_view typeName) const;
@@ -181,6 +183,7 @@ public:
 private:
     friend class ComponentRegistry;
     std::string m_name;
+    size_t m_id = 0;
     std::string m_folder;
     const TypeInfo* m_base = nullptr;
     std::function<std::unique_ptr<Component>()> m_create;
@@ -210,6 +213,8 @@ public:
 private:
     ComponentRegistry();
     TypeInfo& Add(const std::type_info& type, std::string name, const TypeInfo* base);
+    /// Gives `info` the next id and makes it the description of `type`.
+    void Record(const std::type_info& type, TypeInfo& info);
     /// The folder of `sourceFile` under the last `src/` of its path, "" for none.
     static std::string SourceFolder(std::string_view sourceFile);
     /// The description of `type` when it is already registered as `name`; throws when
@@ -219,6 +224,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> m_byName;
     std::unordered_map<std::type_index, TypeInfo*> m_byType;
     std::vector<std::unique_ptr<TypeInfo>> m_unregistered;
+    size_t m_described = 0;
 };
 
 template <class T, class Base>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@ class GameObject;
 /// A loaded scene: its name and its root objects in order.
 class Scene {
 public:
-    explicit Scene(std::string name) : m_name(std::move(name)) {}
+    /// `loadOrder` places it among the loaded scenes, whose objects come in scene order by it.
+    Scene(std::string name, uint32_t loadOrder) : m_name(std::move(name)), m_loadOrder(loadOrder) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
@@ -20,6 +22,9 @@ public:
     /// The live root objects, in scene order.
     std::vector<GameObject*> GetRootGameObjects() const;
     int rootCount() const { return static_cast<int>(m_roots.size()); }
+    /// Increases with every scene the engine creates; the scene of objects kept across scene
+    /// loads has the largest, since searches visit it last.
+    uint32_t loadOrder() const { return m_loadOrder; }
 
 private:
     friend class Engine;
@@ -27,6 +32,7 @@ private:
     friend class GameObject;
 
     std::string m_name;
+    uint32_t m_loadOrder;
     std::vector<std::unique_ptr<GameObject>> m_roots;
 };
 

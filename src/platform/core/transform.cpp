@@ -108,12 +108,15 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    Scene* scene = gameObject().scene();
+    const GameObject& self = gameObject();
+    Scene* scene = self.scene();
     if (!m_parent && !scene) return 0;
     const auto& siblings = m_parent ? m_parent->m_children : scene->m_roots;
-    for (size_t i = 0; i < siblings.size(); ++i)
-        if (&siblings[i]->transform() == this) return static_cast<int>(i);
-    return 0;
+    auto counted = [&] { return self.m_siblingIndex < siblings.size() && siblings[self.m_siblingIndex].get() == &self; };
+    // Counting them all at once keeps a search that asks every sibling linear.
+    if (!counted())
+        for (size_t i = 0; i < siblings.size(); ++i) siblings[i]->m_siblingIndex = static_cast<uint32_t>(i);
+    return counted() ? static_cast<int>(self.m_siblingIndex) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -127,6 +130,7 @@ void Transform::SetSiblingIndex(int index) {
     const size_t target = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(target), std::move(self));
     GameObject::StructureChanged();
+    gameObject().SetSceneRecursive(scene);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -63,6 +63,37 @@ TEST_F(RoutineTest, EndsWithItsObjectButNotWithItsComponent) {
     EXPECT_EQ(engine->routineCount(), 0u);
 }
 
+/// A routine that starts another in its first run, before its own id is known.
+struct Nester : Behaviour {
+    Ticker* inner = nullptr;
+    RoutineId innerId = 0;
+    int outerTicks = 0;
+    Routine Outer() {
+        innerId = StartCoroutine(inner->Tick());
+        while (true) {
+            ++outerTicks;
+            co_await WaitForSeconds{0.1};
+        }
+    }
+};
+
+// Stopping by id finds the routine meant, among routines that started others as they began.
+TEST_F(RoutineTest, StoppingByIdStopsThatRoutineAloneWhenItStartedAnotherInItsFirstRun) {
+    for (const bool stopOuter : {true, false}) {
+        SCOPED_TRACE(stopOuter ? "the outer one stopped" : "the inner one stopped");
+        GameObject& object = GameObject::Create("N");
+        Nester& nester = object.AddComponent<Nester>();
+        nester.inner = &object.AddComponent<Ticker>();
+        const RoutineId outerId = nester.StartCoroutine(nester.Outer());
+        ASSERT_NE(outerId, nester.innerId);
+        nester.StopCoroutine(stopOuter ? outerId : nester.innerId);
+        RunFrames(11, 0.01f);
+        EXPECT_EQ(nester.outerTicks, stopOuter ? 1 : 2);
+        EXPECT_EQ(nester.inner->ticks, stopOuter ? 2 : 1);
+        DestroyImmediate(&object);
+    }
+}
+
 TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
     struct SelfDestruct : Behaviour {
         bool after = false;
