@@ -42,6 +42,12 @@ public:
     void Int(int64_t value);
     void Number(double value);
     void String(std::string_view value);
+    /// A whole value written before by a writer of its own (`text()` of one value), as it is.
+    void Written(std::string_view value) {
+        Separate();
+        m_text += value;
+        m_afterValue = true;
+    }
 
 private:
     void Separate() {

@@ -41,9 +41,7 @@ void WriteFlags(JsonLineWriter& out) {
     out.EndObject();
 }
 
-} // namespace
-
-void PlayerStatesTrace(JsonLineWriter& out) {
+void WriteTable(JsonLineWriter& out) {
     static const PreparedKey attackCategories("attackCategories"), flags("flags"), weaponCategoriesInUse("weaponCategoriesInUse");
     out.BeginObject();
     out.Key(attackCategories);
@@ -53,6 +51,27 @@ void PlayerStatesTrace(JsonLineWriter& out) {
     out.Key(weaponCategoriesInUse);
     WriteCategories(out, PlayerStates::listOfWeaponCategoriesWhoIsInUse());
     out.EndObject();
+}
+
+} // namespace
+
+void PlayerStatesTrace(JsonLineWriter& out) {
+    // The table changes on a few frames of a level; on the others its text is written again
+    // from the last frame's.
+    static PlayerStates::StatusList lastFlags;
+    static PlayerStates::CategoryList lastAttacking, lastInUse;
+    static JsonLineWriter lastText;
+    const PlayerStates::StatusList& flags = PlayerStates::playerStatusList();
+    const PlayerStates::CategoryList& attacking = PlayerStates::attackCategoriesStatusList();
+    const PlayerStates::CategoryList& inUse = PlayerStates::listOfWeaponCategoriesWhoIsInUse();
+    if (lastText.text().empty() || flags != lastFlags || attacking != lastAttacking || inUse != lastInUse) {
+        lastFlags = flags;
+        lastAttacking = attacking;
+        lastInUse = inUse;
+        lastText.Clear();
+        WriteTable(lastText);
+    }
+    out.Written(lastText.text());
 }
 
 } // namespace app
