@@ -32,27 +32,23 @@ auto ValueFor(const Record& record, PowersEnum power) {
     return field ? record.*field : Value{};
 }
 
+/// The fields of a per-power record, one a power, in the order designers' files list them.
+template <class Record>
+void ReflectEveryPower(platform::Reflection<Record>& r) {
+    PLATFORM_FIELD(r, coinMagnet);
+    PLATFORM_FIELD(r, protectorShield);
+    PLATFORM_FIELD(r, coinsDuplicator);
+    PLATFORM_FIELD(r, powerToFly);
+    PLATFORM_FIELD(r, trapsConverter);
+    PLATFORM_FIELD(r, killerShield);
+    PLATFORM_FIELD(r, jetpack);
+}
+
 } // namespace
 
-void DefaultTimeForPower::Reflect(platform::Reflection<DefaultTimeForPower>& r) {
-    PLATFORM_FIELD(r, coinMagnet);
-    PLATFORM_FIELD(r, protectorShield);
-    PLATFORM_FIELD(r, coinsDuplicator);
-    PLATFORM_FIELD(r, powerToFly);
-    PLATFORM_FIELD(r, trapsConverter);
-    PLATFORM_FIELD(r, killerShield);
-    PLATFORM_FIELD(r, jetpack);
-}
+void DefaultTimeForPower::Reflect(platform::Reflection<DefaultTimeForPower>& r) { ReflectEveryPower(r); }
 
-void DefaultQuantityForPower::Reflect(platform::Reflection<DefaultQuantityForPower>& r) {
-    PLATFORM_FIELD(r, coinMagnet);
-    PLATFORM_FIELD(r, protectorShield);
-    PLATFORM_FIELD(r, coinsDuplicator);
-    PLATFORM_FIELD(r, powerToFly);
-    PLATFORM_FIELD(r, trapsConverter);
-    PLATFORM_FIELD(r, killerShield);
-    PLATFORM_FIELD(r, jetpack);
-}
+void DefaultQuantityForPower::Reflect(platform::Reflection<DefaultQuantityForPower>& r) { ReflectEveryPower(r); }
 
 void OptionsOfPowers::Reflect(platform::Reflection<OptionsOfPowers>& r) {
     PLATFORM_FIELD(r, defaultTimeForPower);
